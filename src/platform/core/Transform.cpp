@@ -1,0 +1,234 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace Platform {
+
+// ---- local values ----------------------------------------------------------------
+
+Vector3 Transform::localEulerAngles() const {
+    return Mathf::EulerAngles(_localRotation);
+}
+
+void Transform::SetLocalPosition(const Vector3& position) {
+    _localPosition = position;
+    Touch();
+}
+
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    _localRotation = glm::normalize(rotation);
+    Touch();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+    _localScale = scale;
+    Touch();
+}
+
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    SetLocalRotation(Mathf::Euler(degrees));
+}
+
+// ---- world values ----------------------------------------------------------------
+
+Matrix4 Transform::localToWorldMatrix() const {
+    Matrix4 local = Mathf::TRS(_localPosition, _localRotation, _localScale);
+    return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
+
+Vector3 Transform::position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+Quaternion Transform::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
+
+Vector3 Transform::eulerAngles() const {
+    return Mathf::EulerAngles(rotation());
+}
+
+Vector3 Transform::lossyScale() const {
+    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    SetLocalRotation(_parent ? Mathf::Inverse(_parent->rotation()) * rotation : rotation);
+}
+
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Mathf::Euler(degrees));
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::forward() const {
+    return rotation() * Mathf::Forward();
+}
+Vector3 Transform::right() const {
+    return rotation() * Mathf::Right();
+}
+Vector3 Transform::up() const {
+    return rotation() * Mathf::Up();
+}
+
+void Transform::SetForward(const Vector3& direction) {
+    SetRotation(Mathf::LookRotation(direction));
+}
+
+void Transform::Translate(const Vector3& translation, Space relativeTo) {
+    Vector3 world = relativeTo == Space::Self ? TransformDirection(translation) : translation;
+    SetPosition(position() + world);
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
+    Quaternion turn = Mathf::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(_localRotation * turn);
+    } else {
+        Quaternion world = rotation();
+        SetRotation(turn * world);
+    }
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    Quaternion turn = Mathf::AngleAxis(degrees, axis);
+    SetPosition(point + turn * (position() - point));
+    SetRotation(turn * rotation());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    Vector3 direction = worldPosition - position();
+    if (Mathf::SqrMagnitude(direction) < 1e-12f)
+        return;
+    SetRotation(Mathf::LookRotation(direction, worldUp));
+}
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+    return Mathf::MultiplyPoint(localToWorldMatrix(), point);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    return Mathf::MultiplyPoint(worldToLocalMatrix(), point);
+}
+
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+    return rotation() * direction;
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+    return Mathf::Inverse(rotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(const Vector3& vector) const {
+    return Mathf::MultiplyVector(localToWorldMatrix(), vector);
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+    return Mathf::MultiplyVector(worldToLocalMatrix(), vector);
+}
+
+// ---- hierarchy -------------------------------------------------------------------
+
+Transform& Transform::root() {
+    Transform* at = this;
+    while (at->_parent)
+        at = at->_parent;
+    return *at;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* at = this; at; at = at->_parent) {
+        if (at == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+void Transform::DetachFromParent() {
+    std::erase(gameObject().scene().SiblingsOf(_parent), this);
+    _parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent)
+        return;
+    if (parent && parent->IsChildOf(*this)) {
+        Debug::LogError("Can't make '" + name() + "' a child of its own descendant '" +
+                        parent->name() + "'.");
+        return;
+    }
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    Transform* oldParent = _parent;
+    DetachFromParent();
+    _parent = parent;
+    gameObject().scene().SiblingsOf(parent).push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1, 1, 1);
+        auto divide = [](float value, float by) { return by == 0 ? value : value / by; };
+        _localScale =
+            Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                    divide(worldScale.z, parentScale.z));
+    }
+    Touch();
+    gameObject().scene().OnParentChanged(gameObject(), oldParent);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return _children[index];
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = gameObject().scene().SiblingsOf(_parent);
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    return static_cast<int>(at - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = gameObject().scene().SiblingsOf(_parent);
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(gameObject().scene().SiblingsOf(_parent).size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    std::string_view first = path.substr(0, path.find('/'));
+    std::string_view rest =
+        first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view();
+    for (Transform* child : _children) {
+        if (child->name() != first)
+            continue;
+        if (rest.empty())
+            return child;
+        if (Transform* found = child->Find(rest))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace Platform

@@ -1,0 +1,99 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent, and the
+// parent/children hierarchy with its sibling order.
+//
+// Conventions: left-handed, y up, z forward, x right; rotations are quaternions, Euler
+// angles in degrees (see Math.h for the order). World setters keep the parent and
+// compute the local value that gives the asked world value.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+
+namespace Platform {
+
+enum class Space { Self, World };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    // Local values (relative to the parent).
+    const Vector3& localPosition() const { return _localPosition; }
+    const Quaternion& localRotation() const { return _localRotation; }
+    const Vector3& localScale() const { return _localScale; }
+    Vector3 localEulerAngles() const;
+    void SetLocalPosition(const Vector3& position);
+    void SetLocalRotation(const Quaternion& rotation);
+    void SetLocalScale(const Vector3& scale);
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    // World values.
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 eulerAngles() const;
+    Vector3 lossyScale() const;
+    void SetPosition(const Vector3& position);
+    void SetRotation(const Quaternion& rotation);
+    void SetEulerAngles(const Vector3& degrees);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    void SetForward(const Vector3& direction);
+
+    // Moves along the object's own axes (Space::Self) or the world axes.
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    // Euler angles in degrees, applied about the own axes (Space::Self) or the world axes.
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    // Hierarchy.
+    Transform* parent() const { return _parent; }
+    Transform& root();
+    // Keeps the world pose when worldPositionStays (the default), else the local one.
+    // Reparenting under one of its own descendants is refused with an error.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return _children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+    // Finds a descendant by a path of names separated by '/', e.g. "Body/Wheel".
+    Transform* Find(std::string_view path) const;
+
+    // Bumped on every change of this transform's local values or its parent; lets
+    // renderers and colliders skip unchanged objects.
+    std::uint32_t version() const { return _version; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void Touch() { ++_version; }
+    void DetachFromParent();
+
+    Vector3 _localPosition{0, 0, 0};
+    Quaternion _localRotation{1, 0, 0, 0};
+    Vector3 _localScale{1, 1, 1};
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    std::uint32_t _version = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,154 @@
+#include "platform/routines/Routine.h"
+
+#include <utility>
+
+#include "platform/core/Log.h"
+
+namespace Platform {
+
+std::string RoutineNameFromSignature(std::string_view signature) {
+    // Cut the parameter list: the first '(' outside template brackets.
+    int angleDepth = 0;
+    std::size_t end = signature.size();
+    for (std::size_t i = 0; i < signature.size(); ++i) {
+        char c = signature[i];
+        if (c == '<')
+            ++angleDepth;
+        if (c == '>')
+            --angleDepth;
+        if (c == '(' && angleDepth == 0) {
+            end = i;
+            break;
+        }
+    }
+    std::string_view head = signature.substr(0, end);
+    // The return type (and "static ") end at the last space outside template brackets.
+    angleDepth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        char c = head[i];
+        if (c == '<')
+            ++angleDepth;
+        if (c == '>')
+            --angleDepth;
+        if (c == ' ' && angleDepth == 0)
+            start = i + 1;
+    }
+    std::string name(head.substr(start));
+    // A lambda keeps its enclosing function and a fixed marker.
+    if (end < signature.size()) {
+        std::string_view rest = signature.substr(end);
+        std::size_t lambda = rest.find("::<lambda");
+        if (lambda != std::string_view::npos)
+            name += "::<lambda>";
+    }
+    return name;
+}
+
+RoutinePromise::RoutinePromise(std::source_location where) : _signature(where.function_name()) {}
+
+std::suspend_always RoutinePromise::yield_value(WaitForSeconds wait) {
+    _seconds = wait.seconds;
+    return Set(WaitKind::Seconds);
+}
+
+std::suspend_always RoutinePromise::yield_value(WaitForSecondsRealtime wait) {
+    _seconds = wait.seconds;
+    return Set(WaitKind::RealSeconds);
+}
+
+std::suspend_always RoutinePromise::yield_value(WaitUntil wait) {
+    _predicate = std::move(wait.predicate);
+    return Set(WaitKind::Until);
+}
+
+std::suspend_always RoutinePromise::yield_value(WaitWhile wait) {
+    _predicate = [inner = std::move(wait.predicate)] { return !inner(); };
+    return Set(WaitKind::Until);
+}
+
+std::suspend_always RoutinePromise::yield_value(Routine&& nested) {
+    _nested = std::move(nested);
+    return Set(_nested.IsValid() ? WaitKind::Nested : WaitKind::NextFrame);
+}
+
+Routine::Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (_handle)
+            _handle.destroy();
+        _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle)
+        _handle.destroy();
+}
+
+bool Routine::IsDone() const {
+    return !_handle || _handle.done();
+}
+
+bool Routine::MoveNext() {
+    if (IsDone())
+        return false;
+    RoutinePromise& promise = _handle.promise();
+    promise._kind = WaitKind::None;
+    _handle.resume();
+    if (promise._exception) {
+        std::exception_ptr error = std::exchange(promise._exception, nullptr);
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& exception) {
+            Debug::LogException(std::string(Name()) + ": " + exception.what());
+        } catch (...) {
+            Debug::LogException(std::string(Name()) + ": unknown exception");
+        }
+        return false;
+    }
+    return !_handle.done();
+}
+
+WaitKind Routine::CurrentKind() const {
+    return IsDone() ? WaitKind::None : _handle.promise()._kind;
+}
+
+float Routine::CurrentSeconds() const {
+    return _handle ? _handle.promise()._seconds : 0.0f;
+}
+
+const std::function<bool()>& Routine::CurrentPredicate() const {
+    return _handle.promise()._predicate;
+}
+
+Routine Routine::TakeNested() {
+    return std::move(_handle.promise()._nested);
+}
+
+std::string_view Routine::Name() const {
+    if (!_handle)
+        return {};
+    RoutinePromise& promise = _handle.promise();
+    if (promise._name.empty() && promise._signature) {
+        promise._name = RoutineNameFromSignature(promise._signature);
+    }
+    return promise._name;
+}
+
+Routine&& Routine::Named(std::string name) && {
+    Named(std::move(name));
+    return std::move(*this);
+}
+
+Routine& Routine::Named(std::string name) & {
+    if (_handle) {
+        _handle.promise()._name = std::move(name);
+        _handle.promise()._signature = nullptr;
+    }
+    return *this;
+}
+
+}  // namespace Platform

@@ -1,0 +1,140 @@
+#pragma once
+// Routines: multi-frame procedures written as C++20 coroutines that `co_yield` wait
+// instructions, in the manner of a step function: every resumption runs to the next
+// yield (one step) or to the end.
+//
+//     Routine Blink(Renderer& renderer) {
+//         for (int i = 0; i < 3; ++i) {
+//             renderer.SetVisible(false);
+//             co_yield WaitForSeconds{0.2f};
+//             renderer.SetVisible(true);
+//             co_yield NextFrame{};
+//         }
+//     }
+//
+// A Routine value owns its coroutine frame; destroying it destroys the frame (and the
+// frames of any nested routine it yielded). Yielding another Routine runs it as a
+// nested routine: it starts at once and the parent continues when it has finished.
+//
+// Every routine carries a fixed name: by default the qualified name of the function
+// that defines it ("PlayerStats::SavePlayerStatsCoroutine"), taken from the compiler's
+// source location of the coroutine, so two calls of one routine function share a name.
+// `Named()` replaces it. Lambdas all share their enclosing function's name plus
+// "::<lambda()>"; give them a name where that matters.
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// The wait instructions a routine may yield.
+struct NextFrame {};
+struct WaitForSeconds {
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    float seconds;
+};
+struct WaitUntil {
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    std::function<bool()> predicate;
+};
+struct WaitForEndOfFrame {};
+struct WaitForFixedUpdate {};
+
+enum class WaitKind : std::uint8_t {
+    None,  // not started, or finished
+    NextFrame,
+    Seconds,
+    RealSeconds,
+    Until,
+    EndOfFrame,
+    FixedUpdate,
+    Nested,
+};
+
+class RoutinePromise;
+
+class Routine {
+public:
+    using promise_type = RoutinePromise;
+    using Handle = std::coroutine_handle<RoutinePromise>;
+
+    Routine() = default;
+    explicit Routine(Handle handle) : _handle(handle) {}
+    Routine(Routine&& other) noexcept;
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    bool IsValid() const { return static_cast<bool>(_handle); }
+    bool IsDone() const;
+    // Runs one step. Returns false when the routine has finished (it then yields nothing
+    // more). An exception thrown by the routine is logged as an error naming the routine
+    // and ends it.
+    bool MoveNext();
+
+    // The instruction yielded by the last step.
+    WaitKind CurrentKind() const;
+    float CurrentSeconds() const;
+    const std::function<bool()>& CurrentPredicate() const;
+    // Takes the nested routine yielded by the last step (valid only for WaitKind::Nested).
+    Routine TakeNested();
+
+    std::string_view Name() const;
+    Routine&& Named(std::string name) &&;
+    Routine& Named(std::string name) &;
+
+private:
+    Handle _handle;
+};
+
+class RoutinePromise {
+public:
+    explicit RoutinePromise(std::source_location where = std::source_location::current());
+
+    Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() { _kind = WaitKind::None; }
+    void unhandled_exception() { _exception = std::current_exception(); }
+
+    std::suspend_always yield_value(NextFrame) { return Set(WaitKind::NextFrame); }
+    std::suspend_always yield_value(WaitForSeconds wait);
+    std::suspend_always yield_value(WaitForSecondsRealtime wait);
+    std::suspend_always yield_value(WaitUntil wait);
+    std::suspend_always yield_value(WaitWhile wait);
+    std::suspend_always yield_value(WaitForEndOfFrame) { return Set(WaitKind::EndOfFrame); }
+    std::suspend_always yield_value(WaitForFixedUpdate) { return Set(WaitKind::FixedUpdate); }
+    std::suspend_always yield_value(Routine&& nested);
+    std::suspend_always yield_value(Routine& nested) { return yield_value(std::move(nested)); }
+
+private:
+    friend class Routine;
+    std::suspend_always Set(WaitKind kind) {
+        _kind = kind;
+        return {};
+    }
+
+    WaitKind _kind = WaitKind::None;
+    float _seconds = 0;
+    std::function<bool()> _predicate;
+    Routine _nested;
+    std::exception_ptr _exception;
+    // The name is derived from the signature only when first asked for, so creating a
+    // routine allocates nothing beyond its frame.
+    const char* _signature;
+    mutable std::string _name;
+};
+
+// "R Foo::Bar(int)" → "Foo::Bar"; exposed for tests.
+std::string RoutineNameFromSignature(std::string_view signature);
+
+}  // namespace Platform
