@@ -1,0 +1,24 @@
+#pragma once
+// Every command-line option of the executable, in one place.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Brisa::App {
+
+struct Options {
+    bool headless = false;
+    bool autoplay = false;
+    int frames = -1;  // -1: run until quit
+    std::optional<std::filesystem::path> dataDir;
+    std::uint32_t seed = 20240307;
+    std::filesystem::path assetsDir;
+};
+
+// Parses argv into `options`. Returns an exit code when the program should stop at once
+// (0 after --help, non-zero after a bad option, with the message printed), else nothing.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+}  // namespace Brisa::App

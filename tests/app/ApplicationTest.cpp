@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "helpers/RunBinary.h"
+
+using TestSupport::RunBrisa;
+
+TEST(Application, HeadlessRunStopsAfterTheAskedFramesAndSaysSo) {
+    auto dataDir = std::filesystem::temp_directory_path() / "brisa-app-test";
+    std::filesystem::remove_all(dataDir);
+    auto result = RunBrisa("--headless --frames 12 --seed 7 --data-dir " + dataDir.string());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("ran 12 frames headless"), std::string::npos) << result.output;
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(Application, HelpAndBadOptions) {
+    auto help = RunBrisa("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--seed"}) {
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    }
+    auto bad = RunBrisa("--frames -3");
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.output.find("--frames"), std::string::npos) << bad.output;
+}
