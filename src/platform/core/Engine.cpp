@@ -36,6 +36,12 @@ Engine* Engine::TryCurrent() {
     return g_current;
 }
 
+void Engine::ForEachSystem(void (EngineSystem::*phase)()) {
+    // By index: a system may be added while the systems run (a resource cache created by
+    // the first load inside a contact, say); it takes part as soon as the loop reaches it.
+    for (std::size_t i = 0; i < _systems.size(); ++i) (_systems[i].get()->*phase)();
+}
+
 void Engine::AdvanceTime(float unscaledDeltaTime) {
     float step = std::clamp(unscaledDeltaTime, 0.0f, _time.maximumDeltaTime);
     ++_time.frameCount;
@@ -55,8 +61,7 @@ void Engine::RunFixedSteps() {
         _time.fixedTime += _time.fixedDeltaTime;
         _time.inFixedTimeStep = true;
         _time.deltaTime = _time.fixedDeltaTime;
-        for (auto& system : _systems)
-            system->FixedStep();
+        ForEachSystem(&EngineSystem::FixedStep);
         _routines->ResumeAfterFixedStep();
         _time.inFixedTimeStep = false;
         _time.deltaTime = frameDelta;
@@ -68,21 +73,17 @@ void Engine::RunFixedSteps() {
 
 void Engine::Step(float unscaledDeltaTime) {
     AdvanceTime(unscaledDeltaTime);
-    for (auto& system : _systems)
-        system->BeginFrame();
+    ForEachSystem(&EngineSystem::BeginFrame);
     RunFixedSteps();
     _scene->RunStarts();
     _scene->RunUpdates();
     _routines->ResumeAfterUpdate();
-    for (auto& system : _systems)
-        system->AfterRoutines();
+    ForEachSystem(&EngineSystem::AfterRoutines);
     RunDelayedDestroys();
     _scene->RunLateUpdates();
-    for (auto& system : _systems)
-        system->Render();
+    ForEachSystem(&EngineSystem::Render);
     _routines->ResumeAtEndOfFrame();
-    for (auto& system : _systems)
-        system->EndOfFrame();
+    ForEachSystem(&EngineSystem::EndOfFrame);
     _scene->ProcessDestroys();
 }
 
@@ -119,8 +120,7 @@ void Engine::Shutdown() {
         return;
     _shutDown = true;
     _scene->BroadcastApplicationQuit();
-    for (auto& system : _systems)
-        system->OnShutdown();
+    ForEachSystem(&EngineSystem::OnShutdown);
     _scene->DestroyAll();
 }
 

@@ -58,7 +58,7 @@ public:
     TimeState& time() { return _time; }
     RoutineScheduler& routines() { return *_routines; }
 
-    // Systems run in the order they were added.
+    // Systems run in the order they were added; one added during a phase joins in that same phase.
     template <typename T, typename... Args>
     T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
@@ -89,6 +89,7 @@ public:
     void Shutdown();
 
 private:
+    void ForEachSystem(void (EngineSystem::*phase)());
     void AdvanceTime(float unscaledDeltaTime);
     void RunFixedSteps();
     void RunDelayedDestroys();
