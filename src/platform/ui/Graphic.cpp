@@ -1,0 +1,41 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Platform {
+
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
+
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
+
+bool Graphic::ContainsScreenPoint(const Vector2& screenPoint) const {
+    RectTransform* rect = rectTransform();
+    return rect && rect->ContainsScreenPoint(screenPoint);
+}
+
+void Graphic::Reflect(FieldVisitor& visitor) {
+    Field(visitor, "color", _color);
+    Field(visitor, "raycastTarget", _raycastTarget);
+}
+
+void Image::Reflect(FieldVisitor& visitor) {
+    Graphic::Reflect(visitor);
+    Field(visitor, "sprite", _sprite);
+    Field(visitor, "type", _type);
+    Field(visitor, "fillMethod", _fillMethod);
+    Field(visitor, "fillOrigin", _fillOrigin);
+    Field(visitor, "fillAmount", _fillAmount);
+    Field(visitor, "fillClockwise", _fillClockwise);
+    Field(visitor, "preserveAspect", _preserveAspect);
+    _fillOrigin = Mathf::Clamp(_fillOrigin, 0, 3);
+    _fillAmount = Mathf::Clamp01(_fillAmount);
+}
+
+}  // namespace Platform
