@@ -57,13 +57,15 @@ std::suspend_always RoutinePromise::yield_value(WaitForSecondsRealtime wait) {
     return Set(WaitKind::RealSeconds);
 }
 
-std::suspend_always RoutinePromise::yield_value(WaitUntil wait) {
-    _predicate = std::move(wait.predicate);
+std::suspend_always RoutinePromise::yield_value(const WaitUntil& wait) {
+    _predicate = &wait.predicate;
+    _negatePredicate = false;
     return Set(WaitKind::Until);
 }
 
-std::suspend_always RoutinePromise::yield_value(WaitWhile wait) {
-    _predicate = [inner = std::move(wait.predicate)] { return !inner(); };
+std::suspend_always RoutinePromise::yield_value(const WaitWhile& wait) {
+    _predicate = &wait.predicate;
+    _negatePredicate = true;
     return Set(WaitKind::Until);
 }
 
@@ -88,40 +90,33 @@ Routine::~Routine() {
         _handle.destroy();
 }
 
-bool Routine::IsDone() const {
-    return !_handle || _handle.done();
-}
-
-bool Routine::MoveNext() {
-    if (IsDone())
-        return false;
+bool Routine::ReportException() {
     RoutinePromise& promise = _handle.promise();
-    promise._kind = WaitKind::None;
-    _handle.resume();
-    if (promise._exception) {
-        std::exception_ptr error = std::exchange(promise._exception, nullptr);
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& exception) {
-            Debug::LogException(std::string(Name()) + ": " + exception.what());
-        } catch (...) {
-            Debug::LogException(std::string(Name()) + ": unknown exception");
-        }
-        return false;
+    std::exception_ptr error = std::exchange(promise._exception, nullptr);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        Debug::LogException(std::string(Name()) + ": " + exception.what());
+    } catch (...) {
+        Debug::LogException(std::string(Name()) + ": unknown exception");
     }
-    return !_handle.done();
-}
-
-WaitKind Routine::CurrentKind() const {
-    return IsDone() ? WaitKind::None : _handle.promise()._kind;
+    return false;
 }
 
 float Routine::CurrentSeconds() const {
     return _handle ? _handle.promise()._seconds : 0.0f;
 }
 
-const std::function<bool()>& Routine::CurrentPredicate() const {
-    return _handle.promise()._predicate;
+bool Routine::CurrentPredicateHolds() const {
+    const RoutinePromise& promise = _handle.promise();
+    return (*promise._predicate)() != promise._negatePredicate;
+}
+
+std::function<bool()> Routine::CurrentPredicate() const {
+    const RoutinePromise& promise = _handle.promise();
+    if (!promise._negatePredicate)
+        return *promise._predicate;
+    return [predicate = promise._predicate] { return !(*predicate)(); };
 }
 
 Routine Routine::TakeNested() {
@@ -132,10 +127,9 @@ std::string_view Routine::Name() const {
     if (!_handle)
         return {};
     RoutinePromise& promise = _handle.promise();
-    if (promise._name.empty() && promise._signature) {
-        promise._name = RoutineNameFromSignature(promise._signature);
-    }
-    return promise._name;
+    if (!promise._name && promise._signature)
+        promise._name = std::make_unique<std::string>(RoutineNameFromSignature(promise._signature));
+    return promise._name ? std::string_view(*promise._name) : std::string_view();
 }
 
 Routine&& Routine::Named(std::string name) && {
@@ -145,7 +139,7 @@ Routine&& Routine::Named(std::string name) && {
 
 Routine& Routine::Named(std::string name) & {
     if (_handle) {
-        _handle.promise()._name = std::move(name);
+        _handle.promise()._name = std::make_unique<std::string>(std::move(name));
         _handle.promise()._signature = nullptr;
     }
     return *this;

@@ -25,6 +25,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -84,7 +85,10 @@ public:
     // The instruction yielded by the last step.
     WaitKind CurrentKind() const;
     float CurrentSeconds() const;
-    const std::function<bool()>& CurrentPredicate() const;
+    bool CurrentPredicateHolds() const;
+    // A copy of the predicate waited on (negated for WaitWhile), valid while the routine
+    // waits on it.
+    std::function<bool()> CurrentPredicate() const;
     // Takes the nested routine yielded by the last step (valid only for WaitKind::Nested).
     Routine TakeNested();
 
@@ -93,6 +97,7 @@ public:
     Routine& Named(std::string name) &;
 
 private:
+    bool ReportException();
     Handle _handle;
 };
 
@@ -109,8 +114,9 @@ public:
     std::suspend_always yield_value(NextFrame) { return Set(WaitKind::NextFrame); }
     std::suspend_always yield_value(WaitForSeconds wait);
     std::suspend_always yield_value(WaitForSecondsRealtime wait);
-    std::suspend_always yield_value(WaitUntil wait);
-    std::suspend_always yield_value(WaitWhile wait);
+    // The wait object lives in the coroutine frame until the routine resumes.
+    std::suspend_always yield_value(const WaitUntil& wait);
+    std::suspend_always yield_value(const WaitWhile& wait);
     std::suspend_always yield_value(WaitForEndOfFrame) { return Set(WaitKind::EndOfFrame); }
     std::suspend_always yield_value(WaitForFixedUpdate) { return Set(WaitKind::FixedUpdate); }
     std::suspend_always yield_value(Routine&& nested);
@@ -125,14 +131,34 @@ private:
 
     WaitKind _kind = WaitKind::None;
     float _seconds = 0;
-    std::function<bool()> _predicate;
+    const std::function<bool()>* _predicate = nullptr;
+    bool _negatePredicate = false;
     Routine _nested;
     std::exception_ptr _exception;
     // The name is derived from the signature only when first asked for, so creating a
     // routine allocates nothing beyond its frame.
     const char* _signature;
-    mutable std::string _name;
+    mutable std::unique_ptr<std::string> _name;
 };
+
+inline bool Routine::IsDone() const {
+    return !_handle || _handle.done();
+}
+
+inline bool Routine::MoveNext() {
+    if (IsDone())
+        return false;
+    RoutinePromise& promise = _handle.promise();
+    promise._kind = WaitKind::None;
+    _handle.resume();
+    if (promise._exception) [[unlikely]]
+        return ReportException();
+    return !_handle.done();
+}
+
+inline WaitKind Routine::CurrentKind() const {
+    return IsDone() ? WaitKind::None : _handle.promise()._kind;
+}
 
 // "R Foo::Bar(int)" → "Foo::Bar"; exposed for tests.
 std::string RoutineNameFromSignature(std::string_view signature);

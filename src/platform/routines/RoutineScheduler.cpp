@@ -97,11 +97,13 @@ std::string_view RoutineScheduler::NameOf(RoutineId id) const {
 
 void RoutineScheduler::Advance(std::uint32_t index) {
     _tasks[index].running = true;
+    Settle(index, _tasks[index].stack.back().MoveNext());
+}
+
+void RoutineScheduler::Settle(std::uint32_t index, bool suspended) {
     while (true) {
         // The task vector may grow while a routine runs (it may start others), so the
         // task is looked up again after every step.
-        Routine* top = &_tasks[index].stack.back();
-        bool suspended = top->MoveNext();
         Task& task = _tasks[index];
         if (task.stopped)
             break;
@@ -109,27 +111,34 @@ void RoutineScheduler::Advance(std::uint32_t index) {
             task.stack.pop_back();
             if (task.stack.empty())
                 break;
-            continue;  // the parent goes on at once
+            suspended = task.stack.back().MoveNext();  // the parent goes on at once
+            continue;
         }
-        if (top->CurrentKind() == WaitKind::Nested) {
-            Routine nested = top->TakeNested();
+        Routine& top = task.stack.back();
+        const WaitKind kind = top.CurrentKind();
+        if (kind == WaitKind::Nested) {
+            Routine nested = top.TakeNested();
             task.stack.push_back(std::move(nested));
-            continue;  // a nested routine starts at once
+            suspended = task.stack.back().MoveNext();  // a nested routine starts at once
+            continue;
         }
         task.running = false;
-        File(index);
+        File(index, task, kind);
         return;
     }
     ReleaseTask(index);
 }
 
-void RoutineScheduler::File(std::uint32_t index) {
-    Task& task = _tasks[index];
-    const Routine& top = task.stack.back();
-    task.waitingOn = top.CurrentKind();
+void RoutineScheduler::File(std::uint32_t index, Task& task, WaitKind kind) {
+    task.waitingOn = kind;
     task.readyFrame = _time.frameCount + 1;
-    Waiting waiting{index, task.generation};
-    switch (task.waitingOn) {
+    const Waiting waiting{index, task.generation};
+    if (kind == WaitKind::NextFrame) [[likely]] {
+        _afterUpdate.push_back(waiting);
+        return;
+    }
+    const Routine& top = task.stack.back();
+    switch (kind) {
         case WaitKind::FixedUpdate:
             _fixedUpdate.push_back(waiting);
             return;
@@ -166,10 +175,28 @@ bool RoutineScheduler::IsReady(const Task& task) const {
         case WaitKind::RealSeconds:
             return _time.unscaledTime + kTimeTolerance >= task.resumeAt;
         case WaitKind::Until:
-            return task.stack.back().CurrentPredicate()();
+            return task.stack.back().CurrentPredicateHolds();
         default:
             return true;
     }
+}
+
+// The common case inline: a routine without nested ones that waits frame after frame.
+inline void RoutineScheduler::AdvanceFlat(const Waiting& waiting) {
+    Task* task = &_tasks[waiting.index];
+    task->running = true;
+    // The routine lives in the stack's own buffer, which stays put if the task vector grows
+    // while the routine runs.
+    Routine& routine = task->stack.back();
+    const bool suspended = routine.MoveNext();
+    task = &_tasks[waiting.index];
+    if (suspended && !task->stopped && routine.CurrentKind() == WaitKind::NextFrame) [[likely]] {
+        task->running = false;
+        task->readyFrame = _time.frameCount + 1;
+        _afterUpdate.push_back(waiting);
+        return;
+    }
+    Settle(waiting.index, suspended);
 }
 
 void RoutineScheduler::ResumeList(std::vector<Waiting>& list) {
@@ -178,9 +205,15 @@ void RoutineScheduler::ResumeList(std::vector<Waiting>& list) {
     _scratch.clear();
     std::swap(_scratch, list);
     for (const Waiting& waiting : _scratch) {
-        if (!IsCurrent(waiting))
+        const Task& task = _tasks[waiting.index];
+        if (task.generation != waiting.generation || task.stack.empty() || task.stopped)
             continue;
-        if (IsReady(_tasks[waiting.index])) {
+        if (task.waitingOn == WaitKind::NextFrame && task.stack.size() == 1) {
+            if (_time.frameCount >= task.readyFrame)
+                AdvanceFlat(waiting);
+            else
+                list.push_back(waiting);
+        } else if (IsReady(task)) {
             Advance(waiting.index);
         } else {
             list.push_back(waiting);

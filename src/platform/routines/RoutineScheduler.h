@@ -67,7 +67,9 @@ private:
     void DetachOwner(std::uint32_t index);
     // Steps the task until it waits or ends; files it in the matching wait list.
     void Advance(std::uint32_t index);
-    void File(std::uint32_t index);
+    void Settle(std::uint32_t index, bool suspended);
+    void AdvanceFlat(const Waiting& waiting);
+    void File(std::uint32_t index, Task& task, WaitKind kind);
     bool IsCurrent(const Waiting& waiting) const;
     void ResumeList(std::vector<Waiting>& list);
     bool IsReady(const Task& task) const;

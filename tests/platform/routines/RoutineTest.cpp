@@ -48,6 +48,15 @@ Routine Forever(int& counter) {
     }
 }
 
+Routine WhileThenUntil(bool& gate, int& stage) {
+    co_yield WaitWhile{[&] { return !gate; }};
+    stage = 1;
+    gate = false;
+    WaitUntil named{[&] { return gate; }};
+    co_yield named;  // a wait held in a variable stays valid across the suspension
+    stage = 2;
+}
+
 Routine Throws() {
     co_yield NextFrame{};
     throw std::runtime_error("boom");
@@ -108,6 +117,22 @@ TEST_F(Routines, WaitKindsResumeInTheirPhase) {
     open = true;
     Step(1, 0.01f);
     EXPECT_EQ(Take(), (Journal{"Update", "until", "LateUpdate", "render"}));
+}
+
+TEST_F(Routines, WaitWhileAndWaitUntilHoldTheirPredicatesAcrossTheWait) {
+    bool gate = false;
+    int stage = 0;
+    host.StartCoroutine(WhileThenUntil(gate, stage));
+    Step(3);
+    EXPECT_EQ(stage, 0);
+    gate = true;
+    Step();
+    EXPECT_EQ(stage, 1);
+    Step(3);
+    EXPECT_EQ(stage, 1);
+    gate = true;
+    Step();
+    EXPECT_EQ(stage, 2);
 }
 
 TEST_F(Routines, NestedRoutineStartsAtOnceAndParentContinuesWhenItEnds) {
