@@ -1,0 +1,33 @@
+#pragma once
+// A light for the backend: a directional light shines along the object's forward (+z)
+// from infinitely far; a point light shines from the object's position out to `range`.
+// The colour is multiplied by the intensity.
+
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+
+namespace Platform {
+
+enum class LightType { Directional = 0, Point = 1 };
+
+class Light : public Behaviour {
+public:
+    LightType type() const { return _type; }
+    void SetType(LightType type) { _type = type; }
+    const Color& color() const { return _color; }
+    void SetColor(const Color& color) { _color = color; }
+    float intensity() const { return _intensity; }
+    void SetIntensity(float intensity) { _intensity = intensity; }
+    float range() const { return _range; }
+    void SetRange(float range) { _range = range; }
+
+    void Reflect(FieldVisitor& visitor) override;
+
+private:
+    LightType _type = LightType::Directional;
+    Color _color;
+    float _intensity = 1;
+    float _range = 10;
+};
+
+}  // namespace Platform

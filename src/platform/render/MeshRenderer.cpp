@@ -1,0 +1,33 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Transform.h"
+
+namespace Platform {
+
+Vector3 PrimitiveExtents(PrimitiveMesh mesh) {
+    switch (mesh) {
+        case PrimitiveMesh::Box:
+        case PrimitiveMesh::Sphere:
+            return {0.5f, 0.5f, 0.5f};
+        case PrimitiveMesh::Cylinder:
+        case PrimitiveMesh::Capsule:
+            return {0.5f, 1.0f, 0.5f};
+        case PrimitiveMesh::Quad:
+            return {0.5f, 0.5f, 0.0f};
+        case PrimitiveMesh::Plane:
+            return {5.0f, 0.0f, 5.0f};
+    }
+    return {0.5f, 0.5f, 0.5f};
+}
+
+Bounds MeshRenderer::bounds() const {
+    return TransformBounds(transform().localToWorldMatrix(), Vector3(0), PrimitiveExtents(_mesh));
+}
+
+void MeshRenderer::Reflect(FieldVisitor& visitor) {
+    Renderer::Reflect(visitor);
+    Field(visitor, "mesh", _mesh);
+}
+
+}  // namespace Platform

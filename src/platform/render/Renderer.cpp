@@ -1,0 +1,34 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Transform.h"
+
+namespace Platform {
+
+Material* Renderer::sharedMaterial() const {
+    return _ownMaterial ? _ownMaterial.get() : _sharedMaterial.Get();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+    _sharedMaterial = material;
+    _ownMaterial.reset();
+}
+
+Material& Renderer::material() {
+    if (!_ownMaterial) {
+        Material* shared = _sharedMaterial.Get();
+        _ownMaterial = shared ? shared->Clone() : std::make_unique<Material>();
+    }
+    return *_ownMaterial;
+}
+
+Bounds Renderer::bounds() const {
+    return {transform().position(), Vector3(0)};
+}
+
+void Renderer::Reflect(FieldVisitor& visitor) {
+    Field(visitor, "material", _sharedMaterial);
+    Field(visitor, "castShadows", _castShadows);
+}
+
+}  // namespace Platform
