@@ -65,12 +65,25 @@ void Scene::AwakeComponent(Component& component) {
 }
 
 void Scene::Activate(GameObject& object) {
+    // The whole subtree reads as active before the first hook runs, as in a scene load:
+    // an Awake that looks up another object of the same file finds it.
+    MarkActive(object);
+    RunActivationHooks(object);
+}
+
+void Scene::MarkActive(GameObject& object) {
     object._activeInHierarchy = true;
-    // Hooks may add components or children, or switch this object off again: walk by
-    // index and re-check the state before every call.
+    for (Transform* child : object._transform->_children) {
+        GameObject& next = child->gameObject();
+        if (next._alive && next._activeSelf && !next._activeInHierarchy) MarkActive(next);
+    }
+}
+
+void Scene::RunActivationHooks(GameObject& object) {
+    // Hooks may add components or children, or switch objects off again: walk by index
+    // and re-check the state before every call.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        if (!object._activeInHierarchy)
-            return;
+        if (!object._activeInHierarchy) return;
         Component& component = *object._components[i];
         AwakeComponent(component);
         auto* behaviour = dynamic_cast<Behaviour*>(&component);
@@ -81,11 +94,9 @@ void Scene::Activate(GameObject& object) {
     }
     auto& children = object._transform->_children;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (!object._activeInHierarchy)
-            return;
+        if (!object._activeInHierarchy) return;
         GameObject& child = children[i]->gameObject();
-        if (child._alive && child._activeSelf && !child._activeInHierarchy)
-            Activate(child);
+        if (child._alive && child._activeInHierarchy) RunActivationHooks(child);
     }
 }
 

@@ -89,6 +89,8 @@ public:
 
 private:
     void Activate(GameObject& object);
+    void MarkActive(GameObject& object);
+    void RunActivationHooks(GameObject& object);
     void Deactivate(GameObject& object);
     void EnableBehaviour(Behaviour& behaviour);
     void DisableBehaviour(Behaviour& behaviour);

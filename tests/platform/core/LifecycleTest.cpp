@@ -186,3 +186,23 @@ TEST_F(Lifecycle, TimeScaleScalesDeltaAndFixedStepsFollowScaledTime) {
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f / 3.0f);
     EXPECT_EQ(Time::FrameCount(), 3);
 }
+
+// Records whether another object of the same hierarchy already reads as active.
+class LooksForSibling : public Behaviour {
+public:
+    bool sawSiblingActive = false;
+    void Awake() override {
+        GameObject* sibling = gameObject().scene().Find("second");
+        sawSiblingActive = sibling && sibling->activeInHierarchy();
+    }
+};
+
+TEST_F(Lifecycle, WholeHierarchyReadsActiveBeforeTheFirstAwakeOfAnActivation) {
+    GameObject& root = Create("root");
+    root.SetActive(false);
+    auto& looker = Create("first", &root.transform()).AddComponent<LooksForSibling>();
+    Create("second", &root.transform()).AddComponent<SpyBehaviour>(journal, "second");
+    root.SetActive(true);
+    EXPECT_TRUE(looker.sawSiblingActive);
+    EXPECT_EQ(Take(), (Journal{"second.Awake", "second.OnEnable"}));
+}

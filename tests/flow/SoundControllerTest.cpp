@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "flow/SoundController.h"
+#include "helpers/EngineFixture.h"
+#include "platform/audio/AudioSystem.h"
+
+using Brisa::Game::SoundController;
+using Platform::AudioCallKind;
+using Platform::AudioClip;
+using Platform::AudioSource;
+using Platform::LogType;
+
+namespace {
+
+class SoundControllerTest : public TestSupport::EngineTest {
+protected:
+    SoundControllerTest() : audio(engine.AddSystem<Platform::AudioSystem>()) {}
+
+    SoundController& MakeController(bool withSource = true) {
+        Platform::GameObject& object = Create("Sound");
+        if (withSource)
+            object.AddComponent<AudioSource>();
+        return object.AddComponent<SoundController>();
+    }
+    static std::vector<AudioSource*> Sources(SoundController& sound) {
+        return sound.gameObject().GetComponents<AudioSource>();
+    }
+    int VoicesStarted() {
+        return static_cast<Platform::NullAudioBackend&>(audio.backend())
+            .Count(AudioCallKind::PlayVoice);
+    }
+
+    Platform::AudioSystem& audio;
+    AudioClip beep{"Beep", 6, 1, 60};  // 0.1 s
+    AudioClip hum{"Hum", 6, 1, 60};
+};
+
+}  // namespace
+
+TEST_F(SoundControllerTest, GrowsOnlyWhenEverySourceIsBusyAndReusesTheFirstFreeOne) {
+    SoundController& sound = MakeController();
+    for (int i = 0; i < 3; ++i)
+        sound.PlayAudio(&beep, 0.5f, false);
+    std::vector<AudioSource*> sources = Sources(sound);
+    ASSERT_EQ(sources.size(), 3u);
+    for (AudioSource* source : sources)
+        EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(sources[1]->playOnAwake());
+    EXPECT_FALSE(sources[2]->playOnAwake());
+
+    Step(10);  // longer than the clip
+    for (AudioSource* source : sources)
+        EXPECT_FALSE(source->isPlaying());
+
+    sound.PlayAudio(&hum, 0.25f, true);
+    ASSERT_EQ(Sources(sound).size(), 3u);
+    EXPECT_TRUE(sources[0]->isPlaying());
+    EXPECT_EQ(sources[0]->clip(), &hum);
+    EXPECT_FLOAT_EQ(sources[0]->volume(), 0.25f);
+    EXPECT_TRUE(sources[0]->loop());
+    EXPECT_FALSE(sources[1]->isPlaying());
+
+    Step(30);  // the loop keeps the first source busy
+    sound.PlayAudio(&beep, 1, false);
+    EXPECT_EQ(sources[0]->clip(), &hum);
+    EXPECT_TRUE(sources[1]->isPlaying());
+    EXPECT_EQ(sources[1]->clip(), &beep);
+    EXPECT_FALSE(sources[1]->loop());
+    EXPECT_EQ(Sources(sound).size(), 3u);
+}
+
+TEST_F(SoundControllerTest, SwitchedOffStartsNothingAndLeavesPlayingSoundsAlone) {
+    SoundController& sound = MakeController();
+    sound.PlayAudio(&hum, 1, true);
+    sound.SetIsOn(false);
+
+    sound.PlayAudio(&beep, 1, false);  // would have needed a second source
+    EXPECT_EQ(Sources(sound).size(), 1u);
+    EXPECT_EQ(VoicesStarted(), 1);
+    Step(30);
+    EXPECT_TRUE(Sources(sound)[0]->isPlaying());
+
+    sound.SetIsOn(true);
+    sound.PlayAudio(&beep, 1, false);
+    EXPECT_EQ(Sources(sound).size(), 2u);
+    EXPECT_EQ(VoicesStarted(), 2);
+}
+
+TEST_F(SoundControllerTest, WorksWithoutASourceOfItsOwnAndIgnoresAMissingClip) {
+    SoundController& sound = MakeController(false);
+    sound.PlayAudio(nullptr, 1, false);
+    EXPECT_TRUE(Sources(sound).empty());
+    EXPECT_TRUE(log.Contains(LogType::Warning, "SoundController: PlayAudio without a clip"));
+
+    sound.PlayAudio(&beep, 1, false);
+    ASSERT_EQ(Sources(sound).size(), 1u);
+    EXPECT_TRUE(Sources(sound)[0]->isPlaying());
+}
