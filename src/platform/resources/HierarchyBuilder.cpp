@@ -28,7 +28,7 @@ HierarchyBuilder::HierarchyBuilder(Scene& scene, std::string file, ReferenceSour
 LoadResult<GameObject> HierarchyBuilder::Build(const json& document) {
     BuildObject(document, nullptr, "", _file);
     if (!Failed())
-        _state.error = ResolveReferences(_state.references, _root, _source);
+        ReadAllFields();
     if (!Failed())
         return {_root, {}};
     if (_root) {
@@ -137,7 +137,7 @@ void HierarchyBuilder::ReadTransform(const json& node, GameObject& object,
     transform.SetLocalPosition(position);
     transform.SetLocalRotation(rotation);
     transform.SetLocalScale(scale);
-    ReadFields(*pose, transform, transformPlace);
+    QueueFields(*pose, transform, transformPlace);
 }
 
 void HierarchyBuilder::ReadComponents(const json& node, GameObject& object,
@@ -183,11 +183,11 @@ void HierarchyBuilder::ReadComponent(const json& entry, GameObject& object,
     } else if (!enabled) {
         Fail(FieldPlace(place, "enabled") + ": this component cannot be disabled");
     }
-    ReadFields(entry, component, place);
+    QueueFields(entry, component, place);
 }
 
-void HierarchyBuilder::ReadFields(const json& owner, Component& component,
-                                  const std::string& place) {
+void HierarchyBuilder::QueueFields(const json& owner, Component& component,
+                                   const std::string& place) {
     const json* fields = FindMember(owner, "fields");
     if (!fields || Failed())
         return;
@@ -195,8 +195,18 @@ void HierarchyBuilder::ReadFields(const json& owner, Component& component,
         Fail(FieldPlace(place, "fields") + ": expected an object");
         return;
     }
-    JsonFieldReader::Read(*fields, place, _state,
-                          [&](FieldVisitor& visitor) { component.Reflect(visitor); });
+    _fieldsToRead.push_back({fields, &component, place});
+}
+
+void HierarchyBuilder::ReadAllFields() {
+    _state.root = _root;
+    _state.source = &_source;
+    for (const FieldsToRead& entry : _fieldsToRead) {
+        if (Failed())
+            return;
+        JsonFieldReader::Read(*entry.fields, entry.place, _state,
+                              [&](FieldVisitor& visitor) { entry.component->Reflect(visitor); });
+    }
 }
 
 void HierarchyBuilder::BuildChildren(const json& node, GameObject& object, const std::string& path,

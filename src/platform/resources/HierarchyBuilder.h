@@ -15,8 +15,13 @@
 // Object references in fields are paths from the file's root: {"object": ""} is the
 // root itself, {"object": "Body/Gun"} a grandchild (among siblings of the same name, the
 // first one that has such a path). Names containing '/' cannot be referred to.
+//
+// A file is built in two passes: first every object and component, then the fields in
+// file order. References are so resolved while their field is read, to objects that all
+// exist already, and never held as pointers into a component's containers.
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -48,7 +53,9 @@ private:
     void ReadTransform(const nlohmann::json& node, GameObject& object, const std::string& place);
     void ReadComponents(const nlohmann::json& node, GameObject& object, const std::string& place);
     void ReadComponent(const nlohmann::json& entry, GameObject& object, const std::string& place);
-    void ReadFields(const nlohmann::json& owner, Component& component, const std::string& place);
+    // Fields are read once every object of the file exists (see ReadAllFields).
+    void QueueFields(const nlohmann::json& owner, Component& component, const std::string& place);
+    void ReadAllFields();
     void BuildChildren(const nlohmann::json& node, GameObject& object, const std::string& path,
                        const std::string& place);
     void Fail(std::string message);
@@ -59,6 +66,12 @@ private:
     ReferenceSource& _source;
     FieldReadState _state;
     GameObject* _root = nullptr;
+    struct FieldsToRead {
+        const nlohmann::json* fields;
+        Component* component;
+        std::string place;
+    };
+    std::vector<FieldsToRead> _fieldsToRead;
 };
 
 }  // namespace Platform

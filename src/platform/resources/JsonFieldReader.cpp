@@ -186,8 +186,11 @@ void JsonFieldReader::VisitReference(std::string_view name, const ReferenceSlot&
                 Fail(name, "an object reference needs a scene or template file");
                 return;
             }
-            _state.references.push_back({slot, kind, node->begin().value().get<std::string>(),
-                                         _place + ": field \"" + FieldPath(name) + "\""});
+            PendingReference reference{slot, kind, node->begin().value().get<std::string>(),
+                                       _place + ": field \"" + FieldPath(name) + "\""};
+            std::string problem = ResolveReference(reference, _state.root, *_state.source);
+            if (!problem.empty())
+                _state.error = std::move(problem);
             return;
         }
     }

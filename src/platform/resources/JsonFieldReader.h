@@ -12,8 +12,9 @@
 // Members that are absent keep the field's current value. A member that no field
 // claims, or a value of the wrong form, fails the read with a message naming the field
 // ("coils[1].length" inside lists and records). The first failure wins and later visits
-// do nothing. References are not resolved here but queued, so that they may point at
-// objects built later in the same file.
+// do nothing. References are resolved as they are read, through the state's source; a
+// file's objects are all built before any of its fields is read, so a reference may point
+// at an object that comes later in the file.
 
 #include <functional>
 #include <initializer_list>
@@ -31,7 +32,8 @@ namespace Platform {
 // What one file's reads share.
 struct FieldReadState {
     std::string error;  // the first failure as a whole message; empty while all is well
-    std::vector<PendingReference> references;
+    ReferenceSource* source = nullptr;  // where assets and templates are found
+    GameObject* root = nullptr;         // the file's root; object paths start here
     bool objectReferencesAllowed = true;  // false in data asset files, which have no objects
 
     bool Failed() const { return !error.empty(); }

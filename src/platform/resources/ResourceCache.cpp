@@ -154,6 +154,7 @@ LoadResult<DataAsset> ResourceCache::BuildAsset(std::string_view path, const std
 
     FieldReadState state;
     state.objectReferencesAllowed = false;
+    state.source = this;
     JsonFieldReader::Read(document, label, state, [](FieldVisitor&) {}, {"type", "fields"});
     auto fields = document.find("fields");
     if (!state.Failed() && fields != document.end()) {
@@ -162,8 +163,6 @@ LoadResult<DataAsset> ResourceCache::BuildAsset(std::string_view path, const std
         JsonFieldReader::Read(*fields, place, state,
                               [&](FieldVisitor& visitor) { asset->Reflect(visitor); });
     }
-    if (!state.Failed())
-        state.error = ResolveReferences(state.references, nullptr, *this);
     if (state.Failed())
         return LoadResult<DataAsset>::Fail(std::move(state.error));
 

@@ -69,15 +69,13 @@ Object* Resolve(const PendingReference& reference, GameObject* root, ReferenceSo
 
 }  // namespace
 
-std::string ResolveReferences(const std::vector<PendingReference>& references, GameObject* root,
-                              ReferenceSource& source) {
-    for (const PendingReference& reference : references) {
-        std::string problem;
-        Object* target = Resolve(reference, root, source, problem);
-        if (!target)
-            return reference.place + ": " + problem;
-        reference.slot.set(reference.slot.field, target);
-    }
+std::string ResolveReference(const PendingReference& reference, GameObject* root,
+                             ReferenceSource& source) {
+    std::string problem;
+    Object* target = Resolve(reference, root, source, problem);
+    if (!target)
+        return reference.place + ": " + problem;
+    reference.slot.set(reference.slot.field, target);
     return {};
 }
 

@@ -36,7 +36,8 @@ public:
     virtual LoadResult<GameObject> TemplateFor(std::string_view path) = 0;
 };
 
-// A reference read from a file, resolved once the whole file is built.
+// A reference as a file names it. It is resolved while the field is read, so the Ref is
+// set before the component's Reflect goes on (a Reflect may move what it just read).
 struct PendingReference {
     enum class Kind { Object, Asset, Template };
 
@@ -48,10 +49,11 @@ struct PendingReference {
     std::string place;
 };
 
-// Points every reference at its target. `root` is the file's root object, null for a data
-// asset file (which has no objects). Returns the first problem, or "" when all resolved.
-std::string ResolveReferences(const std::vector<PendingReference>& references, GameObject* root,
-                              ReferenceSource& source);
+// Points the reference's field at its target. `root` is the file's root object, null for
+// a data asset file (which has no objects); every object of the file exists by then.
+// Returns the problem, or "" when resolved.
+std::string ResolveReference(const PendingReference& reference, GameObject* root,
+                             ReferenceSource& source);
 
 // "Platform::Transform" -> "Transform": a C++ type name for messages, from typeid().name().
 std::string ReadableTypeName(const char* mangledName);

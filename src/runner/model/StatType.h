@@ -1,0 +1,21 @@
+#pragma once
+// The kinds of value in a runner unit's stat block (UnitStats). Stored as a 32-bit
+// signed integer; the numbers are part of the level data (gates name their stat by it).
+
+#include <cstdint>
+
+namespace Brisa::Runner {
+
+enum class StatType : std::int32_t {
+    MovementSpeed = 0,  // forward speed, world units per second; also added to bullet speed
+    AttackSpeed = 1,    // fire-rate bonus in hundredths
+    AttackDamage = 2,   // declared only: no block has an entry for it
+    AttackRange = 3,    // distance a bullet travels
+    WeaponLevel = 4,    // weapon upgrade level; selects the weapon model
+    CarLevel = 5,       // car level; selects the car model and the damage boost
+};
+
+// "MovementSpeed" …, or "StatType(?)" for a value outside the enumeration.
+const char* ToString(StatType statType);
+
+}  // namespace Brisa::Runner
