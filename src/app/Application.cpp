@@ -1,14 +1,27 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
+#include "app/DemoScene.h"
+#include "app/FrameTimes.h"
 #include "app/Options.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/debug/DebugOptions.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/RegisterMediaComponents.h"
+#include "platform/resources/Resources.h"
+#include "platform/sdl/FrontEnd.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Ui.h"
 
 namespace Brisa::App {
 namespace {
@@ -16,11 +29,75 @@ namespace {
 constexpr float kFixedFrameStep = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 300;
 
-int RunHeadless(Platform::Engine& engine, const Options& options) {
+// The app's loop is the one place that reads a clock: it measures each frame and hands
+// the engine the step.
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::filesystem::path ResolveAssetsDir(const Options& options) {
+    if (!options.assetsDir.empty())
+        return options.assetsDir;
+    std::error_code error;
+    if (std::filesystem::is_directory("assets", error))
+        return std::filesystem::absolute("assets", error);
+    return BRISA_DEFAULT_ASSETS_DIR;
+}
+
+void AddEngineSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
+                      std::unique_ptr<Platform::AudioBackend> audio) {
+    engine.AddSystem<Platform::PreferencesSystem>(dataDir / Platform::kPreferencesFileName);
+    engine.AddSystem<Platform::EventSystem>(engine.scene());
+    engine.AddSystem<Platform::AudioSystem>(std::move(audio));
+    engine.AddSystem<Platform::HapticsSystem>();
+    engine.AddSystem<Platform::DebugOptionsSystem>();
+}
+
+int RunHeadless(Platform::Engine& engine, const Options& options, FrameTimes& times) {
     int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
     int ran = 0;
-    for (; ran < frames && !engine.QuitRequested(); ++ran)
-        engine.Step(kFixedFrameStep);
+    for (; ran < frames && !engine.QuitRequested(); ++ran) {
+        auto start = Clock::now();
+        engine.Step(kFixedFrameStep * options.speed);
+        times.Add(SecondsSince(start));
+    }
+    return ran;
+}
+
+void SaveScreenshot(const Platform::Sdl::FrontEnd& frontEnd, const std::filesystem::path& file) {
+    if (Platform::Sdl::SavePng(file, frontEnd.CaptureFrame()))
+        std::printf("brisa: saved the last frame to %s\n", file.string().c_str());
+}
+
+// Sleeps out the rest of the frame when the game asked for a frame rate; -1 leaves the
+// pace to vsync (or to nothing at all).
+void WaitForTargetFrameRate(Platform::Engine& engine, Clock::time_point frameStart) {
+    int target = engine.time().targetFrameRate;
+    if (target > 0)
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
+}
+
+int RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& frontEnd, const Options& options,
+                FrameTimes& times) {
+    float step = kFixedFrameStep;  // the first frame has no measured predecessor
+    int ran = 0;
+    while ((options.frames < 0 || ran < options.frames) && !engine.QuitRequested()) {
+        auto start = Clock::now();
+        frontEnd.PumpEvents();
+        engine.Step(step * options.speed);
+        frontEnd.Render();
+        ++ran;
+        bool last = ran == options.frames || engine.QuitRequested();
+        if (last && options.screenshot)
+            SaveScreenshot(frontEnd, *options.screenshot);
+        frontEnd.Present();
+        WaitForTargetFrameRate(engine, start);
+        double seconds = SecondsSince(start);
+        times.Add(seconds);
+        step = static_cast<float>(seconds);
+    }
     return ran;
 }
 
@@ -33,16 +110,45 @@ int RunApplication(int argc, char** argv) {
 
     Platform::Rand::Seed(options.seed);
     auto dataDir = Platform::ResolveDataDirectory(options.dataDir);
+    auto assetsDir = ResolveAssetsDir(options);
+    Platform::Resources::SetRoot(assetsDir);
+    Platform::RegisterMediaComponents();
+    Platform::RegisterUiComponents();
 
     Platform::Engine engine;
-    engine.AddSystem<Platform::PreferencesSystem>(dataDir / Platform::kPreferencesFileName);
+    std::unique_ptr<Platform::AudioBackend> audio;
+    if (!options.headless)
+        audio = Platform::Sdl::SdlAudioBackend::Open();
+    AddEngineSystems(engine, dataDir, std::move(audio));
+
+    std::unique_ptr<Platform::Sdl::FrontEnd> frontEnd;
     if (!options.headless) {
-        Platform::Debug::LogWarning("No window backend is built yet: running headless.");
+        Platform::Sdl::FrontEndSettings settings;
+        settings.assetsDir = assetsDir;
+        settings.consoleOpen = options.console;
+        frontEnd = Platform::Sdl::FrontEnd::Create(engine, settings);
+        if (!frontEnd)
+            Platform::Debug::LogWarning("No window could be opened: running headless.");
     }
-    int frames = RunHeadless(engine, options);
+    if (options.screenshot && !frontEnd)
+        Platform::Debug::LogWarning("--screenshot needs a window: no screenshot is taken.");
+
+    FrameTimes times;
+    int frames = 0;
+    std::string where;
+    if (frontEnd) {
+        where = "in a window (" + frontEnd->Description() + ") with the demo scene";
+        BuildDemoScene();
+        frames = RunWindowed(engine, *frontEnd, options, times);
+    } else {
+        frames = RunHeadless(engine, options, times);
+        where = "headless with an empty scene";
+    }
     engine.Shutdown();
-    std::printf("brisa: ran %d frames headless with an empty scene (seed %u, data in %s)\n", frames,
+    std::printf("brisa: ran %d frames %s (seed %u, data in %s)\n", frames, where.c_str(),
                 options.seed, dataDir.string().c_str());
+    if (options.reportFrameTimes)
+        std::printf("brisa: %s\n", times.Summary().c_str());
     return 0;
 }
 

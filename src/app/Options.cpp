@@ -18,6 +18,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
     cli.add_option("--assets", options.assetsDir, "Folder of the game's data files")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--screenshot", options.screenshot,
+                   "Save the last frame drawn as a PNG file (needs a window)");
+    cli.add_option("--speed", options.speed,
+                   "Multiply every frame's time step by X (2 runs the game twice as fast)")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--report-frame-times", options.reportFrameTimes,
+                 "Print the median and 99th percentile of the frame times at exit");
+    cli.add_flag("--console", options.console, "Open the debug options console at start");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -14,7 +14,11 @@ struct Options {
     int frames = -1;  // -1: run until quit
     std::optional<std::filesystem::path> dataDir;
     std::uint32_t seed = 20240307;
-    std::filesystem::path assetsDir;
+    std::filesystem::path assetsDir;  // empty: ./assets if there is one, else the source tree's
+    std::optional<std::filesystem::path> screenshot;  // PNG of the last frame drawn
+    float speed = 1.0f;                               // multiplies every frame's step
+    bool reportFrameTimes = false;
+    bool console = false;  // open the debug console at start
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop at once

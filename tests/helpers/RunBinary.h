@@ -13,9 +13,12 @@ struct ProcessResult {
     std::string output;  // stdout and stderr together
 };
 
-inline ProcessResult RunBrisa(const std::string& arguments) {
+// `environment` is a list of NAME=value words set for the child only (through env(1)).
+inline ProcessResult RunBrisa(const std::string& arguments, const std::string& environment = "") {
     ProcessResult result;
     std::string command = std::string(BRISA_BINARY) + " " + arguments + " 2>&1";
+    if (!environment.empty())
+        command = "env " + environment + " " + command;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return result;

@@ -1,0 +1,118 @@
+#include "platform/sdl/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/Math.h"
+
+namespace Platform::Sdl {
+
+AudioMixer::AudioMixer(int outputRate) : _outputRate(std::max(outputRate, 1)) {}
+
+void AudioMixer::SetOutputRate(int rate) {
+    std::lock_guard lock(_mutex);
+    _outputRate = std::max(rate, 1);
+}
+
+void AudioMixer::Play(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) {
+    if (!clip.hasSamples() || clip.frames() <= 0)
+        return;
+    Voice added;
+    added.id = voice;
+    added.samples = std::make_shared<const std::vector<std::int16_t>>(clip.samples());
+    added.channels = clip.channels();
+    added.frames = clip.frames();
+    added.rate = clip.frequency();
+    added.position = std::max(0.0, static_cast<double>(settings.startTime) * clip.frequency());
+    if (settings.loop)
+        added.position = std::fmod(added.position, clip.frames());
+    added.volume = Mathf::Clamp01(settings.volume);
+    added.pitch = std::max(settings.pitch, 0.0f);
+    added.loop = settings.loop;
+    std::lock_guard lock(_mutex);
+    _voices.push_back(std::move(added));
+}
+
+AudioMixer::Voice* AudioMixer::Find(VoiceId voice) {
+    auto found = std::find_if(_voices.begin(), _voices.end(),
+                              [voice](const Voice& v) { return v.id == voice; });
+    return found == _voices.end() ? nullptr : &*found;
+}
+
+void AudioMixer::Stop(VoiceId voice) {
+    std::lock_guard lock(_mutex);
+    std::erase_if(_voices, [voice](const Voice& v) { return v.id == voice; });
+}
+
+void AudioMixer::SetVoicePaused(VoiceId voice, bool paused) {
+    std::lock_guard lock(_mutex);
+    if (Voice* found = Find(voice))
+        found->paused = paused;
+}
+
+void AudioMixer::SetVoiceVolume(VoiceId voice, float volume) {
+    std::lock_guard lock(_mutex);
+    if (Voice* found = Find(voice))
+        found->volume = Mathf::Clamp01(volume);
+}
+
+void AudioMixer::SetVoicePitch(VoiceId voice, float pitch) {
+    std::lock_guard lock(_mutex);
+    if (Voice* found = Find(voice))
+        found->pitch = std::max(pitch, 0.0f);
+}
+
+void AudioMixer::SetMasterVolume(float volume) {
+    std::lock_guard lock(_mutex);
+    _masterVolume = Mathf::Clamp01(volume);
+}
+
+void AudioMixer::SetPaused(bool paused) {
+    std::lock_guard lock(_mutex);
+    _paused = paused;
+}
+
+int AudioMixer::voiceCount() const {
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(_voices.size());
+}
+
+float AudioMixer::Sample(const Voice& voice, int frame, int channel) {
+    int source = std::min(channel, voice.channels - 1);
+    return (*voice.samples)[static_cast<std::size_t>(frame) * voice.channels + source] / 32768.0f;
+}
+
+bool AudioMixer::MixVoice(Voice& voice, float* out, int frames) const {
+    const double step = static_cast<double>(voice.rate) / _outputRate * voice.pitch;
+    const float gain = voice.volume * _masterVolume;
+    for (int i = 0; i < frames; ++i) {
+        if (voice.position >= voice.frames) {
+            if (!voice.loop)
+                return false;
+            voice.position = std::fmod(voice.position, voice.frames);
+        }
+        int frame = static_cast<int>(voice.position);
+        int next = frame + 1 < voice.frames ? frame + 1 : (voice.loop ? 0 : frame);
+        float blend = static_cast<float>(voice.position - frame);
+        for (int channel = 0; channel < 2; ++channel) {
+            float a = Sample(voice, frame, channel);
+            float b = Sample(voice, next, channel);
+            out[i * 2 + channel] += (a + (b - a) * blend) * gain;
+        }
+        voice.position += step;
+    }
+    return voice.loop || voice.position < voice.frames;
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+    std::fill(out, out + static_cast<std::size_t>(frames) * 2, 0.0f);
+    std::lock_guard lock(_mutex);
+    if (_paused)
+        return;
+    std::erase_if(_voices,
+                  [&](Voice& voice) { return !voice.paused && !MixVoice(voice, out, frames); });
+    for (int i = 0; i < frames * 2; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace Platform::Sdl

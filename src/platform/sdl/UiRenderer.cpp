@@ -1,0 +1,133 @@
+#include "platform/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Scene.h"
+#include "platform/sdl/UiGeometry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRaycaster.h"
+
+namespace Platform::Sdl {
+namespace {
+
+UiQuad QuadOf(const RectTransform& rect) {
+    Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    UiQuad quad;
+    for (int i = 0; i < 4; ++i)
+        quad.corners[i] = {corners[i].x, corners[i].y};
+    return quad;
+}
+
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+TextAlign HorizontalAlign(TextAnchor anchor) {
+    switch (static_cast<int>(anchor) % 3) {
+        case 0:
+            return TextAlign::Left;
+        case 1:
+            return TextAlign::Center;
+        default:
+            return TextAlign::Right;
+    }
+}
+
+}  // namespace
+
+std::map<const Graphic*, Color> UiRenderer::SelectableTints(const Scene& scene) {
+    std::map<const Graphic*, Color> tints;
+    for (Selectable* selectable : scene.FindObjectsOfType<Selectable>()) {
+        if (const Graphic* target = selectable->targetGraphic())
+            tints[target] = selectable->CurrentTint();
+    }
+    return tints;
+}
+
+void UiRenderer::Draw(const Scene& scene, const Vector2& viewportSize, SpriteBatch& sprites,
+                      TextureCache& textures) {
+    std::vector<DrawnGraphic> drawList = UiRaycaster::CollectDrawList(scene);
+    _drawCalls = 0;
+    if (drawList.empty())
+        return;
+    std::map<const Graphic*, Color> tints = SelectableTints(scene);
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    sprites.Begin(glm::ortho(0.0f, viewportSize.x, 0.0f, viewportSize.y, -1.0f, 1.0f));
+    for (const DrawnGraphic& drawn : drawList) {
+        const Graphic& graphic = *drawn.graphic;
+        if (!graphic.rectTransform())
+            continue;
+        Color color = graphic.color();
+        color.a *= CanvasGroup::Resolve(graphic.gameObject()).alpha;
+        if (auto tint = tints.find(&graphic); tint != tints.end())
+            color = Multiply(color, tint->second);
+        if (color.a <= 0.0f)
+            continue;
+        if (auto* text = dynamic_cast<const Text*>(&graphic)) {
+            DrawText(*text, color, sprites, textures);
+        } else if (auto* image = dynamic_cast<const Image*>(&graphic)) {
+            DrawImage(*image, color, sprites, textures);
+        } else {
+            std::vector<UiVertex> vertices;
+            AppendRegion(vertices, QuadOf(*graphic.rectTransform()), {0, 0, 1, 1}, color);
+            sprites.Add(0, vertices);
+        }
+    }
+    sprites.Flush();
+    _drawCalls = sprites.drawCalls();
+}
+
+void UiRenderer::DrawImage(const Image& image, const Color& color, SpriteBatch& sprites,
+                           TextureCache& textures) {
+    UiQuad quad = QuadOf(*image.rectTransform());
+    const GlTexture* texture = image.sprite().empty() ? nullptr : textures.Sprite(image.sprite());
+    Rect region{0, 0, 1, 1};
+    if (texture && image.preserveAspect()) {
+        float aspect = static_cast<float>(texture->width()) / std::max(texture->height(), 1);
+        region = PreserveAspect({quad.width(), quad.height()}, aspect);
+    }
+    std::vector<UiVertex> vertices;
+    AppendImage(vertices, quad, region, FillOf(image), color);
+    sprites.Add(texture ? texture->id() : 0, vertices);
+}
+
+void UiRenderer::DrawText(const Text& text, const Color& color, SpriteBatch& sprites,
+                          TextureCache& textures) {
+    const RectTransform& rect = *text.rectTransform();
+    UiQuad quad = QuadOf(rect);
+    // Screen pixels per layout unit, whatever scaling the canvas and the parents apply.
+    float localHeight = rect.rect().height;
+    float pixelsPerUnit = localHeight > 0 ? quad.height() / localHeight : Screen::UiScaleFactor();
+
+    TextStyle style;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * pixelsPerUnit)));
+    style.bold = text.bold();
+    style.font = textures.FontFile(text.font());
+    style.align = HorizontalAlign(text.alignment());
+    // A box narrower than a glyph would break every word apart; let such text overflow.
+    int boxWidth = static_cast<int>(quad.width());
+    style.wrapWidth = boxWidth >= style.pixelSize ? boxWidth : 0;
+
+    const TextureCache::TextTexture* texture = textures.Text(text.PlainText(), style);
+    if (!texture)
+        return;
+    Vector2 size(texture->texture.width(), texture->texture.height());
+    Rect region = AlignInBox({quad.width(), quad.height()}, size, text.alignment());
+    std::vector<UiVertex> vertices;
+    AppendRegion(vertices, quad, region, color);
+    sprites.Add(texture->texture.id(), vertices);
+}
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,45 @@
+#pragma once
+// Draws the UI canvases over the 3D view, in the order UiRaycaster::CollectDrawList
+// gives (canvas sorting order, then hierarchy order), with alpha blending.
+//
+// Each graphic is drawn in its colour, its alpha multiplied by the canvas groups above
+// it, the whole colour by the tint of a Selectable that targets it (buttons, toggles and
+// sliders show their state that way). An Image draws its sprite (a plain rectangle
+// without one), filled as its fill settings say; a sliced image is drawn stretched. A
+// Text draws its plain text (markup removed) at its font size times the canvas scale,
+// wrapped at the rectangle's width and aligned in it. Sliders and buttons have no
+// drawing of their own: their images and labels are what shows.
+
+#include <map>
+
+#include "platform/math/Math.h"
+#include "platform/sdl/SpriteBatch.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace Platform {
+class Graphic;
+class Image;
+class Scene;
+class Text;
+}  // namespace Platform
+
+namespace Platform::Sdl {
+
+class UiRenderer {
+public:
+    void Draw(const Scene& scene, const Vector2& viewportSize, SpriteBatch& sprites,
+              TextureCache& textures);
+
+    int drawCalls() const { return _drawCalls; }
+
+private:
+    static std::map<const Graphic*, Color> SelectableTints(const Scene& scene);
+    static void DrawImage(const Image& image, const Color& color, SpriteBatch& sprites,
+                          TextureCache& textures);
+    static void DrawText(const Text& text, const Color& color, SpriteBatch& sprites,
+                         TextureCache& textures);
+
+    int _drawCalls = 0;
+};
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "helpers/RunBinary.h"
+
+using TestSupport::RunBrisa;
+
+namespace {
+
+// A display-less window on Mesa and a sound device that plays to nowhere. Leak checking
+// is off in the child: Mesa's driver keeps allocations it never frees and is unloaded
+// before the report, so they cannot be told apart by name there (the in-process renderer
+// tests keep leak checking on).
+const std::string kOffscreen =
+    "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+
+// The demo camera's sky.
+constexpr int kSky[3] = {135, 191, 237};
+
+struct Png {
+    int width = 0;
+    int height = 0;
+    unsigned char* pixels = nullptr;  // RGBA, top row first
+
+    explicit Png(const std::filesystem::path& file) {
+        int channels = 0;
+        pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+    }
+    ~Png() { stbi_image_free(pixels); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    const unsigned char* At(int x, int y) const { return pixels + (y * width + x) * 4; }
+
+    // How far the mean colour of rows [top, bottom) is from `rgb` (largest channel gap).
+    double MeanDistance(int top, int bottom, const int (&rgb)[3]) const {
+        double sums[3] = {};
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    sums[c] += At(x, y)[c];
+        double count = static_cast<double>(bottom - top) * width;
+        double distance = 0;
+        for (int c = 0; c < 3; ++c)
+            distance = std::max(distance, std::abs(sums[c] / count - rgb[c]));
+        return distance;
+    }
+
+    // Distinct colours, each channel coarsened to 16 levels so that edge blending does
+    // not count.
+    int CoarseColours() const {
+        std::set<int> colours;
+        for (int i = 0; i < width * height; ++i) {
+            const unsigned char* p = pixels + i * 4;
+            colours.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+        }
+        return static_cast<int>(colours.size());
+    }
+};
+
+class FrontEndOffscreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / "brisa-front-end-test";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string DataDir() const { return " --data-dir " + (dir / "data").string(); }
+
+    std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(FrontEndOffscreen, DemoSceneScreenshotShowsTheWorldAndTheHud) {
+    auto shot = dir / "demo.png";
+    auto result = RunBrisa(
+        "--frames 30 --report-frame-times --screenshot " + shot.string() + DataDir(), kOffscreen);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("ran 30 frames in a window"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("frame times over 30 frames: median"), std::string::npos)
+        << result.output;
+
+    Png png(shot);
+    ASSERT_NE(png.pixels, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(png.width, 720);
+    EXPECT_EQ(png.height, 1280);
+    EXPECT_GE(png.CoarseColours(), 12) << "a blank or nearly blank frame";
+    // The sky between the HUD and the horizon is the camera's clear colour...
+    EXPECT_LT(png.MeanDistance(160, 300, kSky), 4.0);
+    // ...and the HUD strip along the top is not.
+    EXPECT_GT(png.MeanDistance(0, 120, kSky), 40.0);
+}
+
+TEST_F(FrontEndOffscreen, ConsoleOpensOverTheGame) {
+    auto plain = dir / "plain.png";
+    auto console = dir / "console.png";
+    ASSERT_EQ(
+        RunBrisa("--frames 2 --screenshot " + plain.string() + DataDir(), kOffscreen).exitCode, 0);
+    auto result =
+        RunBrisa("--frames 2 --console --screenshot " + console.string() + DataDir(), kOffscreen);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    Png without(plain);
+    Png with(console);
+    ASSERT_NE(without.pixels, nullptr);
+    ASSERT_NE(with.pixels, nullptr);
+    // The console window covers the sky in the upper part of the screen.
+    EXPECT_LT(without.MeanDistance(160, 300, kSky), 4.0);
+    EXPECT_GT(with.MeanDistance(160, 300, kSky), 40.0);
+}

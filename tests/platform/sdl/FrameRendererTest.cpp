@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "OffscreenGl.h"
+#include "helpers/EngineFixture.h"
+#include "platform/camera/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/sdl/FrontEnd.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+
+using namespace Platform;
+using Platform::Sdl::RgbaImage;
+
+namespace {
+
+constexpr int kWidth = 180;
+constexpr int kHeight = 320;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(const RgbaImage& image, int x, int yFromBottom) {
+    const auto* pixel = image.Pixel(x, image.height - 1 - yFromBottom);
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+bool Near(const Rgb& actual, const Rgb& expected, int tolerance = 3) {
+    return std::abs(actual.r - expected.r) <= tolerance &&
+           std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance;
+}
+
+Rgb ToRgb(const Color& color) {
+    return {static_cast<int>(color.r * 255 + 0.5f), static_cast<int>(color.g * 255 + 0.5f),
+            static_cast<int>(color.b * 255 + 0.5f)};
+}
+
+// The mean position (pixels, origin bottom-left) of the pixels that `match` picks, and
+// how many there were.
+template <typename Match>
+std::pair<Vector2, int> Centroid(const RgbaImage& image, Match match) {
+    Vector2 sum(0);
+    int count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (match(At(image, x, y))) {
+                sum += Vector2(x + 0.5f, y + 0.5f);
+                ++count;
+            }
+        }
+    }
+    return {count ? sum / static_cast<float>(count) : sum, count};
+}
+
+bool Reddish(const Rgb& c) {
+    return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b;
+}
+
+bool Bluish(const Rgb& c) {
+    return c.b > 60 && c.b > 2 * c.r && c.b > 2 * c.g;
+}
+
+class SdlRenderer : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        frontEnd = TestSupport::OpenOffscreenFrontEnd(engine, kWidth, kHeight);
+        if (!frontEnd)
+            GTEST_SKIP() << "no offscreen OpenGL on this machine";
+    }
+    void TearDown() override {
+        frontEnd.reset();
+        Screen::ResetToDefaults();
+    }
+
+    RgbaImage Draw() {
+        Step();
+        frontEnd->Render();
+        return frontEnd->CaptureFrame();
+    }
+
+    MeshRenderer& Box(const Vector3& position, const Color& color, Transform* parent = nullptr) {
+        GameObject& object = Create("Box", parent);
+        object.transform().SetLocalPosition(position);
+        auto& mesh = object.AddComponent<MeshRenderer>();
+        mesh.material().SetColor(color);
+        return mesh;
+    }
+
+    Camera& CameraAtOrigin(const Color& background) {
+        auto& camera = Create("Camera").AddComponent<Camera>();
+        camera.SetBackgroundColor(background);
+        return camera;
+    }
+
+    Image& FullScreenImage(Transform& canvas, const Color& color) {
+        GameObject& object = Ui::CreateObject("Image", &canvas);
+        auto& rect = static_cast<RectTransform&>(object.transform());
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        auto& image = object.AddComponent<Image>();
+        image.SetColor(color);
+        return image;
+    }
+
+    std::unique_ptr<Sdl::FrontEnd> frontEnd;
+};
+
+}  // namespace
+
+TEST_F(SdlRenderer, TheScreenTakesTheDrawablesSize) {
+    EXPECT_EQ(Screen::width(), kWidth);
+    EXPECT_EQ(Screen::height(), kHeight);
+    RgbaImage image = Draw();
+    EXPECT_EQ(image.width, kWidth);
+    EXPECT_EQ(image.height, kHeight);
+}
+
+TEST_F(SdlRenderer, WithoutACameraTheViewLooksAlongPlusZ) {
+    Box({0, 0, 5}, {1, 0, 0, 1});
+    RgbaImage image = Draw();
+    EXPECT_TRUE(Reddish(At(image, kWidth / 2, kHeight / 2)));
+    EXPECT_TRUE(Near(At(image, 2, 2), ToRgb(Camera().backgroundColor())));
+}
+
+TEST_F(SdlRenderer, WorldRightAndUpAreScreenRightAndUp) {
+    CameraAtOrigin({0, 0, 0, 1});
+    Box({2, 0, 10}, {1, 0, 0, 1});
+    Box({0, 3, 10}, {0, 0, 1, 1});
+    RgbaImage image = Draw();
+    auto [red, redCount] = Centroid(image, Reddish);
+    auto [blue, blueCount] = Centroid(image, Bluish);
+    ASSERT_GT(redCount, 0);
+    ASSERT_GT(blueCount, 0);
+    EXPECT_GT(red.x, kWidth * 0.6f);
+    EXPECT_NEAR(red.y, kHeight * 0.5f, 3);
+    EXPECT_GT(blue.y, kHeight * 0.6f);
+    EXPECT_NEAR(blue.x, kWidth * 0.5f, 3);
+}
+
+TEST_F(SdlRenderer, ChildrenAreDrawnWhereTheCameraProjectsTheirWorldPlace) {
+    Camera& camera = CameraAtOrigin({0, 0, 0, 1});
+    camera.transform().SetPosition({1, 2, -3});
+    camera.transform().LookAt({0, 0, 8});
+    GameObject& parent = Create("Parent");
+    parent.transform().SetPosition({0, 0, 8});
+    parent.transform().SetEulerAngles({0, 90, 0});
+    parent.transform().SetLocalScale({2, 2, 2});
+    MeshRenderer& child = Box({0, 0, 1}, {1, 0, 0, 1}, &parent.transform());
+    child.transform().SetLocalScale({0.4f, 0.4f, 0.4f});
+
+    RgbaImage image = Draw();
+    auto [red, count] = Centroid(image, Reddish);
+    ASSERT_GT(count, 0);
+    // Yaw 90 turns the child's local +z onto world +x, twice as far for the scale.
+    Vector3 expected = camera.WorldToScreenPoint({2, 0, 8});
+    EXPECT_NEAR(red.x, expected.x, 2.0f);
+    EXPECT_NEAR(red.y, expected.y, 2.0f);
+}
+
+TEST_F(SdlRenderer, CanvasesDrawOverTheSceneInSortingOrder) {
+    CameraAtOrigin({0, 0, 0, 1});
+    Box({0, 0, 3}, {1, 1, 1, 1});
+    Canvas& top = Ui::CreateCanvas("Top", 5);
+    Canvas& bottom = Ui::CreateCanvas("Bottom", 1);
+    FullScreenImage(top.transform(), {0, 1, 0, 1});
+    FullScreenImage(bottom.transform(), {1, 0, 0, 1});
+    RgbaImage image = Draw();
+    EXPECT_TRUE(Near(At(image, kWidth / 2, kHeight / 2), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(image, 1, kHeight - 2), {0, 255, 0}));
+}
+
+TEST_F(SdlRenderer, FilledImagesShowOnlyTheirShare) {
+    CameraAtOrigin({0, 0, 0, 1});
+    Canvas& canvas = Ui::CreateCanvas();
+    Image& image = FullScreenImage(canvas.transform(), {1, 1, 1, 1});
+    image.SetType(Image::Type::Filled);
+    image.SetFillMethod(Image::FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);
+    RgbaImage frame = Draw();
+    EXPECT_TRUE(Near(At(frame, kWidth / 4, kHeight / 2), {255, 255, 255}));
+    EXPECT_TRUE(Near(At(frame, kWidth * 3 / 4, kHeight / 2), {0, 0, 0}));
+}
+
+TEST_F(SdlRenderer, CanvasGroupAlphaFadesWhatIsUnderIt) {
+    CameraAtOrigin({0, 0, 0, 1});
+    Canvas& canvas = Ui::CreateCanvas();
+    canvas.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    FullScreenImage(canvas.transform(), {1, 0, 0, 1});
+    EXPECT_TRUE(Near(At(Draw(), kWidth / 2, kHeight / 2), {128, 0, 0}, 2));
+}
+
+TEST_F(SdlRenderer, TextIsDrawnInsideItsRectangle) {
+    CameraAtOrigin({0, 0, 0, 1});
+    Canvas& canvas = Ui::CreateCanvas();
+    GameObject& label = Ui::CreateObject("Label", &canvas.transform());
+    auto& rect = static_cast<RectTransform&>(label.transform());
+    rect.SetAnchors({0, 1}, {1, 1});  // a strip along the top, a quarter of the height
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 480});
+    rect.SetAnchoredPosition({0, 0});
+    auto& text = label.AddComponent<Text>();
+    text.SetText("Brisa");
+    text.SetFontSize(200);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.SetColor({1, 1, 0, 1});
+
+    RgbaImage image = Draw();
+    auto yellow = [](const Rgb& c) { return c.r > 100 && c.g > 100 && c.b < 40; };
+    auto [centre, count] = Centroid(image, yellow);
+    ASSERT_GT(count, 50);
+    Rect strip = rect.GetScreenRect();
+    EXPECT_TRUE(strip.Contains(centre));
+    EXPECT_NEAR(centre.x, kWidth / 2.0f, 6);
+    EXPECT_NEAR(centre.y, strip.center().y, 6);
+}
