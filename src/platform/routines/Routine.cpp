@@ -57,14 +57,14 @@ std::suspend_always RoutinePromise::yield_value(WaitForSecondsRealtime wait) {
     return Set(WaitKind::RealSeconds);
 }
 
-std::suspend_always RoutinePromise::yield_value(const WaitUntil& wait) {
-    _predicate = &wait.predicate;
+std::suspend_always RoutinePromise::yield_value(WaitUntil&& wait) {
+    _predicate = wait.Take();
     _negatePredicate = false;
     return Set(WaitKind::Until);
 }
 
-std::suspend_always RoutinePromise::yield_value(const WaitWhile& wait) {
-    _predicate = &wait.predicate;
+std::suspend_always RoutinePromise::yield_value(WaitWhile&& wait) {
+    _predicate = wait.Take();
     _negatePredicate = true;
     return Set(WaitKind::Until);
 }
@@ -87,7 +87,7 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 
 Routine::~Routine() {
     if (_handle)
-        _handle.destroy();
+        std::exchange(_handle, {}).destroy();
 }
 
 bool Routine::ReportException() {
@@ -109,14 +109,14 @@ float Routine::CurrentSeconds() const {
 
 bool Routine::CurrentPredicateHolds() const {
     const RoutinePromise& promise = _handle.promise();
-    return (*promise._predicate)() != promise._negatePredicate;
+    return promise._predicate() != promise._negatePredicate;
 }
 
 std::function<bool()> Routine::CurrentPredicate() const {
     const RoutinePromise& promise = _handle.promise();
     if (!promise._negatePredicate)
-        return *promise._predicate;
-    return [predicate = promise._predicate] { return !(*predicate)(); };
+        return promise._predicate;
+    return [predicate = promise._predicate] { return !predicate(); };
 }
 
 Routine Routine::TakeNested() {

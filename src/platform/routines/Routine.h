@@ -29,6 +29,8 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace Platform {
 
@@ -40,11 +42,50 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds;
 };
-struct WaitUntil {
-    std::function<bool()> predicate;
+
+namespace Detail {
+
+// The predicate of a WaitUntil/WaitWhile. g++ 12 destroys the by-value captures of a
+// lambda written inside a co_yield expression twice (and other brace-initialised members
+// of temporaries there), so an owning capture such as a shared_ptr would be released
+// twice. A lambda given here as a temporary must therefore be trivially destructible
+// (capturing references, `this` or plain values); name an owning lambda first:
+//     auto ready = [flag] { return *flag; };
+//     co_yield WaitUntil{ready};
+// A std::function returned by a call is safe either way.
+class YieldedPredicate {
+public:
+    template <typename F>
+    requires(!std::is_base_of_v<YieldedPredicate, std::remove_cvref_t<F>>)
+        YieldedPredicate(F&& predicate)
+        : _predicate(std::forward<F>(predicate)) {
+        using Callable = std::remove_cvref_t<F>;
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<Callable> ||
+                          std::is_same_v<Callable, std::function<bool()>>,
+                      "Name a lambda that owns its captures before yielding it (see above).");
+    }
+
+    // Moves the predicate out; an empty predicate counts as always true.
+    std::function<bool()> Take() {
+        std::function<bool()> taken = std::move(_predicate);
+        if (!taken)
+            taken = [] { return true; };
+        return taken;
+    }
+
+private:
+    std::function<bool()> _predicate;
 };
-struct WaitWhile {
-    std::function<bool()> predicate;
+
+}  // namespace Detail
+
+// Waits until the predicate holds (checked once per frame after Update).
+struct WaitUntil : Detail::YieldedPredicate {
+    using YieldedPredicate::YieldedPredicate;
+};
+// Waits while the predicate holds.
+struct WaitWhile : Detail::YieldedPredicate {
+    using YieldedPredicate::YieldedPredicate;
 };
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
@@ -114,9 +155,10 @@ public:
     std::suspend_always yield_value(NextFrame) { return Set(WaitKind::NextFrame); }
     std::suspend_always yield_value(WaitForSeconds wait);
     std::suspend_always yield_value(WaitForSecondsRealtime wait);
-    // The wait object lives in the coroutine frame until the routine resumes.
-    std::suspend_always yield_value(const WaitUntil& wait);
-    std::suspend_always yield_value(const WaitWhile& wait);
+    std::suspend_always yield_value(WaitUntil&& wait);
+    std::suspend_always yield_value(WaitWhile&& wait);
+    std::suspend_always yield_value(WaitUntil& wait) { return yield_value(WaitUntil(wait)); }
+    std::suspend_always yield_value(WaitWhile& wait) { return yield_value(WaitWhile(wait)); }
     std::suspend_always yield_value(WaitForEndOfFrame) { return Set(WaitKind::EndOfFrame); }
     std::suspend_always yield_value(WaitForFixedUpdate) { return Set(WaitKind::FixedUpdate); }
     std::suspend_always yield_value(Routine&& nested);
@@ -131,7 +173,7 @@ private:
 
     WaitKind _kind = WaitKind::None;
     float _seconds = 0;
-    const std::function<bool()>* _predicate = nullptr;
+    std::function<bool()> _predicate;
     bool _negatePredicate = false;
     Routine _nested;
     std::exception_ptr _exception;

@@ -139,10 +139,14 @@ void RoutineScheduler::File(std::uint32_t index, Task& task, WaitKind kind) {
     }
     const Routine& top = task.stack.back();
     switch (kind) {
+        // The next fixed step or end of frame, even within this frame: each pass walks
+        // only what was filed before it began.
         case WaitKind::FixedUpdate:
+            task.readyFrame = _time.frameCount;
             _fixedUpdate.push_back(waiting);
             return;
         case WaitKind::EndOfFrame:
+            task.readyFrame = _time.frameCount;
             _endOfFrame.push_back(waiting);
             return;
         case WaitKind::Seconds:

@@ -2,12 +2,12 @@
 // Runs routines frame by frame. Each started routine is a task with a stack of routines
 // (the started one and the nested routines it is waiting on). A task waits on exactly
 // one instruction; the engine resumes it in the matching phase of the frame:
-//   fixed update  after each fixed step
+//   fixed update  after the next fixed step (also a later one in the same frame)
 //   next frame    in the routine phase (after Update) of any later frame
 //   seconds       in the routine phase once scaled time reached the target, not before
 //                 the next frame; real seconds likewise on unscaled time
 //   until         in every routine phase, when the predicate holds
-//   end of frame  after rendering
+//   end of frame  after rendering, in the same frame when yielded before that
 // Time targets are compared with a tolerance of 1e-6 s so that a wait of 0.3 s at
 // 1/60 s steps ends after 18 frames, as a reader of the code expects.
 //

@@ -226,12 +226,12 @@ TEST_F(CoroutineControllerTest, TheWrapperServesEveryWaitInstructionAsTheSchedul
     Step(6);
 
     EXPECT_EQ(wrapped, direct);
-    // An end-of-frame wait filed during the routine phase ends at the next frame's end, and
-    // after frame 12 the next 0.02 s fixed step falls in frame 14.
+    // An end-of-frame wait filed during the routine phase ends at the same frame's end, and
+    // the next 0.02 s fixed step after that falls in frame 12.
     EXPECT_EQ(wrapped,
               (std::vector<std::string>{"1:start", "4:seconds", "7:real seconds", "10:until",
                                         "10:nested", "11:nested end", "11:after nested",
-                                        "12:end of frame", "14:in a fixed step"}));
+                                        "11:end of frame", "12:in a fixed step"}));
     EXPECT_FALSE(IsRegistered("Every"));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "helpers/EngineFixture.h"
 #include "platform/routines/Routine.h"
 
@@ -55,6 +57,25 @@ Routine WhileThenUntil(bool& gate, int& stage) {
     WaitUntil named{[&] { return gate; }};
     co_yield named;  // a wait held in a variable stays valid across the suspension
     stage = 2;
+}
+
+std::function<bool()> Raised(std::shared_ptr<bool> flag) {
+    return [flag] { return *flag; };
+}
+
+// Predicates that own heap state: a named lambda, and a std::function made by a call.
+Routine WaitOnSharedFlag(std::shared_ptr<bool> flag, int& stage) {
+    auto raised = [flag] { return *flag; };
+    co_yield WaitUntil{raised};
+    stage = 1;
+    co_yield WaitWhile{Raised(flag)};
+    stage = 2;
+}
+
+Routine YieldsEndOfFrameFromUpdate(Journal& journal) {
+    co_yield NextFrame{};  // now resumed in the routine phase, after Update
+    co_yield WaitForEndOfFrame{};
+    journal.push_back("end of frame");
 }
 
 Routine Throws() {
@@ -133,6 +154,32 @@ TEST_F(Routines, WaitWhileAndWaitUntilHoldTheirPredicatesAcrossTheWait) {
     gate = true;
     Step();
     EXPECT_EQ(stage, 2);
+}
+
+TEST_F(Routines, TemporaryPredicatesOwningStateLiveExactlyAsLongAsTheirWait) {
+    auto flag = std::make_shared<bool>(false);
+    int stage = 0;
+    host.StartCoroutine(WaitOnSharedFlag(flag, stage));
+    Step(2);
+    *flag = true;
+    Step();
+    EXPECT_EQ(stage, 1);
+    *flag = false;
+    Step();
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(flag.use_count(), 1) << "every copy of the predicate is gone";
+}
+
+TEST_F(Routines, EndOfFrameYieldedDuringAFrameResumesAtTheEndOfThatFrame) {
+    struct Probe : EngineSystem {
+        Journal* journal;
+        explicit Probe(Journal* j) : journal(j) {}
+        void Render() override { journal->push_back("render"); }
+    };
+    engine.AddSystem<Probe>(&journal);
+    host.StartCoroutine(YieldsEndOfFrameFromUpdate(journal));
+    Step();
+    EXPECT_EQ(Take(), (Journal{"Update", "LateUpdate", "render", "end of frame"}));
 }
 
 TEST_F(Routines, NestedRoutineStartsAtOnceAndParentContinuesWhenItEnds) {
