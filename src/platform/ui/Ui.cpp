@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
@@ -39,6 +40,8 @@ void RegisterUiComponents() {
     registry.Register<Toggle>("Toggle");
     registry.Register<Slider>("Slider");
     registry.Register<Camera>("Camera");
+    registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<CameraBrain>("CameraBrain");
 }
 
 }  // namespace Platform
