@@ -219,7 +219,8 @@ void PrintSummary(const RecordingReporter& results, std::FILE* out) {
     std::fprintf(out, "%-8s %14s %14s %10s %10s %10s %8s %12s\n", "ease", "ours us/fr",
                  "tweeny us/fr", "ours ns/t", "tweeny ns/t", "ours/twny", "", "ours allocs");
     for (std::int64_t ease : {kLinear, kOutQuad}) {
-        const std::string suffix = "/" + std::to_string(ease);
+        std::string suffix = "/";  // built in two steps: g++ 12 warns falsely on "/" + string
+        suffix += std::to_string(ease);
         const std::optional<Figure> ours = results.Find("TweenUpdateOurs" + suffix);
         const std::optional<Figure> tweeny = results.Find("TweenUpdateTweeny" + suffix);
         if (!ours || !tweeny)

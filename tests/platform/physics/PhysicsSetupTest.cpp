@@ -55,7 +55,10 @@ public:
     void Visit(std::string_view name, int& value) override { Note(name), value = 7; }
     void Visit(std::string_view name, std::int64_t& value) override { Note(name), value = 7; }
     void Visit(std::string_view name, float& value) override { Note(name), value = 7; }
-    void Visit(std::string_view name, std::string& value) override { Note(name), value = "7"; }
+    void Visit(std::string_view name, std::string& value) override {
+        Note(name);
+        value.assign(1, '7');  // not `= "7"`, on which g++ 12 warns falsely at -O2
+    }
     void Visit(std::string_view name, Vector2& value) override { Note(name), value = {7, 7}; }
     void Visit(std::string_view name, Vector3& value) override { Note(name), value = {7, 8, 9}; }
     void Visit(std::string_view name, Quaternion&) override { Note(name); }
