@@ -5,8 +5,10 @@
 #include <string>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/FrameTimes.h"
+#include "app/GameBoot.h"
 #include "app/Options.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -28,6 +30,8 @@ namespace {
 
 constexpr float kFixedFrameStep = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 300;
+// An autoplayed level takes well under a minute of game time; past this it is stuck.
+constexpr int kAutoplayFramesPerLevel = 3600;
 
 // The app's loop is the one place that reads a clock: it measures each frame and hands
 // the engine the step.
@@ -55,10 +59,18 @@ void AddEngineSystems(Platform::Engine& engine, const std::filesystem::path& dat
     engine.AddSystem<Platform::DebugOptionsSystem>();
 }
 
+int HeadlessFrameLimit(const Options& options) {
+    if (options.frames >= 0)
+        return options.frames;
+    if (options.autoplay && options.levels > 0)
+        return options.levels * kAutoplayFramesPerLevel;
+    return options.autoplay ? -1 : kDefaultHeadlessFrames;
+}
+
 int RunHeadless(Platform::Engine& engine, const Options& options, FrameTimes& times) {
-    int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
+    int frames = HeadlessFrameLimit(options);
     int ran = 0;
-    for (; ran < frames && !engine.QuitRequested(); ++ran) {
+    for (; (frames < 0 || ran < frames) && !engine.QuitRequested(); ++ran) {
         auto start = Clock::now();
         engine.Step(kFixedFrameStep * options.speed);
         times.Add(SecondsSince(start));
@@ -112,14 +124,23 @@ int RunApplication(int argc, char** argv) {
     auto dataDir = Platform::ResolveDataDirectory(options.dataDir);
     auto assetsDir = ResolveAssetsDir(options);
     Platform::Resources::SetRoot(assetsDir);
-    Platform::RegisterMediaComponents();
-    Platform::RegisterUiComponents();
+    RegisterGameComponents();
 
     Platform::Engine engine;
     std::unique_ptr<Platform::AudioBackend> audio;
     if (!options.headless)
         audio = Platform::Sdl::SdlAudioBackend::Open();
     AddEngineSystems(engine, dataDir, std::move(audio));
+    if (!options.demo && !BootGame(engine, dataDir, nullptr, assetsDir))
+        return 1;
+    AutoplayDriver* autoplay = nullptr;
+    if (options.autoplay && !options.demo) {
+        autoplay = &engine.AddSystem<AutoplayDriver>(
+            AutoplaySettings{options.levels, 12, [](const std::string& line) {
+                                 std::printf("%s\n", line.c_str());
+                                 std::fflush(stdout);
+                             }});
+    }
 
     std::unique_ptr<Platform::Sdl::FrontEnd> frontEnd;
     if (!options.headless) {
@@ -136,19 +157,28 @@ int RunApplication(int argc, char** argv) {
     FrameTimes times;
     int frames = 0;
     std::string where;
+    const char* scene = options.demo ? "the demo scene" : "the game";
     if (frontEnd) {
-        where = "in a window (" + frontEnd->Description() + ") with the demo scene";
-        BuildDemoScene();
+        where = "in a window (" + frontEnd->Description() + ") with " + scene;
+        if (options.demo)
+            BuildDemoScene();
         frames = RunWindowed(engine, *frontEnd, options, times);
     } else {
         frames = RunHeadless(engine, options, times);
-        where = "headless with an empty scene";
+        where = std::string("headless with ") + scene;
     }
+    bool levelsReached = !autoplay || options.levels <= 0 ||
+                         static_cast<int>(autoplay->FinishedLevels().size()) >= options.levels;
     engine.Shutdown();
     std::printf("brisa: ran %d frames %s (seed %u, data in %s)\n", frames, where.c_str(),
                 options.seed, dataDir.string().c_str());
     if (options.reportFrameTimes)
         std::printf("brisa: %s\n", times.Summary().c_str());
+    if (!levelsReached) {
+        std::printf("brisa: autoplay finished %zu of %d levels\n",
+                    autoplay->FinishedLevels().size(), options.levels);
+        return 1;
+    }
     return 0;
 }
 

@@ -10,6 +10,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                  "Run without a window: null backend, fixed time step, as fast as possible");
     cli.add_flag("--autoplay", options.autoplay,
                  "Let the game play itself through the same input a player uses");
+    cli.add_option("--levels", options.levels,
+                   "With --autoplay: stop after N finished levels (exit code 1 if not reached)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--demo", options.demo, "Show the renderer's demo scene instead of the game");
     cli.add_option("--frames", options.frames, "Stop after N frames")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", options.dataDir,

@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "helpers/RunBinary.h"
 
@@ -25,4 +28,20 @@ TEST(Application, HelpAndBadOptions) {
     auto bad = RunBrisa("--frames -3");
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.output.find("--frames"), std::string::npos) << bad.output;
+}
+
+TEST(Application, HeadlessAutoplayPlaysThreeLevelsAndSavesTheFourthAsNext) {
+    auto dataDir = std::filesystem::temp_directory_path() / "brisa-app-autoplay-test";
+    std::filesystem::remove_all(dataDir);
+    auto result = RunBrisa("--headless --autoplay --levels 3 --data-dir " + dataDir.string());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    for (const char* line : {"level 1 (Levels/Level_1): ", "level 2 (Levels/Level_2): ",
+                             "level 3 (Levels/Level_3): "}) {
+        EXPECT_NE(result.output.find(line), std::string::npos) << line << "\n" << result.output;
+    }
+    std::ifstream file(dataDir / "prefs.json");
+    auto saved = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_FALSE(saved.is_discarded());
+    EXPECT_EQ(saved["entries"]["PlayerLevel"]["int"], 4);
+    std::filesystem::remove_all(dataDir);
 }

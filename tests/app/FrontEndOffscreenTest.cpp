@@ -67,7 +67,10 @@ struct Png {
 class FrontEndOffscreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "brisa-front-end-test";
+        // One folder per test: ctest runs the tests of this suite side by side.
+        dir = std::filesystem::temp_directory_path() /
+              ("brisa-front-end-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -83,7 +86,8 @@ protected:
 TEST_F(FrontEndOffscreen, DemoSceneScreenshotShowsTheWorldAndTheHud) {
     auto shot = dir / "demo.png";
     auto result = RunBrisa(
-        "--frames 30 --report-frame-times --screenshot " + shot.string() + DataDir(), kOffscreen);
+        "--demo --frames 30 --report-frame-times --screenshot " + shot.string() + DataDir(),
+        kOffscreen);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("ran 30 frames in a window"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("frame times over 30 frames: median"), std::string::npos)
@@ -103,10 +107,11 @@ TEST_F(FrontEndOffscreen, DemoSceneScreenshotShowsTheWorldAndTheHud) {
 TEST_F(FrontEndOffscreen, ConsoleOpensOverTheGame) {
     auto plain = dir / "plain.png";
     auto console = dir / "console.png";
-    ASSERT_EQ(
-        RunBrisa("--frames 2 --screenshot " + plain.string() + DataDir(), kOffscreen).exitCode, 0);
-    auto result =
-        RunBrisa("--frames 2 --console --screenshot " + console.string() + DataDir(), kOffscreen);
+    ASSERT_EQ(RunBrisa("--demo --frames 2 --screenshot " + plain.string() + DataDir(), kOffscreen)
+                  .exitCode,
+              0);
+    auto result = RunBrisa(
+        "--demo --frames 2 --console --screenshot " + console.string() + DataDir(), kOffscreen);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     Png without(plain);
     Png with(console);
@@ -115,4 +120,33 @@ TEST_F(FrontEndOffscreen, ConsoleOpensOverTheGame) {
     // The console window covers the sky in the upper part of the screen.
     EXPECT_LT(without.MeanDistance(160, 300, kSky), 4.0);
     EXPECT_GT(with.MeanDistance(160, 300, kSky), 40.0);
+}
+
+TEST_F(FrontEndOffscreen, AutoplayedFirstLevelDrawsTheTrackUnderTheHud) {
+    auto shot = dir / "level1.png";
+    auto result =
+        RunBrisa("--autoplay --frames 240 --screenshot " + shot.string() + DataDir(), kOffscreen);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("with the game"), std::string::npos) << result.output;
+
+    Png png(shot);
+    ASSERT_NE(png.pixels, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(png.width, 720);
+    EXPECT_EQ(png.height, 1280);
+    EXPECT_GE(png.CoarseColours(), 6) << "a blank or nearly blank frame";
+    // The top corner shows the camera's clear colour; the level label of the HUD, centred
+    // near the top, does not.
+    const unsigned char* corner = png.At(4, 4);
+    const int clear[3] = {corner[0], corner[1], corner[2]};
+    double hud = 0;
+    for (int y = 60; y < 125; ++y) {
+        for (int x = 240; x < 480; ++x) {
+            const unsigned char* p = png.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                hud += std::abs(p[c] - clear[c]);
+        }
+    }
+    EXPECT_GT(hud / (65.0 * 240.0), 10.0) << "the HUD's level label is missing";
+    // The track fills the lower half.
+    EXPECT_GT(png.MeanDistance(700, 1100, clear), 40.0);
 }

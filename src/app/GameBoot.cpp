@@ -1,0 +1,100 @@
+#include "app/GameBoot.h"
+
+#include <string>
+#include <system_error>
+
+#include "assembly/RegisterAssemblyComponents.h"
+#include "flow/FlowComponents.h"
+#include "flow/input/FloatingJoystick.h"
+#include "flow/input/InputComponents.h"
+#include "flow/level/LevelBehaviour.h"
+#include "flow/level/LevelComponents.h"
+#include "flow/pool/PoolComponents.h"
+#include "navigation/FrameEndActions.h"
+#include "navigation/RegisterNavigationComponents.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/debug/DebugOptions.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/RegisterMediaComponents.h"
+#include "platform/resources/Resources.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Ui.h"
+
+namespace Brisa::App {
+namespace {
+
+template <typename System, typename... Args>
+System& AddSystemOnce(Platform::Engine& engine, Args&&... args) {
+    if (System* existing = engine.GetSystem<System>())
+        return *existing;
+    return engine.AddSystem<System>(std::forward<Args>(args)...);
+}
+
+std::filesystem::path ChooseAssetsDir(const std::filesystem::path& assetsDir) {
+    if (!assetsDir.empty())
+        return assetsDir;
+    std::error_code error;
+    if (std::filesystem::is_directory("assets", error))
+        return std::filesystem::absolute("assets", error);
+    return BRISA_DEFAULT_ASSETS_DIR;
+}
+
+void PrepareDataDir(const std::filesystem::path& dataDir) {
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error)
+        Platform::Debug::LogWarning("BootGame: the data folder " + dataDir.string() +
+                                    " could not be created: " + error.message());
+}
+
+void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
+                    std::unique_ptr<Platform::AudioBackend> audio) {
+    AddSystemOnce<Platform::PreferencesSystem>(engine, dataDir / Platform::kPreferencesFileName);
+    AddSystemOnce<Platform::EventSystem>(engine, engine.scene());
+    Platform::Physics::Install(engine);
+    AddSystemOnce<Platform::TweenSystem>(engine, engine.time());
+    AddSystemOnce<Platform::AudioSystem>(engine, std::move(audio));
+    AddSystemOnce<Platform::HapticsSystem>(engine);
+    AddSystemOnce<Platform::DebugOptionsSystem>(engine);
+    AddSystemOnce<Platform::PublisherSdk>(engine).SetDataDirectory(dataDir);
+    AddSystemOnce<TillerNavigation::FrameEndActions>(engine);
+}
+
+}  // namespace
+
+void RegisterGameComponents() {
+    Platform::RegisterUiComponents();
+    Platform::RegisterPhysicsComponents();
+    Platform::RegisterMediaComponents();
+    TillerNavigation::RegisterNavigationComponents();
+    Game::RegisterFlowComponents();
+    Game::RegisterInputComponents();
+    Game::RegisterPoolComponents();
+    Game::RegisterLevelComponents();
+    Game::RegisterAssemblyComponents();
+    Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
+}
+
+Platform::GameObject* BootGame(Platform::Engine& engine, const std::filesystem::path& dataDir,
+                               std::unique_ptr<Platform::AudioBackend> audio,
+                               const std::filesystem::path& assetsDir) {
+    PrepareDataDir(dataDir);
+    AddGameSystems(engine, dataDir, std::move(audio));
+    RegisterGameComponents();
+    Platform::Resources::SetRoot(ChooseAssetsDir(assetsDir));
+    Platform::GameObject* root = Platform::Resources::LoadIntoScene(kGameScenePath);
+    if (!root)
+        Platform::Debug::LogError(std::string("BootGame: the game scene ") + kGameScenePath +
+                                  " could not be loaded from " +
+                                  Platform::Resources::Root().string() + " (see the error above)");
+    return root;
+}
+
+}  // namespace Brisa::App

@@ -1,0 +1,42 @@
+#pragma once
+// Starting the game in an engine: the component names for the data files, the engine
+// systems the game relies on, and the game scene.
+//
+//     Platform::Engine engine;
+//     Platform::GameObject* game = Brisa::App::BootGame(engine, dataDir);
+//     if (!game) return 1;   // the error names the file and field at fault
+//     while (!engine.QuitRequested()) engine.Step(1.0f / 60.0f);
+//
+// BootGame adds, each only when the engine has none yet (so an app that made some of them
+// itself keeps its own): the preference store on dataDir / "prefs.json", the UI event
+// system, the physics world (Physics::Install), the tween system, audio (`audio`, or a
+// null backend), haptics (null backend), the debug options console model, the publisher
+// SDK writing its analytics log to dataDir, and the navigation's frame-end actions. It
+// registers every component name (RegisterGameComponents), points Resources at the assets
+// folder and loads "Scenes/Game" into the scene; the first level then loads once the SDK
+// reports ready (at the end of the first frame).
+//
+// The assets folder is `assetsDir`, or when that is empty ./assets if it exists, else the
+// source tree's assets. dataDir is created when missing.
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace Brisa::App {
+
+constexpr const char* kGameScenePath = "Scenes/Game";
+
+// Names every component type of the platform and the game for data files, and hands the
+// level-start notification to floating joysticks. Safe to call more than once.
+void RegisterGameComponents();
+
+// The root of the loaded game scene, or null after an error naming what failed.
+Platform::GameObject* BootGame(Platform::Engine& engine, const std::filesystem::path& dataDir,
+                               std::unique_ptr<Platform::AudioBackend> audio = nullptr,
+                               const std::filesystem::path& assetsDir = {});
+
+}  // namespace Brisa::App
