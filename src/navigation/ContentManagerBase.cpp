@@ -240,4 +240,21 @@ void ContentManagerBase::ApplyVariationsData() {
     Variations.CopyFrom(variations);
 }
 
+void ContentManagerBase::StartQueueRoutine(Platform::Routine routine) {
+    using TillerCoroutine::CoroutineController;
+    _queueRoutineKey = std::string(routine.Name());
+    CoroutineController::StartCoroutine(std::move(routine), true);
+    auto found = CoroutineController::Coroutines().find(_queueRoutineKey);
+    if (found != CoroutineController::Coroutines().end())
+        _queueRoutine = found->second;
+    else
+        _queueRoutine.reset();
+}
+
+void ContentManagerBase::StopQueueRoutine() {
+    using TillerCoroutine::CoroutineController;
+    if (!_queueRoutineKey.empty() && CoroutineController::IsCoroutineRunning(_queueRoutineKey))
+        CoroutineController::StopCoroutine(_queueRoutineKey);
+}
+
 }  // namespace TillerNavigation

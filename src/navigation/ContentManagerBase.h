@@ -42,12 +42,14 @@
 // Editor fields: "Variations".
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "framework/log/TilLog.h"
+#include "framework/routines/CoroutineController.h"
 #include "framework/utils/Event.h"
 #include "framework/utils/SerializableDictionary.h"
 #include "navigation/ContentBase.h"
@@ -116,7 +118,16 @@ protected:
     // The defined view, or null when the type is not defined (no log line).
     ContentBase* FindDefinition(const std::string& contentType);
 
+    // The queue-opening routine of the popup and overlay managers: started on the keyed
+    // runner under its own name, replacing one still running; the handle reads empty once
+    // it has ended.
+    void StartQueueRoutine(Platform::Routine routine);
+    void StopQueueRoutine();
+    std::weak_ptr<TillerCoroutine::TilCoroutine> _queueRoutine;
+
 private:
+    std::string _queueRoutineKey;
+
     // The scene file's form of Variations, kept for the life of the manager.
     struct DefinitionsData {
         std::vector<std::string> m_keys;

@@ -83,7 +83,7 @@ Platform::Routine OverlayManager::OpenFromQueue(bool skipAnimations) {
         co_yield Platform::NextFrame{};
     // Decided now, acted on at the end of this frame unless this routine has been stopped
     // or replaced by then.
-    std::weak_ptr<TilCoroutine> routine = _openFromQueueCoroutine;
+    std::weak_ptr<TilCoroutine> routine = _queueRoutine;
     auto next = std::make_shared<NextStep>(NextStep::Pending);
     Platform::Ref<OverlayManager> self(this);
     FrameEndActions::Call([self, routine, next, skipAnimations] {
@@ -128,19 +128,11 @@ void OverlayManager::OpenFrontEntry() {
 }
 
 void OverlayManager::StartOpenFromQueue(bool skipAnimations) {
-    Platform::Routine routine = OpenFromQueue(skipAnimations);
-    _openFromQueueKey = std::string(routine.Name());
-    CoroutineController::StartCoroutine(std::move(routine), true);
-    auto found = CoroutineController::Coroutines().find(_openFromQueueKey);
-    if (found != CoroutineController::Coroutines().end())
-        _openFromQueueCoroutine = found->second;
-    else
-        _openFromQueueCoroutine.reset();
+    StartQueueRoutine(OpenFromQueue(skipAnimations));
 }
 
 void OverlayManager::StopOpenFromQueue() {
-    if (!_openFromQueueKey.empty() && CoroutineController::IsCoroutineRunning(_openFromQueueKey))
-        CoroutineController::StopCoroutine(_openFromQueueKey);
+    StopQueueRoutine();
 }
 
 void OverlayManager::WaitForOverlayOpening() {

@@ -117,8 +117,6 @@ private:
     ListContainer _noDuplicateList;
     OverlayBlackListDictionary _overlayBlackListDictionary;
     StackQueue<ViewInfo> _waitStackQueue;
-    std::weak_ptr<TillerCoroutine::TilCoroutine> _openFromQueueCoroutine;
-    std::string _openFromQueueKey;
     TillerUtils::EventToken _overlayOpeningToken = 0;
 };
 

@@ -114,7 +114,7 @@ Platform::Routine PopupManager::OpenFromQueue(bool skipAnimations) {
         co_yield Platform::NextFrame{};
     // The rest belongs to the end of this frame; a routine stopped or replaced before then
     // does nothing more.
-    std::weak_ptr<TilCoroutine> routine = _openFromQueueCoroutine;
+    std::weak_ptr<TilCoroutine> routine = _queueRoutine;
     auto acted = std::make_shared<bool>(false);
     Platform::Ref<PopupManager> self(this);
     FrameEndActions::Call([self, routine, acted, skipAnimations] {
@@ -155,19 +155,11 @@ void PopupManager::OpenFront(bool skipAnimations) {
 }
 
 void PopupManager::StartOpenFromQueue(bool skipAnimations) {
-    Platform::Routine routine = OpenFromQueue(skipAnimations);
-    _openFromQueueKey = std::string(routine.Name());
-    CoroutineController::StartCoroutine(std::move(routine), true);
-    auto found = CoroutineController::Coroutines().find(_openFromQueueKey);
-    if (found != CoroutineController::Coroutines().end())
-        _openFromQueueCoroutine = found->second;
-    else
-        _openFromQueueCoroutine.reset();
+    StartQueueRoutine(OpenFromQueue(skipAnimations));
 }
 
 void PopupManager::StopOpenFromQueue() {
-    if (!_openFromQueueKey.empty() && CoroutineController::IsCoroutineRunning(_openFromQueueKey))
-        CoroutineController::StopCoroutine(_openFromQueueKey);
+    StopQueueRoutine();
 }
 
 void PopupManager::WaitForNextPanel() {

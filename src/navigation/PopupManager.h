@@ -176,8 +176,6 @@ private:
     PanelBlackListDictionary _panelBlackListDictionary;
     ListContainer _noDuplicateList;
     StackQueue<ViewInfo> _waitStackQueue;
-    std::weak_ptr<TillerCoroutine::TilCoroutine> _openFromQueueCoroutine;
-    std::string _openFromQueueKey;
     int _parentOrder = 0;
 
     Platform::Ref<ContentManagerBase> _panelOpeningSource;
