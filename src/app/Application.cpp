@@ -108,7 +108,8 @@ int RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& frontEnd, con
         WaitForTargetFrameRate(engine, start);
         double seconds = SecondsSince(start);
         times.Add(seconds);
-        step = static_cast<float>(seconds);
+        if (!options.fixedStep)
+            step = static_cast<float>(seconds);
     }
     return ran;
 }

@@ -13,6 +13,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--levels", options.levels,
                    "With --autoplay: stop after N finished levels (exit code 1 if not reached)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--fixed-step", options.fixedStep,
+                 "Advance every frame by 1/60 s even in a window (repeatable runs)");
     cli.add_flag("--demo", options.demo, "Show the renderer's demo scene instead of the game");
     cli.add_option("--frames", options.frames, "Stop after N frames")
         ->check(CLI::NonNegativeNumber);

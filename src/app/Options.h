@@ -11,9 +11,10 @@ namespace Brisa::App {
 struct Options {
     bool headless = false;
     bool autoplay = false;
-    int levels = 0;     // with autoplay: stop after N finished levels (0: play on)
-    bool demo = false;  // the renderer's demo scene instead of the game
-    int frames = -1;    // -1: run until quit
+    int levels = 0;          // with autoplay: stop after N finished levels (0: play on)
+    bool demo = false;       // the renderer's demo scene instead of the game
+    bool fixedStep = false;  // windowed too: every frame advances 1/60 s, whatever it took
+    int frames = -1;         // -1: run until quit
     std::optional<std::filesystem::path> dataDir;
     std::uint32_t seed = 20240307;
     std::filesystem::path assetsDir;  // empty: ./assets if there is one, else the source tree's
