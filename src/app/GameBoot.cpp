@@ -12,6 +12,7 @@
 #include "flow/pool/PoolComponents.h"
 #include "navigation/FrameEndActions.h"
 #include "navigation/RegisterNavigationComponents.h"
+#include "progression/RegisterProgressionComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/debug/DebugOptions.h"
@@ -79,6 +80,7 @@ void RegisterGameComponents() {
     Game::RegisterPoolComponents();
     Game::RegisterLevelComponents();
     Game::RegisterAssemblyComponents();
+    Game::RegisterProgressionComponents();
     Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
 }
 

@@ -1,0 +1,33 @@
+#include "progression/RegisterProgressionComponents.h"
+
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/DataAssetRegistry.h"
+#include "progression/CurrencyElement.h"
+#include "progression/ExperienceUI.h"
+#include "progression/GameOverPanel.h"
+#include "progression/LevelExperienceController.h"
+#include "progression/ModelUpgradeElements.h"
+#include "progression/MovingCoinAnimator.h"
+#include "progression/UpgradeContainer.h"
+#include "progression/UpgradePopup.h"
+
+namespace Brisa::Game {
+
+void RegisterProgressionComponents() {
+    Platform::ComponentRegistry& components = Platform::ComponentRegistry::Instance();
+    components.Register<CurrencyElement>("CurrencyElement");
+    components.Register<MovingCoinAnimator>("MovingCoinAnimator");
+    components.Register<UpgradeContainer>("UpgradeContainer");
+    components.Register<UpgradeElement>("UpgradeElement");
+    components.Register<CarUpgradeElement>("CarUpgradeElement");
+    components.Register<WeaponUpgradeElement>("WeaponUpgradeElement");
+    components.Register<UpgradePopup>("UpgradePopup");
+    components.Register<LevelExperienceController>("LevelExperienceController");
+    components.Register<ExperienceUI>("ExperienceUI");
+    components.Register<GameOverPanel>("GameOverPanel");
+    Platform::DataAssetRegistry& assets = Platform::DataAssetRegistry::Instance();
+    assets.Register<UpgradeTables>("UpgradeTables");
+    assets.Register<ExperienceLevels>("ExperienceLevels");
+}
+
+}  // namespace Brisa::Game

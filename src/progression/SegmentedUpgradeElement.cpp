@@ -1,0 +1,48 @@
+#include "progression/SegmentedUpgradeElement.h"
+
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "progression/UpgradeContainer.h"
+
+namespace Brisa::Game {
+
+void UpgradeCircle::Reflect(Platform::FieldVisitor& visitor) {
+    Platform::Field(visitor, "emptyCircle", emptyCircle);
+    Platform::Field(visitor, "filledCircle", filledCircle);
+}
+
+void SegmentedUpgradeElement::Reflect(Platform::FieldVisitor& visitor) {
+    UpgradeElement::Reflect(visitor);
+    Platform::Field(visitor, "_segmentedCircles", _segmentedCircles);
+    Platform::Field(visitor, "_upgradeImage", _upgradeImage);
+}
+
+void SegmentedUpgradeElement::Start() {
+    InitializeLevelsPerSegmentCount();
+}
+
+void SegmentedUpgradeElement::UpdateElement() {
+    const UpgradeContainer& upgrades = *UpgradeContainer::instance();
+    UpdateTexts(upgrades);
+    UpdateInteractivity(upgrades);
+    UpdateSegments(upgrades.GetLevelOfUpgrade(_upgradeType));
+    UpdateUpgradeIcon();
+}
+
+int SegmentedUpgradeElement::NextModelLevel(int upgradeLevel) const {
+    return upgradeLevel / _levelsPerSegmentCount + 2;
+}
+
+void SegmentedUpgradeElement::UpdateSegments(int level) {
+    const int filled = level % _levelsPerSegmentCount;
+    for (int i = 0; i < static_cast<int>(_segmentedCircles.size()); ++i) {
+        const bool isFilled = i < filled;
+        const UpgradeCircle& circle = _segmentedCircles[i];
+        if (circle.filledCircle)
+            circle.filledCircle->gameObject().SetActive(isFilled);
+        if (circle.emptyCircle)
+            circle.emptyCircle->gameObject().SetActive(!isFilled);
+    }
+}
+
+}  // namespace Brisa::Game

@@ -1,0 +1,89 @@
+#pragma once
+// The scene singleton that sells the four permanent upgrades.
+//
+// Each type has a list of UpgradeStat: entry i belongs to upgrade level i + 1; its Price is
+// the cost of going from level i + 1 to i + 2 and its Coef is the upgrade's effect while at
+// level i + 1. The list length is the type's maximum level. The levels themselves live in
+// the player data (AttackSpeedLevel, WeaponLevel, ExperienceLevel, IncomeLevel); the
+// container keeps no copy.
+//
+// The tables come from the editor field "_upgradeDictionary"
+// ({"m_keys": [0, 1, …], "m_values": [{"data": [{"Price": 50, "Coef": 1}, …]}, …]}) or,
+// when "_upgradeTables" names an UpgradeTables data asset ({"asset":
+// "Progression/UpgradeTables"}), from that asset, which replaces the inline dictionary at
+// creation. The level-property map is filled at creation (the component's Awake), so
+// levels can be read by anything that starts after the container exists.
+//
+// A type without a list or a level outside 1 … list length is a configuration error:
+// the look-ups throw std::out_of_range.
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "framework/utils/Event.h"
+#include "framework/utils/SerializableDictionary.h"
+#include "framework/utils/Singleton.h"
+#include "platform/resources/DataAsset.h"
+#include "progression/UpgradeType.h"
+
+namespace Brisa::Game {
+
+struct UpgradeStat {
+    float Price = 0.0f;
+    float Coef = 0.0f;
+    void Reflect(Platform::FieldVisitor& visitor);
+};
+
+class UpgradeStatListStorage
+    : public TillerUtils::SerializableDictionaryStorage<std::vector<UpgradeStat>> {};
+
+class UpgradeDictionary
+    : public TillerUtils::SerializableDictionary<UpgradeType, std::vector<UpgradeStat>,
+                                                 UpgradeStatListStorage> {};
+
+// The four tables as one shared data asset (assets/Progression/UpgradeTables.json).
+class UpgradeTables : public Platform::DataAsset {
+public:
+    UpgradeDictionary Upgrades;
+    void Reflect(Platform::FieldVisitor& visitor) override;
+};
+
+class UpgradeContainer : public TillerUtils::Singleton<UpgradeContainer> {
+public:
+    // Raised after every successful purchase with the type just raised.
+    static inline TillerUtils::Event<UpgradeType> UpgradedStat;
+
+    int GetLevelOfUpgrade(UpgradeType upgradeType) const;
+    int GetAmountOfUpgrade(UpgradeType upgradeType) const;
+    float GetPriceOfUpgradeType(UpgradeType upgradeType, int level) const;
+    float GetCoefOfUpgradeType(UpgradeType upgradeType, int level) const;
+    float GetCurrentCoefOfUpgradeType(UpgradeType upgradeType) const;
+    bool CanAfford(UpgradeType upgradeType, int level) const;
+    bool IsMaxed(UpgradeType upgradeType) const;
+    // Pays the price of the current level (truncated to int) and raises the level by one;
+    // false, with nothing changed, when the upgrade is maxed or the player cannot afford it.
+    bool TryUpgradeByType(UpgradeType upgradeType);
+
+    const UpgradeDictionary& Upgrades() const { return _upgradeDictionary; }
+    void SetUpgradeDictionary(UpgradeDictionary dictionary);
+
+    void Reflect(Platform::FieldVisitor& visitor) override;
+
+protected:
+    void OnSingletonAwake() override;
+
+private:
+    struct LevelProperty {
+        std::function<int()> Get;
+        std::function<void(int)> Set;
+    };
+    const UpgradeStat& StatAt(UpgradeType upgradeType, int level) const;
+    const LevelProperty& PropertyOf(UpgradeType upgradeType) const;
+
+    UpgradeDictionary _upgradeDictionary;
+    Platform::Ref<UpgradeTables> _upgradeTables;
+    std::map<UpgradeType, LevelProperty> _propertyByUpgradeType;
+};
+
+}  // namespace Brisa::Game
