@@ -13,6 +13,7 @@
 #include "navigation/FrameEndActions.h"
 #include "navigation/RegisterNavigationComponents.h"
 #include "progression/RegisterProgressionComponents.h"
+#include "runner/RegisterRunnerComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/debug/DebugOptions.h"
@@ -81,6 +82,7 @@ void RegisterGameComponents() {
     Game::RegisterLevelComponents();
     Game::RegisterAssemblyComponents();
     Game::RegisterProgressionComponents();
+    Runner::RegisterRunnerComponents();
     Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
 }
 

@@ -1,0 +1,528 @@
+#!/usr/bin/env python3
+"""Writes the runner content under assets/: materials, gate data and templates, pooled
+objects, the player car, car and weapon models with icons, and the runner levels.
+Levels inline the player and gate templates (the level format has no nested templates)."""
+import copy, json, os, struct, sys, zlib
+
+ROOT = sys.argv[1] if len(sys.argv) > 1 else "assets"
+
+def dumps(value, indent=0, col=None, width=120):
+    col = indent if col is None else col
+    compact = json.dumps(value, separators=(", ", ": "))
+    if len(compact) + col <= width or not isinstance(value, (dict, list)) or not value:
+        return compact
+    pad = " " * (indent + 2)
+    if isinstance(value, list):
+        return "[\n" + ",\n".join(pad + dumps(v, indent + 2, None, width) for v in value) + \
+            "\n" + " " * indent + "]"
+    items = []
+    for k, v in value.items():
+        key = json.dumps(k) + ": "
+        items.append(pad + key + dumps(v, indent + 2, indent + 2 + len(key), width))
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+def write(path, value, comment=None):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        for line in (comment or "").strip().splitlines():
+            f.write("// " + line + "\n")
+        f.write(dumps(value) + "\n")
+
+def obj(name, position=None, rotation=None, scale=None, components=None, children=None,
+        tag=None, active=None):
+    node = {"name": name}
+    if tag: node["tag"] = tag
+    if active is not None: node["active"] = active
+    t = {}
+    if position is not None: t["position"] = position
+    if rotation is not None: t["rotation"] = rotation
+    if scale is not None: t["scale"] = scale
+    if t: node["transform"] = t
+    if components: node["components"] = components
+    if children: node["children"] = children
+    return node
+
+def mesh(kind, material):
+    kinds = {"box": 0, "sphere": 1, "cylinder": 2, "quad": 4}
+    return {"type": "MeshRenderer", "fields": {"mesh": kinds[kind], "material": {"asset": material}}}
+
+def label(text, size, color, face=False):
+    return {"type": "WorldLabel", "fields": {"text": text, "size": size, "color": color,
+                                               "faceCamera": face}}
+
+M = "Materials/Runner/"
+
+# ---------------------------------------------------------------- materials
+MATERIALS = {
+    "GateGood": [0.2, 0.75, 0.35, 0.55], "GateBad": [0.9, 0.25, 0.2, 0.55],
+    "GateInactive": [0.55, 0.55, 0.6, 0.55], "GateFrameGood": [0.1, 0.55, 0.25],
+    "GateFrameBad": [0.7, 0.12, 0.1], "WeaponGatePanel": [0.2, 0.45, 0.9, 0.55],
+    "CarGatePanel": [0.95, 0.7, 0.15, 0.55], "Shredder": [0.35, 0.35, 0.4],
+    "Icon": [1, 1, 1], "Bar": [0.12, 0.12, 0.16], "BarFill": [0.3, 0.85, 1.0],
+    "Bullet": [1.0, 0.85, 0.2], "EnemyBullet": [1.0, 0.3, 0.2], "Tire": [0.08, 0.08, 0.08],
+    "Glass": [0.55, 0.75, 0.9], "Gun": [0.25, 0.27, 0.3], "GunBarrel": [0.12, 0.12, 0.14],
+    "Post": [0.8, 0.8, 0.85], "Lamp": [1.0, 0.95, 0.6], "Grass": [0.35, 0.6, 0.3],
+    "Tree": [0.15, 0.45, 0.2], "Rock": [0.55, 0.45, 0.35], "Water": [0.2, 0.45, 0.75],
+}
+PAINT = [[0.85, 0.15, 0.12], [0.95, 0.55, 0.1], [0.95, 0.85, 0.15], [0.2, 0.7, 0.3],
+         [0.15, 0.55, 0.9], [0.45, 0.25, 0.85], [0.9, 0.3, 0.65], [0.1, 0.1, 0.12],
+         [0.85, 0.85, 0.9], [0.85, 0.65, 0.2]]
+
+def write_materials():
+    for name, color in MATERIALS.items():
+        write(f"{M}{name}.json", {"type": "Material", "fields": {"color": color}})
+    for i, color in enumerate(PAINT, 1):
+        write(f"{M}Paint_{i}.json", {"type": "Material", "fields": {"color": color}})
+
+# ---------------------------------------------------------------- icons (tiny PNG writer)
+def png(path, pixels, size):
+    raw = b"".join(b"\x00" + bytes(sum((list(p) for p in row), [])) for row in pixels)
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + \
+            struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) \
+        + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(data)
+
+def canvas(size):
+    return [[(0, 0, 0, 0)] * size for _ in range(size)]
+
+def rect(img, x0, y0, x1, y1, color):
+    for y in range(max(0, y0), min(len(img), y1)):
+        for x in range(max(0, x0), min(len(img), x1)):
+            img[y][x] = color
+
+def disc(img, cx, cy, r, color):
+    for y in range(cy - r, cy + r + 1):
+        for x in range(cx - r, cx + r + 1):
+            if 0 <= y < len(img) and 0 <= x < len(img) and (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                img[y][x] = color
+
+def rgb(c):
+    return tuple(int(v * 255) for v in c[:3]) + (255,)
+
+def write_icons(cars, weapons):
+    for level in range(1, cars + 1):
+        img = canvas(64)
+        paint = rgb(PAINT[level - 1])
+        rect(img, 6, 30, 58, 46, paint)
+        rect(img, 18 - min(level, 4), 18, 44, 31, paint)
+        rect(img, 22, 21, 40, 29, (150, 195, 230, 255))
+        if level >= 3:
+            rect(img, 50, 22, 58, 26, paint)
+        disc(img, 17, 46, 7, (25, 25, 25, 255))
+        disc(img, 47, 46, 7, (25, 25, 25, 255))
+        png(f"Icons/Car_{level}.png", img, 64)
+    for level in range(1, weapons + 1):
+        img = canvas(64)
+        rect(img, 10, 34, 34, 50, (70, 75, 85, 255))
+        step = 28 // level
+        for b in range(level):
+            y = 20 + b * (step if level > 1 else 0)
+            rect(img, 30, y + 2, 58, y + 2 + max(3, step - 2), (35, 35, 40, 255))
+        png(f"Icons/Weapon_{level}.png", img, 64)
+
+# ---------------------------------------------------------------- gate data
+GATE_DATA = {
+    "Speed": (0, 8, "Forward speed; shooting a set-change gate steps it up to +8."),
+    "SpeedTrap": (0, -6, "Forward speed; a set-change gate stepping down: -6 is its floor."),
+    "FireRate": (1, 60, "Fire-rate bonus in hundredths; bullets raise it up to +60."),
+    "Range": (3, 20, "Bullet range; bullets raise it up to +20."),
+    "Weapon": (4, 40, "Weapon upgrade level (weapon gates level up by experience)."),
+}
+STAT_NAME = {"Speed": "SPEED", "SpeedTrap": "SPEED", "FireRate": "FIRE RATE", "Range": "RANGE"}
+
+def write_gate_data():
+    for name, (stat, limit, note) in GATE_DATA.items():
+        write(f"Gates/Data/{name}.json",
+              {"type": "GateSO", "fields": {"effectingStatType": stat, "maxChange": limit}}, note)
+
+# ---------------------------------------------------------------- gate templates
+def frame_and_panel(width, panel_material=M + "GateGood"):
+    w = width
+    return [
+        obj("Panel", [0, 1.5, 0], scale=[w - 0.3, 2.6, 0.08], components=[mesh("box", panel_material)]),
+        obj("FrameLeft", [-w / 2, 1.5, 0], scale=[0.2, 3.0, 0.25], components=[mesh("box", M + "GateFrameGood")]),
+        obj("FrameRight", [w / 2, 1.5, 0], scale=[0.2, 3.0, 0.25], components=[mesh("box", M + "GateFrameGood")]),
+        obj("FrameTop", [0, 3.0, 0], scale=[w + 0.2, 0.2, 0.25], components=[mesh("box", M + "GateFrameGood")]),
+    ]
+
+def view_fields(extra=None):
+    fields = {
+        "_gateController": {"object": ""},
+        "_takeHitVFX": {"template": "Effects/DamageNumber"},
+        "_vfxSpawnPos": {"object": "HitPoint"},
+        "_gateHitVFXPos": {"object": "HitPoint"},
+        "_effectCoefText": {"object": "Amount"},
+        "_gateColorMeshRenderer": {"object": "Panel"},
+        "_gateFrameRenderers": [{"object": "FrameLeft"}, {"object": "FrameRight"},
+                                {"object": "FrameTop"}],
+        "_gateColors": {"goodColor": {"asset": M + "GateGood"}, "badColor": {"asset": M + "GateBad"},
+                        "inactiveColor": {"asset": M + "GateInactive"}},
+        "_gateFrameMaterials": {"goodColor": {"asset": M + "GateFrameGood"},
+                                "badColor": {"asset": M + "GateFrameBad"}},
+    }
+    fields.update(extra or {})
+    return fields
+
+WHITE = [1, 1, 1, 1]
+
+def collider(width):
+    return {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [width, 3, 0.6],
+                                              "center": [0, 1.5, 0]}}
+
+def stat_gate(name, kind, data, initial, width, step=None):
+    if kind == "set":
+        gate = {"type": "GateWithSetChangeAmount",
+                "fields": {"_gateSO": {"asset": f"Gates/Data/{data}"}, "_initialChangeAmount": initial,
+                           "_changeAmountPerHit": step}}
+        view = {"type": "GateViewWithSetChange",
+                "fields": view_fields({"_changePerHitText": {"object": "StepText"}})}
+    else:
+        gate = {"type": "GateWithDamageChangeAmount",
+                "fields": {"_gateSO": {"asset": f"Gates/Data/{data}"}, "_initialChangeAmount": initial}}
+        view = {"type": "GateView", "fields": view_fields()}
+    children = frame_and_panel(width) + [
+        obj("StatName", [0, 2.45, -0.1], components=[label(STAT_NAME[data], 0.45, WHITE)]),
+        obj("Amount", [0, 1.55, -0.1], components=[label("", 1.1, WHITE)]),
+        obj("HitPoint", [0, 1.5, -0.4]),
+    ]
+    if kind == "set":
+        children.append(obj("StepText", [0, 0.65, -0.1],
+                            components=[label("", 0.4, [1, 1, 1, 0.85])]))
+    return obj(name, tag="Gate", components=[collider(width), gate, view], children=children)
+
+def weapon_gate(name, initial, width):
+    gate = {"type": "WeaponGate", "fields": {"_gateSO": {"asset": "Gates/Data/Weapon"},
+                                             "_initialChangeAmount": initial}}
+    view = {"type": "WeaponGateView", "fields": view_fields({
+        "_weaponImage": {"object": "WeaponIcon"},
+        "_experienceFiller": {"object": "ExperienceBar/Pivot"},
+        "_nextLevelText": {"object": "NextModel"}})}
+    bar_length = width - 1.0
+    children = frame_and_panel(width, M + "WeaponGatePanel") + [
+        obj("StatName", [0, 2.55, -0.1], components=[label("WEAPON", 0.4, WHITE)]),
+        obj("WeaponIcon", [0, 1.75, -0.1], scale=[1.2, 1.2, 1], components=[mesh("quad", M + "Icon")]),
+        obj("Amount", [-1.1, 1.75, -0.12], components=[label("", 0.8, WHITE)]),
+        obj("NextModel", [1.1, 1.75, -0.12], components=[label("", 0.45, [1, 1, 1, 0.7])]),
+        obj("ExperienceBar", [-bar_length / 2, 0.7, -0.1], children=[
+            obj("Back", [bar_length / 2, 0, 0.02], scale=[bar_length, 0.22, 0.05],
+                components=[mesh("box", M + "Bar")]),
+            obj("Pivot", scale=[0, 1, 1], children=[
+                obj("Fill", [bar_length / 2, 0, 0], scale=[bar_length, 0.2, 0.06],
+                    components=[mesh("box", M + "BarFill")])]),
+        ]),
+        obj("HitPoint", [0, 1.5, -0.4]),
+    ]
+    return obj(name, tag="Gate", components=[collider(width), gate, view], children=children)
+
+def car_gate(name, width):
+    view = {"type": "CarGateView", "fields": {
+        "_carGate": {"object": ""}, "_gateColor": {"object": "Panel"}, "_carIcon": {"object": "CarIcon"},
+        "_shredderUpper": [{"object": "ShredderUpper"}], "_shredderLower": {"object": "ShredderLower"}}}
+    roller = lambda n, y: obj(n, [0, y, 0.3], rotation=[0, 0, 90], scale=[0.45, width / 2 - 0.2, 0.45],
+                              components=[mesh("cylinder", M + "Shredder")])
+    children = frame_and_panel(width, M + "CarGatePanel") + [
+        obj("StatName", [0, 2.55, -0.1], components=[label("NEW CAR", 0.4, WHITE)]),
+        obj("CarIcon", [0, 1.6, -0.1], scale=[1.6, 1.6, 1], components=[mesh("quad", M + "Icon")]),
+        roller("ShredderUpper", 0.75), roller("ShredderLower", 0.3),
+    ]
+    return obj(name, tag="Gate", components=[collider(width), {"type": "CarGate"}, view],
+               children=children)
+
+def write_gate_templates():
+    write("Gates/DamageGate.json", stat_gate("DamageGate", "damage", "FireRate", 0, 5.0),
+          "A stat gate that bullets raise by their damage, up to its data's limit. Levels copy it\n"
+          "and set _gateSO, _initialChangeAmount and the stat name.")
+    write("Gates/SetGate.json", stat_gate("SetGate", "set", "Speed", 0, 5.0, 1),
+          "A stat gate that every bullet moves by _changeAmountPerHit (up, or down to a floor).")
+    write("Gates/WeaponGate.json", weapon_gate("WeaponGate", 0, 5.0),
+          "A weapon gate: shows the offered weapon model and levels up with 10 experience.")
+    write("Gates/CarGate.json", car_gate("CarGate", 5.0),
+          "A car gate: offers the car of the current experience level; it cannot be shot.")
+
+# ---------------------------------------------------------------- pooled objects and effects
+def write_pooled():
+    write("Pooled/PlayerBullet.json", obj("PlayerBullet", active=False, scale=[0.35, 0.35, 0.35], components=[
+        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.7}},
+        {"type": "PlayerDamagingProjectile"},
+        mesh("sphere", M + "Bullet"),
+        {"type": "TrailRenderer", "fields": {"time": 0.12, "width": 0.12, "color": [1, 0.85, 0.3, 0.8]}},
+    ]), "The car's bullet, pool tag \"PlayerBullet\".")
+    write("Pooled/EnemyBullet.json", obj("EnemyBullet", active=False, scale=[0.35, 0.35, 0.35], components=[
+        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.7}},
+        {"type": "EnemyDamagingProjectile"},
+        mesh("sphere", M + "EnemyBullet"),
+    ]), "An enemy gun's bullet, pool tag \"EnemyBullet\".")
+    write("Pooled/GateHitVFX.json", obj("GateHitVFX", active=False, components=[
+        {"type": "ParticleSystem", "fields": {
+            "main": {"duration": 0.3, "loop": False, "playOnAwake": True, "startLifetime": 0.35,
+                     "startSpeed": 4, "startSize": 0.18, "startColor": [1, 0.9, 0.4, 1],
+                     "gravityModifier": 0.6, "maxParticles": 40},
+            "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 14}]},
+            "shape": {"shape": 1, "radius": 0.2}}}]),
+        "Sparks where a bullet hits a gate, effect tag \"GateHitVFX\" (shown for 1 s).")
+    write("Effects/DamageNumber.json", obj("DamageNumber", components=[
+        {"type": "WorldLabel", "fields": {"size": 0.7, "color": [1, 0.95, 0.35, 1], "faceCamera": True}},
+        {"type": "DamageNumber", "fields": {"_riseHeight": 1.5, "_lifetime": 0.8}}]),
+        "The floating damage number that hits throw (DamageableViewBase._takeHitVFX).")
+
+# ---------------------------------------------------------------- cars and weapons
+def wheel(name, x, z, radius, steer):
+    mesh_node = obj("Mesh", rotation=[0, 0, 90], scale=[radius * 2, 0.14, radius * 2],
+                    components=[mesh("cylinder", M + "Tire")])
+    spin = obj("Wheel", children=[mesh_node])
+    if steer:
+        return obj(name, [x, radius, z], children=[spin])
+    spin = obj(name, [x, radius, z], children=[mesh_node])
+    return spin
+
+def car(level):
+    paint = f"{M}Paint_{level}"
+    length = 2.8 + 0.12 * level
+    width = 1.5 + 0.04 * level
+    radius = 0.3 + 0.015 * level
+    body = [
+        obj("Chassis", [0, 0.25, 0], scale=[width, 0.45, length], components=[mesh("box", paint)]),
+        obj("Cabin", [0, 0.65, -0.15], scale=[width * 0.8, 0.4, length * 0.45], components=[mesh("box", paint)]),
+        obj("Windshield", [0, 0.66, length * 0.08], scale=[width * 0.74, 0.32, 0.05],
+            components=[mesh("box", M + "Glass")]),
+    ]
+    if level >= 3:
+        body.append(obj("Spoiler", [0, 0.75, -length / 2 + 0.15], scale=[width, 0.06, 0.35],
+                        components=[mesh("box", paint)]))
+    if level >= 5:
+        body.append(obj("Stripe", [0, 0.48, 0], scale=[0.3, 0.02, length * 1.001],
+                        components=[mesh("box", M + "Post")]))
+    if level >= 7:
+        body.append(obj("Scoop", [0, 0.55, length * 0.3], scale=[0.5, 0.2, 0.5], components=[mesh("box", M + "Gun")]))
+    zf, zr, xw = length * 0.32, -length * 0.32, width / 2
+    children = [
+        obj("Body", [0, radius, 0], children=body),
+        wheel("FrontLeft", -xw, zf, radius, True), wheel("FrontRight", xw, zf, radius, True),
+        wheel("RearLeft", -xw, zr, radius, False), wheel("RearRight", xw, zr, radius, False),
+        obj("TrackLeft", [-xw, 0.03, zr], components=[
+            {"type": "TrailRenderer", "fields": {"emitting": False, "time": 0.6, "width": 0.22,
+                                                 "color": [0.05, 0.05, 0.05, 0.7]}}]),
+        obj("TrackRight", [xw, 0.03, zr], components=[
+            {"type": "TrailRenderer", "fields": {"emitting": False, "time": 0.6, "width": 0.22,
+                                                 "color": [0.05, 0.05, 0.05, 0.7]}}]),
+    ]
+    fields = {
+        "_level": level, "_carBody": {"object": "Body"},
+        "_tiresToRotate": [{"object": "FrontLeft"}, {"object": "FrontRight"}],
+        "_tires": [{"object": "FrontLeft/Wheel"}, {"object": "FrontRight/Wheel"},
+                   {"object": "RearLeft"}, {"object": "RearRight"}],
+        "_tireTrackSpawners": [{"object": "TrackLeft"}, {"object": "TrackRight"}],
+    }
+    return obj(f"Car_{level}", components=[{"type": "Car", "fields": fields}], children=children)
+
+def weapon(level):
+    barrels = min(level, 4)
+    spacing = 0.22
+    children = [obj("Base", [0, 0.12, 0], scale=[0.5 + 0.08 * barrels, 0.25, 0.6],
+                    components=[mesh("box", M + "Gun")])]
+    for b in range(barrels):
+        x = (b - (barrels - 1) / 2) * spacing
+        children.append(obj(f"Barrel_{b + 1}", [x, 0.2, 0.45 + 0.05 * level], rotation=[90, 0, 0],
+                            scale=[0.12, 0.35 + 0.05 * level, 0.12],
+                            components=[mesh("cylinder", M + "GunBarrel")]))
+    if level >= 5:
+        children.append(obj("Scope", [0, 0.35, 0.1], rotation=[90, 0, 0], scale=[0.12, 0.2, 0.12],
+                            components=[mesh("cylinder", M + "Gun")]))
+    children.append(obj("Muzzle", [0, 0.2, 0.9 + 0.1 * level]))
+    return obj(f"Weapon_{level}", components=[{"type": "Weapon", "fields": {
+        "_level": level, "_shootingTransform": {"object": "Muzzle"}}}], children=children)
+
+CARS, WEAPONS = 10, 5
+
+def write_models():
+    for level in range(1, CARS + 1):
+        write(f"Cars/Car_{level}.json", car(level), f"Runner car model {level} (car level {level}).")
+    for level in range(1, WEAPONS + 1):
+        write(f"Weapons/Weapon_{level}.json", weapon(level),
+              f"Weapon model {level}: weapon upgrade levels {4 * (level - 1)}-{4 * level - 1}.")
+
+# ---------------------------------------------------------------- the player car
+def player_car():
+    return obj("PlayerCar", tag="Player", components=[
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.8, 1.4, 3.2], "center": [0, 0.7, 0]}},
+        {"type": "PlayerMovementController", "fields": {"_swerveSpeed": 2, "_leftBoundary": -5.5,
+                                                        "_rightBoundary": 5.5}},
+        {"type": "PlayerAttackController", "fields": {"_damage": 5, "_bulletSpeed": 0}},
+        {"type": "PlayerController", "fields": {
+            "_attackControllers": [{"object": ""}], "_currentCar": {"object": "StartCar"},
+            "_weaponPosition": {"object": "WeaponMount"}}},
+    ], children=[
+        obj("StartCar", components=[{"type": "Car", "fields": {"_level": 1}}]),
+        obj("WeaponMount", [0, 1.45, 0.2]),
+    ])
+
+def write_player():
+    write("Player/PlayerCar.json", player_car(),
+          "The runner player car: trigger volume, swerve movement, the gun (attack controller 0),\n"
+          "an empty starting car whose pose every mounted car takes, and the weapon mount.\n"
+          "Levels hold a copy of it at the start of the track.")
+
+# ---------------------------------------------------------------- levels
+PAIR_X, PAIR_W = 2.75, 5.0
+TRIPLE_X, TRIPLE_W = 3.7, 3.4
+
+def rebase(value, path):
+    """Object references of a template, made relative to the file it is copied into."""
+    if isinstance(value, dict):
+        if set(value) == {"object"}:
+            inner = value["object"]
+            return {"object": path + ("/" + inner if inner else "")}
+        return {k: rebase(v, path) for k, v in value.items()}
+    if isinstance(value, list):
+        return [rebase(v, path) for v in value]
+    return value
+
+def place(node, x, z, name, path):
+    node = rebase(copy.deepcopy(node), path)
+    node["name"] = name
+    node["transform"] = {"position": [x, 0, z]}
+    return node
+
+def make_gate(layout, width, name):
+    kind = layout[0]
+    if kind == "weapon":
+        return weapon_gate(name, layout[1], width)
+    if kind == "car":
+        return car_gate(name, width)
+    data, initial = layout[1], layout[2]
+    if kind == "set":
+        return stat_gate(name, "set", data, initial, width, layout[3])
+    return stat_gate(name, "damage", data, initial, width)
+
+def row(index, z, specs, grouped=True):
+    """A row of gates across the track; with `grouped`, a one-of-many group of its stat gates."""
+    count = len(specs)
+    xs = {1: [0.0], 2: [-PAIR_X, PAIR_X], 3: [-TRIPLE_X, 0.0, TRIPLE_X]}[count]
+    width = {1: 4.0, 2: PAIR_W, 3: TRIPLE_W}[count]
+    gates, refs = [], []
+    for i, (x, layout) in enumerate(zip(xs, specs)):
+        name = f"Gate_{index}_{i + 1}"
+        gates.append(place(make_gate(layout, width, name), x, 0, name, f"Gates/Row_{index}/{name}"))
+        if layout[0] != "car":
+            refs.append({"object": f"Gates/Row_{index}/{name}"})
+    components = []
+    if grouped and len(refs) > 1:
+        components.append({"type": "MultiGateController", "fields": {"_connectedGates": refs}})
+    return obj(f"Row_{index}", [0, 0, z], components=components, children=gates)
+
+def scenery(length, theme):
+    items = []
+    for i, z in enumerate(range(20, int(length) + 20, 40)):
+        for side in (-1, 1):
+            x = side * (8.5 + (i % 3))
+            if theme == "forest":
+                items.append(obj(f"Tree_{i}_{'L' if side < 0 else 'R'}", [x, 1.5, z], scale=[1.6, 3, 1.6],
+                                 components=[mesh("cylinder", M + "Tree")]))
+            elif theme == "canyon":
+                items.append(obj(f"Rock_{i}_{'L' if side < 0 else 'R'}", [x, 1.2, z], scale=[2.4, 2.4 + i % 2, 3],
+                                 components=[mesh("box", M + "Rock")]))
+            else:
+                items.append(obj(f"Lamp_{i}_{'L' if side < 0 else 'R'}", [side * 7.2, 0, z], children=[
+                    obj("Post", [0, 1.5, 0], scale=[0.15, 1.5, 0.15], components=[mesh("cylinder", M + "Post")]),
+                    obj("Light", [0, 3.1, 0], scale=[0.4, 0.2, 0.4], components=[mesh("box", M + "Lamp")])]))
+    return items
+
+def track(length, theme):
+    mid = length / 2
+    ground = {"forest": M + "Grass", "harbor": M + "Water", "canyon": M + "Rock"}.get(theme)
+    children = [
+        obj("Road", [0, -0.25, mid], scale=[12, 0.5, length + 40], components=[mesh("box", "Materials/Road")]),
+        obj("LeftRail", [-6.25, 0.25, mid], scale=[0.5, 0.5, length + 40], components=[mesh("box", "Materials/Rail")]),
+        obj("RightRail", [6.25, 0.25, mid], scale=[0.5, 0.5, length + 40], components=[mesh("box", "Materials/Rail")]),
+    ]
+    if ground:
+        children.append(obj("Ground", [0, -0.6, mid], scale=[60, 0.2, length + 80],
+                            components=[mesh("box", ground)]))
+    children += scenery(length, theme)
+    return obj("Track", children=children)
+
+def finish_line(z):
+    return obj("FinishLine", [0, 0, z], components=[
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [12, 3, 1], "center": [0, 1.5, 0]}},
+        {"type": "FinishLineTrigger"}], children=[
+        obj("Stripe", [0, 0.03, 0], scale=[12, 0.05, 1.2], components=[mesh("box", "Materials/Finish")]),
+        obj("PostLeft", [-6.2, 2, 0], scale=[0.35, 4, 0.35], components=[mesh("box", M + "Post")]),
+        obj("PostRight", [6.2, 2, 0], scale=[0.35, 4, 0.35], components=[mesh("box", M + "Post")]),
+        obj("Banner", [0, 4.1, 0], scale=[12.8, 0.6, 0.2], components=[mesh("box", "Materials/Finish")]),
+        obj("Label", [0, 4.1, -0.15], components=[label("FINISH", 0.5, WHITE)]),
+    ])
+
+def camera():
+    return obj("RunnerCamera", [0, 9, -11], rotation=[28, 0, 0], tag="MainCamera", components=[
+        {"type": "Camera", "fields": {"fieldOfView": 60, "farClipPlane": 300, "depth": 1,
+                                      "backgroundColor": [0.55, 0.75, 0.95, 1]}},
+        {"type": "RunnerCameraFollow", "fields": {"_offset": [0, 9, -11], "_lateralFollow": 0.5}}])
+
+def level(name, theme, length, rows, note):
+    gates = obj("Gates", children=[row(i + 1, z, specs) for i, (z, specs) in enumerate(rows)])
+    root = obj(f"Level_{name}", components=[{"type": "LevelBehaviour"}], children=[
+        camera(), track(length + 20, theme), place(player_car(), 0, 0, "PlayerCar", "PlayerCar"), gates,
+        finish_line(length),
+    ])
+    write(f"Levels/Level_{name}.json", root, note)
+
+# Gate specs: ("set", data, initial, step), ("damage", data, initial), ("weapon", initial), ("car",)
+LEVELS = [
+    ("Avenue", "city", 220, [
+        (40, [("set", "Speed", 2, 1), ("damage", "FireRate", -10)]),
+        (85, [("damage", "Range", 5), ("set", "Speed", -2, 1)]),
+        (130, [("weapon", 0), ("damage", "FireRate", 10)]),
+        (175, [("set", "Speed", 1, 1), ("damage", "FireRate", 20)]),
+    ], "Runner level Avenue: four pairs of gates; shoot the red fire-rate gate green or take the\n"
+       "speed, and a first weapon gate."),
+    ("Harbor", "harbor", 240, [
+        (40, [("set", "Speed", 1, 1), ("damage", "FireRate", 10), ("damage", "Range", 5)]),
+        (90, [("set", "SpeedTrap", -1, -1), ("damage", "FireRate", -20)]),
+        (140, [("weapon", 0), ("car",)]),
+        (190, [("set", "Speed", 3, 1), ("damage", "Range", 10)]),
+    ], "Runner level Harbor: a three-way choice, a speed trap that bullets make worse, a weapon\n"
+       "gate beside a car gate."),
+    ("Canyon", "canyon", 280, [
+        (40, [("weapon", 0), ("damage", "FireRate", -5)]),
+        (90, [("damage", "Range", -10), ("set", "Speed", 2, 1)]),
+        (140, [("weapon", 9), ("damage", "FireRate", 30)]),
+        (190, [("set", "Speed", -2, 1), ("damage", "FireRate", 15), ("damage", "Range", -5)]),
+        (240, [("car",)]),
+    ], "Runner level Canyon: two weapon gates (the second offers model 3 at once) against strong\n"
+       "fire-rate gates, and a car gate before the finish."),
+    ("Forest", "forest", 270, [
+        (40, [("damage", "FireRate", 0), ("set", "Speed", 1, 1)]),
+        (80, [("set", "SpeedTrap", -3, -1)]),
+        (120, [("weapon", 0), ("damage", "FireRate", 20), ("set", "Speed", 2, 1)]),
+        (170, [("damage", "Range", 10), ("damage", "FireRate", -10)]),
+        (220, [("set", "Speed", 2, 1), ("weapon", 5)]),
+    ], "Runner level Forest: a lone speed trap in the middle to steer around, a three-way row with\n"
+       "a weapon gate, and a last weapon gate against speed."),
+    ("Summit", "city", 330, [
+        (40, [("damage", "FireRate", -10), ("set", "Speed", 2, 1), ("damage", "FireRate", -10)]),
+        (90, [("weapon", 0), ("damage", "Range", 5)]),
+        (140, [("set", "Speed", 1, 1), ("set", "SpeedTrap", -1, -1)]),
+        (190, [("damage", "FireRate", 25), ("weapon", 11)]),
+        (240, [("car",), ("damage", "FireRate", 10)]),
+        (290, [("set", "Speed", 1, 1), ("damage", "Range", 10), ("damage", "FireRate", 10)]),
+    ], "Runner level Summit: the longest track, six rows; a weapon gate offering model 3."),
+]
+
+def main():
+    write_materials()
+    write_icons(CARS, WEAPONS)
+    write_gate_data()
+    write_gate_templates()
+    write_pooled()
+    write_models()
+    write_player()
+    for name, theme, length, rows, note in LEVELS:
+        level(name, theme, length, rows, note)
+
+main()

@@ -1,0 +1,24 @@
+#pragma once
+// AttackActivationController: a zone on the track (a trigger volume) that switches the
+// car's guns. When a collider tagged "Player" enters it, that player car's attack
+// controllers are all switched to `_activatesAttacking`, so a zone with false stops the
+// shooting until a zone with true is crossed.
+//
+// Editor fields: "_activatesAttacking" (false).
+
+#include "platform/core/Component.h"
+
+namespace Brisa::Runner {
+
+class AttackActivationController : public Platform::Behaviour {
+public:
+    void SetActivatesAttacking(bool activates) { _activatesAttacking = activates; }
+
+    void OnTriggerEnter(Platform::Collider& other) override;
+    void Reflect(Platform::FieldVisitor& visitor) override;
+
+private:
+    bool _activatesAttacking = false;
+};
+
+}  // namespace Brisa::Runner

@@ -1,0 +1,42 @@
+#include "runner/views/DamageNumberSpawner.h"
+
+#include "platform/core/Log.h"
+#include "platform/resources/Instantiate.h"
+
+namespace Brisa::Runner {
+
+DamageNumber* DamageNumberSpawner::Spawn(Platform::GameObject& effectTemplate,
+                                         const Platform::Vector3& position, float amount) {
+    DamageNumber* number = TakeIdleCopy(effectTemplate);
+    if (!number)
+        number = MakeCopy(effectTemplate);
+    if (!number)
+        return nullptr;
+    number->transform().SetPosition(position);
+    number->gameObject().SetActive(true);
+    number->Play(amount);
+    return number;
+}
+
+DamageNumber* DamageNumberSpawner::TakeIdleCopy(const Platform::GameObject& effectTemplate) {
+    std::erase_if(_copies, [](const Copy& copy) { return !copy.number; });
+    for (const Copy& copy : _copies) {
+        if (copy.source.Get() == &effectTemplate && !copy.number->gameObject().activeSelf())
+            return copy.number.Get();
+    }
+    return nullptr;
+}
+
+DamageNumber* DamageNumberSpawner::MakeCopy(Platform::GameObject& effectTemplate) {
+    if (!effectTemplate.GetComponent<DamageNumber>()) {
+        Platform::Debug::LogError("DamageNumberSpawner: " + effectTemplate.name() +
+                                  " has no DamageNumber component");
+        return nullptr;
+    }
+    Platform::GameObject& object = Platform::Instantiate(effectTemplate, &transform());
+    DamageNumber* number = object.GetComponent<DamageNumber>();
+    _copies.push_back({&effectTemplate, number});
+    return number;
+}
+
+}  // namespace Brisa::Runner

@@ -1,0 +1,41 @@
+#pragma once
+// DamageNumberSpawner: the scene singleton that shows floating damage numbers, reusing
+// idle copies instead of making a new object for every hit.
+//
+//     DamageNumberSpawner::instance()->Spawn(effectTemplate, hitPosition, 8.0f);
+//
+// Copies are kept per template, as children of the spawner's own object, so they outlive
+// the level that asked for them. Spawn takes an idle (inactive) copy of the template, or
+// makes one, activates it at `position` and plays it (see DamageNumber). A template
+// without a DamageNumber component spawns nothing: an error names it and the result is
+// null. The spawner is made on demand when the scene has none.
+
+#include <vector>
+
+#include "framework/utils/Singleton.h"
+#include "platform/core/GameObject.h"
+#include "runner/views/DamageNumber.h"
+
+namespace Brisa::Runner {
+
+class DamageNumberSpawner : public TillerUtils::Singleton<DamageNumberSpawner> {
+public:
+    DamageNumber* Spawn(Platform::GameObject& effectTemplate, const Platform::Vector3& position,
+                        float amount);
+
+    // Copies made so far (idle or showing), for diagnostics and tests.
+    int CopyCount() const { return static_cast<int>(_copies.size()); }
+
+private:
+    struct Copy {
+        Platform::Ref<Platform::GameObject> source;
+        Platform::Ref<DamageNumber> number;
+    };
+
+    DamageNumber* TakeIdleCopy(const Platform::GameObject& effectTemplate);
+    DamageNumber* MakeCopy(Platform::GameObject& effectTemplate);
+
+    std::vector<Copy> _copies;
+};
+
+}  // namespace Brisa::Runner

@@ -1,0 +1,31 @@
+#include "runner/views/DamageableViewBase.h"
+
+#include "platform/core/FieldVisitor.h"
+#include "runner/views/DamageNumberSpawner.h"
+
+namespace Brisa::Runner {
+
+void DamageableViewBase::Start() {
+    UpdateVisuals();
+}
+
+void DamageableViewBase::OnTookDamage(float damageToPresent) {
+    UpdateVisuals();
+    if (_throwsDamageNumbers)
+        SpawnDamageNumberVFX(damageToPresent);
+}
+
+void DamageableViewBase::SpawnDamageNumberVFX(float damageToPresent) {
+    if (!_takeHitVFX)
+        return;
+    const Platform::Transform& at = _vfxSpawnPos ? *_vfxSpawnPos : transform();
+    DamageNumberSpawner::instance()->Spawn(*_takeHitVFX, at.position(), damageToPresent);
+}
+
+void DamageableViewBase::Reflect(Platform::FieldVisitor& visitor) {
+    Platform::Field(visitor, "_takeHitVFX", _takeHitVFX);
+    Platform::Field(visitor, "_vfxSpawnPos", _vfxSpawnPos);
+    Platform::Field(visitor, "_throwsDamageNumbers", _throwsDamageNumbers);
+}
+
+}  // namespace Brisa::Runner

@@ -1,0 +1,197 @@
+// The shipped runner levels under assets/: each one loads without a message, holds what a
+// runner level needs, and can be played to the finish through the input alone by a
+// driver that reads the track the way the autoplay does (ObserveTrack).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assembly/Car.h"
+#include "flow/input/InputController.h"
+#include "flow/level/LevelBehaviour.h"
+#include "platform/resources/Resources.h"
+#include "runner/RunnerTestSupport.h"
+#include "runner/controllers/gates/MultiGateController.h"
+#include "runner/controllers/gates/WeaponGate.h"
+#include "runner/views/GateView.h"
+#include "runner/views/TrackObservation.h"
+
+using namespace Brisa::Runner;
+using Brisa::Game::InputController;
+using Brisa::Game::LevelBehaviour;
+using Platform::GameObject;
+
+namespace {
+
+constexpr int kCarModels = 10;
+constexpr int kWeaponModels = 5;
+
+// What the game scene carries for runner levels: the runner level controller, the upgrade
+// and experience controllers with the shipped tables, the item holders and the pool.
+std::string RunnerSceneParts() {
+    auto groups = [](const char* kind, int count) {
+        std::string list;
+        for (int i = 1; i <= count; ++i) {
+            const std::string n = kind + std::string("_") + std::to_string(i);
+            list += (i > 1 ? "," : "") + std::string("{\"leveledItem\": {\"template\": \"") + kind +
+                    "s/" + n + "\"}, \"itemIcon\": \"Icons/" + n + "\"}";
+        }
+        return list;
+    };
+    return R"({"name": "RunnerParts", "children": [
+      {"name": "InLevelController", "components": [{"type": "InLevelController"}]},
+      {"name": "Upgrades", "components": [{"type": "UpgradeContainer",
+        "fields": {"_upgradeTables": {"asset": "Progression/UpgradeTables"}}}]},
+      {"name": "Experience", "components": [{"type": "LevelExperienceController",
+        "fields": {"_levelTable": {"asset": "Progression/ExperienceLevels"}}}]},
+      {"name": "ItemHolders", "components": [{"type": "ItemHolders", "fields": {
+        "_carHolder": {"_itemGroups": [)" +
+           groups("Car", kCarModels) + R"(]},
+        "_weaponHolder": {"_itemGroups": [)" +
+           groups("Weapon", kWeaponModels) + R"(]}}}]},
+      {"name": "ObjectPool", "components": [{"type": "ObjectPool", "fields": {"pools": [
+        {"tag": "PlayerBullet", "template": {"template": "Pooled/PlayerBullet"}, "size": 12},
+        {"tag": "EnemyBullet", "template": {"template": "Pooled/EnemyBullet"}, "size": 6},
+        {"tag": "GateHitVFX", "template": {"template": "Pooled/GateHitVFX"}, "size": 6}]}}]}]})";
+}
+
+// How much a player wants a gate: the change it brings, in rough units of worth.
+float Worth(const SeenGate& gate, const TrackObservation& seen) {
+    if (gate.isCarGate)
+        return gate.amount > seen.carLevel ? 50.0f : 0.0f;
+    if (gate.isWeaponGate)
+        return (gate.amount - seen.weaponLevel) * 10.0f;
+    switch (gate.statType) {
+        case StatType::AttackSpeed:
+            return gate.amount * 0.5f;
+        case StatType::AttackRange:
+            return gate.amount;
+        default:
+            return gate.amount * 3.0f;
+    }
+}
+
+class RunnerLevelsTest : public RunnerTest::RunnerTest,
+                         public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        RunnerTest::SetUp();
+        Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
+        Brisa::Runner::RunnerProgression::SetSource(nullptr);  // the game's own tables
+        GameObject* parts =
+            Platform::Resources::LoadTemplateFromText("RunnerParts", RunnerSceneParts());
+        ASSERT_NE(parts, nullptr);
+        Platform::Instantiate(*parts);
+        GameObject* original =
+            Platform::Resources::LoadTemplate(std::string("Levels/Level_") + GetParam());
+        ASSERT_NE(original, nullptr) << (log.Entries().empty() ? "" : log.Entries().back().message);
+        level = Platform::Instantiate(*original).GetComponent<LevelBehaviour>();
+        ASSERT_NE(level, nullptr);
+        InLevelController::GameEnded.Add([this](bool won) { results.push_back(won); });
+        level->Initialize(nullptr);
+        Step();
+    }
+    // One frame of a player who steers toward the best gate of the nearest row, or around
+    // the row when every gate in it would hurt.
+    void SteerTowardTheBestGate() {
+        const TrackObservation seen = ObserveTrack(engine.scene());
+        std::vector<SeenGate> row;
+        for (const SeenGate& gate : seen.gatesAhead) {
+            if (gate.canTrigger && (row.empty() || gate.position.z < row.front().position.z + 0.5f))
+                row.push_back(gate);
+        }
+        float targetX = seen.carPosition.x;
+        float bestWorth = 0;
+        for (const SeenGate& gate : row) {
+            if (Worth(gate, seen) > bestWorth) {
+                bestWorth = Worth(gate, seen);
+                targetX = gate.position.x;
+            }
+        }
+        if (bestWorth <= 0 && !row.empty())
+            targetX = ClearLane(row, seen);
+        const float step = std::clamp((targetX - seen.carPosition.x) * 120.0f, -40.0f, 40.0f);
+        pointerX += step;
+        InputController::Dragging.Invoke(Platform::Vector3(pointerX, 400, 0));
+    }
+    // A lane of the track where the car's body touches none of the row's gates (the car's
+    // own x when there is none).
+    static float ClearLane(const std::vector<SeenGate>& row, const TrackObservation& seen) {
+        constexpr float kHalfCar = 0.9f;
+        for (float x : {seen.leftBoundary, seen.rightBoundary, 0.0f}) {
+            const bool touches = std::any_of(row.begin(), row.end(), [x](const SeenGate& gate) {
+                return std::fabs(x - gate.position.x) < gate.halfWidth + kHalfCar;
+            });
+            if (!touches)
+                return x;
+        }
+        return seen.carPosition.x;
+    }
+
+    LevelBehaviour* level = nullptr;
+    std::vector<bool> results;
+    float pointerX = 500;
+};
+
+}  // namespace
+
+TEST_P(RunnerLevelsTest, LoadsWithEverythingARunnerLevelNeeds) {
+    EXPECT_EQ(log.Count(Platform::LogType::Error), 0);
+    EXPECT_EQ(log.Count(Platform::LogType::Warning), 0);
+    const auto& scene = engine.scene();
+    EXPECT_EQ(scene.FindObjectsOfType<PlayerController>().size(), 1u);
+    EXPECT_EQ(scene.FindObjectsOfType<FinishLineTrigger>().size(), 1u);
+    EXPECT_GE(scene.FindObjectsOfType<BaseGateBehavior>().size(), 8u);
+    EXPECT_FALSE(scene.FindObjectsOfType<MultiGateController>().empty());
+    EXPECT_FALSE(scene.FindObjectsOfType<WeaponGate>().empty());
+    for (GateView* view : scene.FindObjectsOfType<GateView>())
+        EXPECT_FALSE(view->GetShownText().empty()) << view->name();
+}
+
+TEST_P(RunnerLevelsTest, APlayerSteeringForTheBestGatesReachesTheFinish) {
+    InputController::PointerDown.Invoke();
+    const float startSpeed = 14;
+    int frames = 0;
+    for (; frames < 60 * 60 && !level->IsCompleted(); ++frames) {
+        SteerTowardTheBestGate();
+        Step();
+    }
+    EXPECT_TRUE(level->IsCompleted()) << "after " << frames << " frames";
+    EXPECT_EQ(results, std::vector<bool>{true});
+    const TrackObservation seen = ObserveTrack(engine.scene());
+    EXPECT_TRUE(seen.movementSpeed != startSpeed || seen.attackRange != 40 || seen.weaponLevel != 1)
+        << "the car took no gate";
+    EXPECT_EQ(log.Count(Platform::LogType::Error), 0);
+    EXPECT_EQ(Data().EndGameReachedCount(), 1);
+}
+
+TEST(RunnerTemplates, EveryShippedRunnerTemplateLoadsWithoutAMessage) {
+    RunnerTest::RegisterAll();
+    Platform::ScopedLogCapture log;
+    Platform::Engine engine;
+    const std::filesystem::path previousRoot = Platform::Resources::Root();
+    Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
+    std::vector<std::string> paths = {
+        "Player/PlayerCar",   "Gates/DamageGate",  "Gates/SetGate",
+        "Gates/WeaponGate",   "Gates/CarGate",     "Pooled/PlayerBullet",
+        "Pooled/EnemyBullet", "Pooled/GateHitVFX", "Effects/DamageNumber"};
+    for (int i = 1; i <= kCarModels; ++i)
+        paths.push_back("Cars/Car_" + std::to_string(i));
+    for (int i = 1; i <= kWeaponModels; ++i)
+        paths.push_back("Weapons/Weapon_" + std::to_string(i));
+    for (const std::string& path : paths)
+        EXPECT_NE(Platform::Resources::LoadTemplate(path), nullptr) << path;
+    for (int i = 1; i <= kCarModels; ++i) {
+        GameObject* car = Platform::Resources::LoadTemplate("Cars/Car_" + std::to_string(i));
+        EXPECT_EQ(car->GetComponent<Brisa::Game::Car>()->Level(), i);
+    }
+    EXPECT_EQ(log.Entries().size(), 0u) << log.Entries().front().message;
+    Platform::Resources::SetRoot(previousRoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, RunnerLevelsTest,
+                         ::testing::Values("Avenue", "Harbor", "Canyon", "Forest", "Summit"));
