@@ -251,6 +251,17 @@ void ContentManagerBase::StartQueueRoutine(Platform::Routine routine) {
         _queueRoutine.reset();
 }
 
+void ContentManagerBase::StartQueueRoutineAfterPhysicsStep(
+    std::function<Platform::Routine()> make) {
+    Platform::Ref<ContentManagerBase> self(this);
+    TillerCoroutine::CoroutineController::DoAfterPhysicsStep(
+        [self, make = std::move(make)] {
+            if (self)
+                self->StartQueueRoutine(make());
+        },
+        {}, true);
+}
+
 void ContentManagerBase::StopQueueRoutine() {
     using TillerCoroutine::CoroutineController;
     if (!_queueRoutineKey.empty() && CoroutineController::IsCoroutineRunning(_queueRoutineKey))

@@ -123,6 +123,9 @@ protected:
     // it has ended.
     void StartQueueRoutine(Platform::Routine routine);
     void StopQueueRoutine();
+    // Starts the routine `make` gives one real physics step from now, if this manager
+    // still lives then.
+    void StartQueueRoutineAfterPhysicsStep(std::function<Platform::Routine()> make);
     std::weak_ptr<TillerCoroutine::TilCoroutine> _queueRoutine;
 
 private:

@@ -198,13 +198,7 @@ void OverlayManager::ContentClosed(bool) {
         Log.Debug("Overlay Closed: " + ActiveView->ContentType);
     }
     ContentManagerBase::ContentClosed(false);
-    Platform::Ref<OverlayManager> self(this);
-    CoroutineController::DoAfterPhysicsStep(
-        [self] {
-            if (self)
-                self->StartOpenFromQueue(false);
-        },
-        {}, true);
+    StartQueueRoutineAfterPhysicsStep([this] { return OpenFromQueue(false); });
 }
 
 OverlayView* OverlayManager::GetOverlayView(const std::string& contentType) {

@@ -268,13 +268,7 @@ void PopupManager::CloseButtonClicked() {
 
 void PopupManager::ContentClosed(bool) {
     ContentManagerBase::ContentClosed(false);
-    Platform::Ref<PopupManager> self(this);
-    CoroutineController::DoAfterPhysicsStep(
-        [self] {
-            if (self)
-                self->StartOpenFromQueue(false);
-        },
-        {}, true);
+    StartQueueRoutineAfterPhysicsStep([this] { return OpenFromQueue(false); });
 }
 
 PopupView* PopupManager::GetPopupView(const std::string& contentType) {
