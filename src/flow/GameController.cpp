@@ -82,14 +82,8 @@ void GameController::SwitchVibration(bool isOn) {
 }
 
 SoundController* GameController::SoundPlayer() {
-    // A scene file activates its objects parent-first, in file order: the scene's own
-    // controller may exist without being active yet, and instance() would then make a
-    // second one that removes the scene's at its creation.
-    Platform::Scene& scene = Platform::Engine::Current().scene();
-    if (!scene.FindObjectOfType<SoundController>()) {
-        if (auto* waiting = scene.FindObjectOfType<SoundController>(true))
-            return waiting;
-    }
+    // A scene's hierarchy reads active before its first Awake, so the scene's own sound
+    // controller is found here even when it comes after this one in the file.
     return SoundController::instance();
 }
 
