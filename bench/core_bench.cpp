@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchSummary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -293,77 +294,8 @@ BENCHMARK(RoutineResumeFunctionPointer)->Arg(kRoutineCounts[0])->Arg(kRoutineCou
 
 // ---- summary -------------------------------------------------------------------------
 
-struct Figure {
-    double nanoseconds = 0;  // real time per iteration
-    double allocsPerFrame = 0;
-};
-
-double NanosecondsPer(benchmark::TimeUnit unit) {
-    switch (unit) {
-        case benchmark::kNanosecond:
-            return 1;
-        case benchmark::kMicrosecond:
-            return 1e3;
-        case benchmark::kMillisecond:
-            return 1e6;
-        case benchmark::kSecond:
-            return 1e9;
-    }
-    return 1;
-}
-
-Figure FigureOf(const benchmark::BenchmarkReporter::Run& run) {
-    Figure figure;
-    figure.nanoseconds = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
-    if (auto found = run.counters.find("allocs_per_frame"); found != run.counters.end())
-        figure.allocsPerFrame = found->second.value;
-    return figure;
-}
-
-// Passes every run on to the usual display reporter and keeps, per benchmark, the median
-// over its repetitions for the summary.
-class RecordingReporter : public benchmark::BenchmarkReporter {
-public:
-    explicit RecordingReporter(benchmark::BenchmarkReporter* display) : _display(display) {}
-
-    bool ReportContext(const Context& context) override { return _display->ReportContext(context); }
-    void Finalize() override { _display->Finalize(); }
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        _display->ReportRuns(runs);
-        for (const Run& run : runs)
-            Record(run);
-    }
-
-    // The median aggregate when repetitions were asked for, else the middle repetition.
-    std::optional<Figure> Find(const std::string& name) const {
-        if (auto found = _medians.find(name); found != _medians.end())
-            return found->second;
-        auto found = _repetitions.find(name);
-        if (found == _repetitions.end() || found->second.empty())
-            return std::nullopt;
-        std::vector<Figure> sorted = found->second;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const Figure& a, const Figure& b) { return a.nanoseconds < b.nanoseconds; });
-        return sorted[sorted.size() / 2];
-    }
-
-private:
-    void Record(const Run& run) {
-        if (run.error_occurred)
-            return;
-        const std::string name = run.run_name.str();
-        if (run.run_type == Run::RT_Iteration) {
-            _repetitions[name].push_back(FigureOf(run));
-        } else if (run.aggregate_name == "median") {
-            _medians[name] = FigureOf(run);
-        }
-    }
-
-    std::unique_ptr<benchmark::BenchmarkReporter> _display;
-    std::map<std::string, Figure> _medians;
-    std::map<std::string, std::vector<Figure>> _repetitions;
-};
+using Bench::Figure;
+using Bench::RecordingReporter;
 
 const char* Verdict(double ratio, double target) {
     return ratio <= target ? "ok" : "MISSED";
@@ -388,11 +320,11 @@ void PrintFrameStepSummary(const RecordingReporter& results, std::FILE* out) {
         const double ratio = engine->nanoseconds / floor->nanoseconds;
         std::fprintf(out, "%8d %14.1f %14.1f %12.2f %12.2f %8s %14.3f\n", count,
                      engine->nanoseconds, floor->nanoseconds, engine->nanoseconds / count, ratio,
-                     Verdict(ratio, 2.0), engine->allocsPerFrame);
+                     Verdict(ratio, 2.0), engine->Counter("allocs_per_frame"));
     }
     if (const std::optional<Figure> empty = results.Find("FrameStepEmpty"))
         std::fprintf(out, "empty engine frame: %.1f ns, %.3f allocs\n", empty->nanoseconds,
-                     empty->allocsPerFrame);
+                     empty->Counter("allocs_per_frame"));
 }
 
 void PrintRoutineSummary(const RecordingReporter& results, int count, std::FILE* out) {
@@ -403,7 +335,7 @@ void PrintRoutineSummary(const RecordingReporter& results, int count, std::FILE*
     std::fprintf(out, "%-26s %12s %12s %8s %14s\n", "", "ns/resume", "engine/this", "",
                  "allocs/frame");
     std::fprintf(out, "%-26s %12.2f %12s %8s %14.3f\n", "engine routines",
-                 engine->nanoseconds / count, "", "", engine->allocsPerFrame);
+                 engine->nanoseconds / count, "", "", engine->Counter("allocs_per_frame"));
     // The target is judged against the hand-written loops; the bare coroutines only show
     // how much of the time the scheduler adds.
     struct Baseline {
@@ -423,26 +355,15 @@ void PrintRoutineSummary(const RecordingReporter& results, int count, std::FILE*
         const double ratio = engine->nanoseconds / baseline->nanoseconds;
         std::fprintf(out, "%-26s %12.2f %12.2f %8s %14.3f\n", row.label,
                      baseline->nanoseconds / count, ratio, row.judged ? Verdict(ratio, 3.0) : "",
-                     baseline->allocsPerFrame);
+                     baseline->Counter("allocs_per_frame"));
     }
-}
-
-// The summary goes to stderr when stdout carries JSON or CSV.
-bool ConsoleFormat(int argc, char** argv) {
-    constexpr std::string_view kFlag = "--benchmark_format=";
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.starts_with(kFlag) && argument.substr(kFlag.size()) != "console")
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Platform::Debug::SetPrinting(false);
-    std::FILE* summary = ConsoleFormat(argc, argv) ? stdout : stderr;
+    std::FILE* summary = Bench::SummaryStream(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

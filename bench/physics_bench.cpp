@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchSummary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -443,56 +444,22 @@ std::vector<Entry> Entries() {
     return entries;
 }
 
-class RecordingReporter : public benchmark::BenchmarkReporter {
-public:
-    explicit RecordingReporter(benchmark::BenchmarkReporter* display) : _display(display) {}
+// Median nanoseconds per fixed step of a benchmark, when it ran.
+std::optional<double> Nanoseconds(const Bench::RecordingReporter& results,
+                                  const std::string& name) {
+    auto figure = results.Find(name);
+    return figure ? std::optional<double>(figure->nanoseconds) : std::nullopt;
+}
 
-    bool ReportContext(const Context& context) override { return _display->ReportContext(context); }
-    void Finalize() override { _display->Finalize(); }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        _display->ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            double ns =
-                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond   ? 1e3
-                                             : run.time_unit == benchmark::kMillisecond ? 1e6
-                                                                                        : 1.0);
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Iteration)
-                _repetitions[name].push_back(ns);
-            else if (run.aggregate_name == "median")
-                _medians[name] = ns;
-        }
-    }
-
-    // Nanoseconds per iteration: the median aggregate, else the middle repetition.
-    std::optional<double> Find(const std::string& name) const {
-        if (auto found = _medians.find(name); found != _medians.end())
-            return found->second;
-        auto found = _repetitions.find(name);
-        if (found == _repetitions.end() || found->second.empty())
-            return std::nullopt;
-        std::vector<double> sorted = found->second;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-
-private:
-    std::unique_ptr<benchmark::BenchmarkReporter> _display;
-    std::map<std::string, double> _medians;
-    std::map<std::string, std::vector<double>> _repetitions;
-};
-
-void PrintSummary(const RecordingReporter& results, std::FILE* out) {
+void PrintSummary(const Bench::RecordingReporter& results, std::FILE* out) {
     std::fprintf(out, "\nphysics_bench summary (median ns per fixed step)\n");
 #if BRISA_HAVE_BULLET
     std::fprintf(out,
                  "  ours vs Bullet's btDbvtBroadphase, deferred collide (target: ours <= 1.5 x "
                  "Bullet)\n");
     auto compare = [&](const std::string& prefix, const std::string& suffix) {
-        auto ours = results.Find(prefix + "/Ours/" + suffix);
-        auto bullet = results.Find(prefix + "/Bullet/" + suffix);
+        auto ours = Nanoseconds(results, prefix + "/Ours/" + suffix);
+        auto bullet = Nanoseconds(results, prefix + "/Bullet/" + suffix);
         if (!ours || !bullet)
             return;
         double ratio = *ours / *bullet;
@@ -511,9 +478,9 @@ void PrintSummary(const RecordingReporter& results, std::FILE* out) {
     for (const char* prefix : {"Scaling", "ScalingFixedTrack"}) {
         for (const char* who : {"Ours", "Bullet"}) {
             const std::string base = std::string(prefix) + "/" + who + "/";
-            auto t100 = results.Find(base + "100");
-            auto t1000 = results.Find(base + "1000");
-            auto t10000 = results.Find(base + "10000");
+            auto t100 = Nanoseconds(results, base + "100");
+            auto t1000 = Nanoseconds(results, base + "1000");
+            auto t10000 = Nanoseconds(results, base + "10000");
             if (!t100 || !t1000 || !t10000)
                 continue;
             std::fprintf(out,
@@ -543,7 +510,7 @@ int main(int argc, char** argv) {
         }
         benchmark::RegisterBenchmark(entry.name.c_str(), entry.time, entry.workload);
     }
-    RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
+    Bench::RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary(reporter, stderr);
     benchmark::Shutdown();

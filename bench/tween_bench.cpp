@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchSummary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
@@ -152,66 +153,8 @@ BENCHMARK(TweenCreateWarm)->Unit(benchmark::kMillisecond);
 
 // ---- summary -----------------------------------------------------------------------------
 
-struct Figure {
-    double nanoseconds = 0;  // real time per iteration
-    std::map<std::string, double> counters;
-};
-
-double NanosecondsPer(benchmark::TimeUnit unit) {
-    switch (unit) {
-        case benchmark::kNanosecond:
-            return 1;
-        case benchmark::kMicrosecond:
-            return 1e3;
-        case benchmark::kMillisecond:
-            return 1e6;
-        case benchmark::kSecond:
-            return 1e9;
-    }
-    return 1;
-}
-
-// Passes every run on to the display reporter and keeps, per benchmark, the median over
-// its repetitions (or its only run) for the summary.
-class RecordingReporter : public benchmark::BenchmarkReporter {
-public:
-    explicit RecordingReporter(benchmark::BenchmarkReporter* display) : _display(display) {}
-
-    bool ReportContext(const Context& context) override { return _display->ReportContext(context); }
-    void Finalize() override { _display->Finalize(); }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        _display->ReportRuns(runs);
-        for (const Run& run : runs)
-            Record(run);
-    }
-
-    std::optional<Figure> Find(const std::string& name) const {
-        if (auto found = _medians.find(name); found != _medians.end())
-            return found->second;
-        if (auto found = _single.find(name); found != _single.end())
-            return found->second;
-        return std::nullopt;
-    }
-
-private:
-    void Record(const Run& run) {
-        if (run.error_occurred)
-            return;
-        Figure figure;
-        figure.nanoseconds = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
-        for (const auto& [name, counter] : run.counters)
-            figure.counters[name] = counter.value;
-        const std::string name = run.run_name.str();
-        if (run.run_type == Run::RT_Iteration)
-            _single[name] = figure;
-        else if (run.aggregate_name == "median")
-            _medians[name] = figure;
-    }
-
-    std::unique_ptr<benchmark::BenchmarkReporter> _display;
-    std::map<std::string, Figure> _medians;
-    std::map<std::string, Figure> _single;
-};
+using Bench::Figure;
+using Bench::RecordingReporter;
 
 void PrintSummary(const RecordingReporter& results, std::FILE* out) {
     std::fprintf(out, "\nTween update, %d float tweens per frame, target ours <= tweeny\n",
@@ -229,10 +172,10 @@ void PrintSummary(const RecordingReporter& results, std::FILE* out) {
         std::fprintf(out, "%-8s %14.1f %14.1f %10.2f %10.2f %10.2f %8s %12.3f\n", EaseLabel(ease),
                      ours->nanoseconds / 1e3, tweeny->nanoseconds / 1e3,
                      ours->nanoseconds / kTweenCount, tweeny->nanoseconds / kTweenCount, ratio,
-                     ratio <= 1.0 ? "ok" : "MISSED", ours->counters.at("allocs_per_frame"));
+                     ratio <= 1.0 ? "ok" : "MISSED", ours->Counter("allocs_per_frame"));
     }
     if (const std::optional<Figure> create = results.Find("TweenCreateWarm")) {
-        const double allocs = create->counters.at("allocs_per_tween");
+        const double allocs = create->Counter("allocs_per_tween");
         std::fprintf(out,
                      "Creating and completing tweens once warm: %.4f allocs per tween (target 0: "
                      "%s), %.1f ns per tween\n",
@@ -240,22 +183,11 @@ void PrintSummary(const RecordingReporter& results, std::FILE* out) {
     }
 }
 
-// The summary goes to stderr when stdout carries JSON or CSV.
-bool ConsoleFormat(int argc, char** argv) {
-    constexpr std::string_view kFlag = "--benchmark_format=";
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.starts_with(kFlag) && argument.substr(kFlag.size()) != "console")
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Platform::Debug::SetPrinting(false);
-    std::FILE* summary = ConsoleFormat(argc, argv) ? stdout : stderr;
+    std::FILE* summary = Bench::SummaryStream(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
