@@ -8,13 +8,17 @@
 #include "runner/controllers/PlayerAttackController.h"
 #include "runner/controllers/PlayerController.h"
 #include "runner/controllers/PlayerMovementController.h"
+#include "runner/controllers/endgame/RegisterEndZoneComponents.h"
+#include "runner/controllers/enemies/RegisterEnemyComponents.h"
 #include "runner/controllers/gates/CarGate.h"
 #include "runner/controllers/gates/GateSO.h"
 #include "runner/controllers/gates/GateWithDamageChangeAmount.h"
 #include "runner/controllers/gates/GateWithSetChangeAmount.h"
 #include "runner/controllers/gates/MultiGateController.h"
 #include "runner/controllers/gates/WeaponGate.h"
+#include "runner/controllers/locks/RegisterLockComponents.h"
 #include "runner/controllers/projectiles/DamagingProjectiles.h"
+#include "runner/controllers/queue/RegisterQueueComponents.h"
 #include "runner/views/CarGateView.h"
 #include "runner/views/DamageNumber.h"
 #include "runner/views/DamageNumberSpawner.h"
@@ -50,6 +54,10 @@ void RegisterRunnerComponents() {
     components.Register<DamageNumber>("DamageNumber");
     components.Register<DamageNumberSpawner>("DamageNumberSpawner");
     Platform::DataAssetRegistry::Instance().Register<GateSO>("GateSO");
+    RegisterLockComponents();
+    RegisterQueueComponents();
+    RegisterEnemyComponents();
+    RegisterEndZoneComponents();
 }
 
 }  // namespace Brisa::Runner
