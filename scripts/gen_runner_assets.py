@@ -525,4 +525,5 @@ def main():
     for name, theme, length, rows, note in LEVELS:
         level(name, theme, length, rows, note)
 
-main()
+if __name__ == "__main__":
+    main()

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "flow/input/InputController.h"
 #include "flow/level/GameOverPanelParams.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
+#include "progression/UpgradeContainer.h"
+#include "progression/UpgradeElement.h"
+#include "progression/UpgradePopup.h"
 #include "stats/PlayerData.h"
 
 namespace Brisa::App {
@@ -24,6 +28,28 @@ using Game::LevelController;
 using TillerNavigation::Nav;
 
 constexpr int kPointerId = 0;
+constexpr float kEdgeMargin = 60.0f;
+
+const char* UpgradeName(Game::UpgradeType type) {
+    switch (type) {
+        case Game::UpgradeType::AttackSpeed:
+            return "AttackSpeed";
+        case Game::UpgradeType::Weapon:
+            return "Weapon";
+        case Game::UpgradeType::Experience:
+            return "Experience";
+        case Game::UpgradeType::Income:
+            return "Income";
+    }
+    return "Upgrade";
+}
+
+std::string JoinList(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items)
+        joined += (joined.empty() ? "" : ", ") + item;
+    return joined.empty() ? "none" : joined;
+}
 
 bool CanBePressed(const Platform::Button& button) {
     return button.isActiveAndEnabled() && button.IsInteractable() &&
@@ -32,34 +58,50 @@ bool CanBePressed(const Platform::Button& button) {
 
 }  // namespace
 
+int FinishedLevel::Multiplier() const {
+    return reward > 0 ? (currencyAfter - currencyBefore) / reward : 1;
+}
+
 std::string FinishedLevel::ToLine() const {
     std::string line = "level " + std::to_string(level);
     if (dragRace)
         line += ", drag race " + std::to_string(dragLevel);
     line += " (" + levelTemplate + "): " + (isSuccess ? "won" : "lost");
-    line += ", reward " + std::to_string(reward);
+    line += ", reward " + std::to_string(reward) + " x" + std::to_string(Multiplier());
     line += ", currency " + std::to_string(currencyBefore) + " -> " + std::to_string(currencyAfter);
+    line += ", upgrades bought: " + JoinList(upgradesBought);
+    if (isRunner) {
+        line += "; gates: " + JoinList(gatesTaken);
+        line +=
+            "; final stats: speed " + std::to_string(static_cast<int>(finalStats.movementSpeed)) +
+            ", range " + std::to_string(static_cast<int>(finalStats.attackRange)) + ", weapon " +
+            std::to_string(finalStats.weaponLevel) + ", car " + std::to_string(finalStats.carLevel);
+    }
     return line;
 }
 
 AutoplayDriver::AutoplayDriver(AutoplaySettings settings) : _settings(std::move(settings)) {
     _startedToken = Game::LevelBehaviour::Started.Add([this] { OnLevelStarted(); });
+    _upgradeToken = Game::UpgradeContainer::UpgradedStat.Add(
+        [this](Game::UpgradeType type) { OnUpgradeBought(static_cast<int>(type)); });
 }
 
 AutoplayDriver::~AutoplayDriver() {
-    Game::LevelBehaviour::Started.Remove(_startedToken);
+    OnShutdown();
 }
 
 void AutoplayDriver::OnShutdown() {
-    Game::LevelBehaviour::Started.Remove(_startedToken);
-    _startedToken = 0;
+    Game::LevelBehaviour::Started.Remove(std::exchange(_startedToken, 0));
+    Game::UpgradeContainer::UpgradedStat.Remove(std::exchange(_upgradeToken, 0));
 }
 
 void AutoplayDriver::EndOfFrame() {
+    if (SteerRunnerLevel())
+        return;
     Target target = ChooseTarget();
     if (_lastPressed && target.button != _lastPressed)
         _lastPressed.Reset();
-    if (target.button && target.button == _lastPressed)
+    if (target.button && target.button == _lastPressed && !target.isPurchase)
         target = Target{};
     if (!target.IsSet() || target.object != _watched.object) {
         _watched = target;
@@ -76,8 +118,10 @@ void AutoplayDriver::EndOfFrame() {
 
 AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
     if (TillerNavigation::PopupManager* popups = Nav::Popup()) {
-        if (TillerNavigation::ContentBase* popup = popups->ActiveView.Get())
-            return PressableButtonIn(popup->gameObject());
+        if (TillerNavigation::ContentBase* popup = popups->ActiveView.Get()) {
+            Target purchase = CheapestUpgradeIn(popup->gameObject());
+            return purchase.IsSet() ? purchase : PressableButtonIn(popup->gameObject());
+        }
     }
     TillerNavigation::PanelManager* panels = Nav::Panel();
     TillerNavigation::ContentBase* panel = panels ? panels->ActiveView.Get() : nullptr;
@@ -85,19 +129,47 @@ AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
         return {};
     if (panels->CompareActiveContentType(LevelController::InGamePanelType))
         return CatcherTap();
+    if (_hasFinishingLevel)
+        return {};  // the game over panel took its one press; the next level is on its way
     return PressableButtonIn(panel->gameObject());
+}
+
+bool AutoplayDriver::CanPressNow(const Platform::Button& button, Platform::Vector2& centre) const {
+    if (!CanBePressed(button))
+        return false;
+    centre =
+        static_cast<const Platform::RectTransform&>(button.transform()).GetScreenRect().center();
+    return IsTopTarget(button.gameObject(), centre);
 }
 
 AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& view) const {
     for (Platform::Button* button : view.GetComponentsInChildren<Platform::Button>()) {
-        if (!CanBePressed(*button))
-            continue;
-        auto& rect = static_cast<Platform::RectTransform&>(button->transform());
-        Platform::Vector2 centre = rect.GetScreenRect().center();
-        if (IsTopTarget(button->gameObject(), centre))
+        Platform::Vector2 centre;
+        if (CanPressNow(*button, centre))
             return Target{&button->gameObject(), button, centre};
     }
     return {};
+}
+
+AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& popup) const {
+    const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
+    if (!upgrades || !popup.GetComponent<Game::UpgradePopup>())
+        return {};
+    Target cheapest;
+    float lowestPrice = 0;
+    for (Game::UpgradeElement* row : popup.GetComponentsInChildren<Game::UpgradeElement>()) {
+        Platform::Button* button = row->UpgradeButton();
+        Platform::Vector2 centre;
+        if (!button || !CanPressNow(*button, centre))
+            continue;
+        const float price =
+            upgrades->GetPriceOfUpgradeType(row->Type(), upgrades->GetLevelOfUpgrade(row->Type()));
+        if (!cheapest.IsSet() || price < lowestPrice) {
+            cheapest = Target{&button->gameObject(), button, centre, true};
+            lowestPrice = price;
+        }
+    }
+    return cheapest;
 }
 
 AutoplayDriver::Target AutoplayDriver::CatcherTap() const {
@@ -119,6 +191,64 @@ AutoplayDriver::Target AutoplayDriver::CatcherTap() const {
             return Target{&catcher->gameObject(), nullptr, point};
     }
     return {};
+}
+
+Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
+    TillerNavigation::PopupManager* popups = Nav::Popup();
+    TillerNavigation::PanelManager* panels = Nav::Panel();
+    if ((popups && popups->ActiveView) || !panels ||
+        !panels->CompareActiveContentType(LevelController::InGamePanelType))
+        return nullptr;
+    LevelController* levels = LevelController::instance();
+    Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
+    return level && !level->IsCompleted() ? level : nullptr;
+}
+
+bool AutoplayDriver::SteerRunnerLevel() {
+    Game::LevelBehaviour* level = RunningLevel();
+    const Runner::TrackObservation seen =
+        level ? Runner::ObserveTrack(Platform::Engine::Current().scene())
+              : Runner::TrackObservation{};
+    if (!seen.hasPlayer) {
+        LiftFinger();
+        return false;
+    }
+    if (_steeredLevel != level) {
+        _pilot.Reset();
+        _steeredLevel = level;
+    }
+    _pilot.Observe(seen);
+    _lastSeen = seen;
+    if (!_finger.down) {
+        if (!_finger.pressAgain)
+            return false;  // the first press goes through the reaction delay
+        PutFingerDown(Platform::Vector2{Platform::Screen::size().x * 0.5f, _finger.point.y});
+        return true;
+    }
+    const float step = RunnerPilot::NextStep(seen);
+    if (step == 0)
+        return true;
+    Platform::Vector2 next{_finger.point.x + step, _finger.point.y};
+    if (next.x < kEdgeMargin || next.x > Platform::Screen::size().x - kEdgeMargin) {
+        LiftFinger();
+        _finger.pressAgain = true;
+        return true;
+    }
+    _finger.point = next;
+    Platform::EventSystem::Current()->PointerMove(kPointerId, next);
+    return true;
+}
+
+void AutoplayDriver::PutFingerDown(const Platform::Vector2& point) {
+    _finger = Finger{true, false, point};
+    Platform::EventSystem::Current()->PointerDown(kPointerId, point);
+}
+
+void AutoplayDriver::LiftFinger() {
+    if (_finger.down)
+        Platform::EventSystem::Current()->PointerUp(kPointerId, _finger.point);
+    _finger.down = false;
+    _finger.pressAgain = false;
 }
 
 bool AutoplayDriver::IsTopTarget(const Platform::GameObject& object,
@@ -144,6 +274,10 @@ void AutoplayDriver::Act(const Target& target) {
     } else {
         LevelController* levels = LevelController::instance();
         _tappedLevel = levels ? levels->CurrentLevel() : nullptr;
+        if (Runner::ObserveTrack(Platform::Engine::Current().scene()).hasPlayer) {
+            PutFingerDown(target.point);
+            return;
+        }
     }
     events->PointerDown(kPointerId, target.point);
     events->PointerUp(kPointerId, target.point);
@@ -161,10 +295,22 @@ void AutoplayDriver::RememberFinishingLevel() {
     _finishing.isSuccess = params && params->IsSuccess();
     _finishing.reward = params ? params->EarnedCoin() : 0;
     _finishing.currencyBefore = data.CurrencyAmount();
+    _finishing.upgradesBought = std::exchange(_upgradesBought, {});
+    _finishing.isRunner = _lastSeen.hasPlayer;
+    _finishing.gatesTaken = _pilot.GatesTaken();
+    _finishing.finalStats = _lastSeen;
     _hasFinishingLevel = true;
 }
 
+void AutoplayDriver::OnUpgradeBought(int upgradeType) {
+    const auto type = static_cast<Game::UpgradeType>(upgradeType);
+    const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
+    _upgradesBought.push_back(std::string(UpgradeName(type)) + " " +
+                              std::to_string(upgrades ? upgrades->GetLevelOfUpgrade(type) : 0));
+}
+
 void AutoplayDriver::OnLevelStarted() {
+    _lastSeen = Runner::TrackObservation{};
     if (!_hasFinishingLevel)
         return;
     _hasFinishingLevel = false;

@@ -1,26 +1,35 @@
 #pragma once
 // The autoplay driver: plays the game the way a player would, for the headless soak and the
-// end-to-end tests. It acts only through the UI event system's pointer input (a press is a
-// pointer down and up at one screen point, queued for the next frame) and decides from
-// what is on screen:
-//   - a popup is open: press its first button that can be pressed;
-//   - the in-game panel is shown and the running level has not been tapped yet: tap the
-//     full-screen input catcher (this starts the level);
+// end-to-end tests. It acts only through the UI event system's pointer input (pointer down,
+// move and up at screen points, queued for the next frame) and decides from what is on
+// screen:
+//   - the upgrade popup is open: buy the cheapest upgrade whose buy button can be pressed,
+//     one press at a time; when none can, press the popup's other button (close);
+//   - another popup is open: press its first button that can be pressed;
+//   - the in-game panel is shown and the running level has not been tapped yet: press the
+//     full-screen input catcher. In a runner level the finger stays down and steers
+//     (RunnerPilot) every frame until the level ends; when it nears a screen edge it is
+//     lifted and put down again in the middle the next frame. Other levels get a tap;
 //   - another panel is shown (the game over panel): press its first button that can be
-//     pressed.
+//     pressed (the claim button of either layout), once; then wait for the next level.
 // A button can be pressed when it is active, enabled and interactable and the UI's top
 // target at its centre is the button itself (so nothing covers it: not the crossfade, not
-// a popup); the catcher is tapped at the first of a few points where it is the top target.
+// a popup); the catcher is pressed at the first of a few points where it is the top target.
 // A player needs a moment to react: a target is acted on once it has been on screen for
-// `reactionFrames` frames in a row, and a pressed button is not pressed again until it has
-// gone away or could not be pressed for a frame.
+// `reactionFrames` frames in a row, and a pressed button other than a buy button is not
+// pressed again until it has gone away or could not be pressed for a frame. Steering has
+// no delay.
 //
 // Reports. A level counts as finished when the game over panel's button is pressed; its
 // line is written when the next level starts (by then the reward is credited), through
 // `printLine`:
-//     level 3 (Levels/Level_3): lost, reward 150, currency 150 -> 300
-//     level 10, drag race 1 (Levels/DragLevels/Level_1): won, reward 5000, currency 10 -> 5010
-// With `levels` > 0 the engine is asked to quit once that many lines are written.
+//     level 3 (Levels/Level_Canyon): won, reward 150 x3, currency 40 -> 490,
+//         upgrades bought: Weapon 2, AttackSpeed 2; gates: MovementSpeed +2, weapon 2;
+//         final stats: speed 16, range 45, weapon 2, car 1
+// (one line), where the multiplier is the credited amount over the reward, the upgrades
+// are those bought in the popup before that game over panel, and the gates and stats are
+// those of the runner car at the end of the run. With `levels` > 0 the engine is asked to
+// quit once that many lines are written.
 //
 // Add it to the engine after BootGame: engine.AddSystem<AutoplayDriver>(settings). It
 // decides at the end of each frame. Main thread only.
@@ -29,15 +38,21 @@
 #include <string>
 #include <vector>
 
+#include "app/RunnerPilot.h"
 #include "framework/utils/Event.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "runner/views/TrackObservation.h"
 
 namespace Platform {
 class Button;
 class GameObject;
 }  // namespace Platform
+
+namespace Brisa::Game {
+class LevelBehaviour;
+}  // namespace Brisa::Game
 
 namespace Brisa::App {
 
@@ -57,7 +72,13 @@ struct FinishedLevel {
     int reward = 0;
     int currencyBefore = 0;
     int currencyAfter = 0;
+    std::vector<std::string> upgradesBought;
+    bool isRunner = false;
+    std::vector<std::string> gatesTaken;
+    Runner::TrackObservation finalStats;
 
+    // The credited amount over the reward (1 when nothing was to be paid).
+    int Multiplier() const;
     std::string ToLine() const;
 };
 
@@ -78,16 +99,31 @@ private:
         Platform::Ref<Platform::GameObject> object;
         Platform::Ref<Platform::Button> button;
         Platform::Vector2 point{0, 0};
+        // A buy button may be pressed again as long as it can be pressed.
+        bool isPurchase = false;
         bool IsSet() const { return object.IsAlive(); }
+    };
+
+    struct Finger {
+        bool down = false;
+        bool pressAgain = false;
+        Platform::Vector2 point{0, 0};
     };
 
     Target ChooseTarget();
     Target PressableButtonIn(Platform::GameObject& view) const;
+    Target CheapestUpgradeIn(Platform::GameObject& popup) const;
+    bool CanPressNow(const Platform::Button& button, Platform::Vector2& centre) const;
+    Game::LevelBehaviour* RunningLevel() const;
+    bool SteerRunnerLevel();
+    void PutFingerDown(const Platform::Vector2& point);
+    void LiftFinger();
     Target CatcherTap() const;
     bool IsTopTarget(const Platform::GameObject& object, const Platform::Vector2& point) const;
     void Act(const Target& target);
     void RememberFinishingLevel();
     void OnLevelStarted();
+    void OnUpgradeBought(int upgradeType);
 
     AutoplaySettings _settings;
     Target _watched;
@@ -98,6 +134,12 @@ private:
     FinishedLevel _finishing;
     std::vector<FinishedLevel> _finished;
     TillerUtils::EventToken _startedToken = 0;
+    TillerUtils::EventToken _upgradeToken = 0;
+    std::vector<std::string> _upgradesBought;
+    Finger _finger;
+    RunnerPilot _pilot;
+    Platform::Ref<Platform::Object> _steeredLevel;
+    Runner::TrackObservation _lastSeen;
 };
 
 }  // namespace Brisa::App

@@ -26,6 +26,7 @@ public:
     virtual void UpdateElement();
 
     UpgradeType Type() const { return _upgradeType; }
+    Platform::Button* UpgradeButton() const { return _upgradeButton.Get(); }
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 protected:

@@ -35,8 +35,8 @@ TEST(Application, HeadlessAutoplayPlaysThreeLevelsAndSavesTheFourthAsNext) {
     std::filesystem::remove_all(dataDir);
     auto result = RunBrisa("--headless --autoplay --levels 3 --data-dir " + dataDir.string());
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    for (const char* line : {"level 1 (Levels/Level_1): ", "level 2 (Levels/Level_2): ",
-                             "level 3 (Levels/Level_3): "}) {
+    for (const char* line : {"level 1 (Levels/Level_Avenue): ", "level 2 (Levels/Level_Harbor): ",
+                             "level 3 (Levels/Level_Canyon): "}) {
         EXPECT_NE(result.output.find(line), std::string::npos) << line << "\n" << result.output;
     }
     std::ifstream file(dataDir / "prefs.json");

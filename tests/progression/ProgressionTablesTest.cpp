@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "assembly/CarLevelsByEndReached.h"
 #include "platform/resources/Resources.h"
 #include "progression/LevelExperienceController.h"
 #include "progression/ProgressionTestSupport.h"
@@ -53,6 +54,17 @@ TEST_F(ProgressionTablesTest, WeaponTableCoversTheLevelsTheShootingRulesReach) {
     const int required =
         (kWeaponModels + kCarLevels) * Brisa::Runner::Constants::WeaponLevelPerModel - 1;
     EXPECT_GE(static_cast<int>(TableOf(UpgradeType::Weapon).size()), required);
+}
+
+TEST_F(ProgressionTablesTest, ExperienceTableCoversTheCarUpgradeLevelEveryFinishGrants) {
+    // The finish line raises the Experience upgrade level to the reached-end table's value;
+    // the upgrade's look-ups must know that level (the table's last entry serves every
+    // later count).
+    for (int endReached : {0, 1, 2, 3, 10}) {
+        EXPECT_GE(static_cast<int>(TableOf(UpgradeType::Experience).size()),
+                  Brisa::Game::CarLevelsByEndReached::GetUpgradeLevelByEndReached(endReached))
+            << "after " << endReached << " finishes";
+    }
 }
 
 TEST_F(ProgressionTablesTest, ExperienceTableHasOneThresholdPerCarLevelRisingStrictly) {

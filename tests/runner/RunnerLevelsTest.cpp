@@ -1,6 +1,6 @@
 // The shipped runner levels under assets/: each one loads without a message, holds what a
-// runner level needs, and can be played to the finish through the input alone by a
-// driver that reads the track the way the autoplay does (ObserveTrack).
+// runner level needs, and can be played to the finish through the input alone by the
+// autoplay's steering (RunnerPilot).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunnerPilot.h"
 #include "assembly/Car.h"
 #include "flow/input/InputController.h"
 #include "flow/level/LevelBehaviour.h"
@@ -59,22 +60,6 @@ std::string RunnerSceneParts() {
         {"tag": "GateHitVFX", "template": {"template": "Pooled/GateHitVFX"}, "size": 6}]}}]}]})";
 }
 
-// How much a player wants a gate: the change it brings, in rough units of worth.
-float Worth(const SeenGate& gate, const TrackObservation& seen) {
-    if (gate.isCarGate)
-        return gate.amount > seen.carLevel ? 50.0f : 0.0f;
-    if (gate.isWeaponGate)
-        return (gate.amount - seen.weaponLevel) * 10.0f;
-    switch (gate.statType) {
-        case StatType::AttackSpeed:
-            return gate.amount * 0.5f;
-        case StatType::AttackRange:
-            return gate.amount;
-        default:
-            return gate.amount * 3.0f;
-    }
-}
-
 class RunnerLevelsTest : public RunnerTest::RunnerTest,
                          public ::testing::WithParamInterface<const char*> {
 protected:
@@ -95,41 +80,10 @@ protected:
         level->Initialize(nullptr);
         Step();
     }
-    // One frame of a player who steers toward the best gate of the nearest row, or around
-    // the row when every gate in it would hurt.
+    // One frame of a player who steers the way the autoplay does.
     void SteerTowardTheBestGate() {
-        const TrackObservation seen = ObserveTrack(engine.scene());
-        std::vector<SeenGate> row;
-        for (const SeenGate& gate : seen.gatesAhead) {
-            if (gate.canTrigger && (row.empty() || gate.position.z < row.front().position.z + 0.5f))
-                row.push_back(gate);
-        }
-        float targetX = seen.carPosition.x;
-        float bestWorth = 0;
-        for (const SeenGate& gate : row) {
-            if (Worth(gate, seen) > bestWorth) {
-                bestWorth = Worth(gate, seen);
-                targetX = gate.position.x;
-            }
-        }
-        if (bestWorth <= 0 && !row.empty())
-            targetX = ClearLane(row, seen);
-        const float step = std::clamp((targetX - seen.carPosition.x) * 120.0f, -40.0f, 40.0f);
-        pointerX += step;
+        pointerX += Brisa::App::RunnerPilot::NextStep(ObserveTrack(engine.scene()));
         InputController::Dragging.Invoke(Platform::Vector3(pointerX, 400, 0));
-    }
-    // A lane of the track where the car's body touches none of the row's gates (the car's
-    // own x when there is none).
-    static float ClearLane(const std::vector<SeenGate>& row, const TrackObservation& seen) {
-        constexpr float kHalfCar = 0.9f;
-        for (float x : {seen.leftBoundary, seen.rightBoundary, 0.0f}) {
-            const bool touches = std::any_of(row.begin(), row.end(), [x](const SeenGate& gate) {
-                return std::fabs(x - gate.position.x) < gate.halfWidth + kHalfCar;
-            });
-            if (!touches)
-                return x;
-        }
-        return seen.carPosition.x;
     }
 
     LevelBehaviour* level = nullptr;

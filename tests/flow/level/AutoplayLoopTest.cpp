@@ -2,9 +2,9 @@
 // assets, the autoplay driver pressing through the level loop, and the progress read back
 // from the preference file a next launch would read.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,11 +16,40 @@
 
 namespace {
 
-using testing::ElementsAre;
-
 constexpr float kFrame = 1.0f / 60.0f;
-// Three placeholder levels take about 25 s of play; a minute is the bound.
-constexpr int kMaxFrames = 60 * 60;
+// Three runner levels take about 45 s of play; two minutes are the bound.
+constexpr int kMaxFrames = 120 * 60;
+
+struct ReportedLevel {
+    int level = 0;
+    std::string track;
+    bool won = false;
+    int reward = 0, multiplier = 0, before = 0, after = 0;
+    std::string gates;
+};
+
+// Reads one autoplay line; an unreadable line fails the test that reads it.
+ReportedLevel ParseLine(const std::string& line) {
+    static const std::regex pattern(
+        R"(level (\d+) \(Levels/Level_(\w+)\): (won|lost), reward (\d+) x(\d+), )"
+        R"(currency (\d+) -> (\d+), upgrades bought: [^;]+; gates: ([^;]+); )"
+        R"(final stats: speed \d+, range \d+, weapon \d+, car \d+)");
+    std::smatch match;
+    ReportedLevel level;
+    if (!std::regex_match(line, match, pattern)) {
+        ADD_FAILURE() << "unexpected line: " << line;
+        return level;
+    }
+    level.level = std::stoi(match[1]);
+    level.track = match[2];
+    level.won = match[3] == "won";
+    level.reward = std::stoi(match[4]);
+    level.multiplier = std::stoi(match[5]);
+    level.before = std::stoi(match[6]);
+    level.after = std::stoi(match[7]);
+    level.gates = match[8];
+    return level;
+}
 
 TEST(AutoplayLoop, ThreeLevelsAreFinishedThroughTheInputAndTheFourthIsSaved) {
     StatsTestSupport::TempDir dir;
@@ -46,13 +75,26 @@ TEST(AutoplayLoop, ThreeLevelsAreFinishedThroughTheInputAndTheFourthIsSaved) {
     Platform::Resources::SetRoot(previousRoot);
     LevelTestSupport::ResetStatics();
 
-    EXPECT_THAT(lines,
-                ElementsAre("level 1 (Levels/Level_1): won, reward 50, currency 50 -> 100",
-                            "level 2 (Levels/Level_2): won, reward 100, currency 100 -> 200",
-                            "level 3 (Levels/Level_3): lost, reward 150, currency 200 -> 350"));
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::string> tracks = {"Avenue", "Harbor", "Canyon"};
+    int currency = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        const ReportedLevel level = ParseLine(lines[i]);
+        EXPECT_EQ(level.level, static_cast<int>(i) + 1);
+        EXPECT_EQ(level.track, tracks[i]);
+        EXPECT_EQ(level.reward, 50 * level.level);
+        EXPECT_GE(level.multiplier, 1);
+        EXPECT_EQ(level.after - level.before, level.reward * level.multiplier);
+        EXPECT_NE(level.gates, "none") << "the car was steered through no gate";
+        if (i > 0) {
+            EXPECT_LE(level.before, currency) << "upgrades only ever cost";
+        }
+        currency = level.after;
+    }
     Platform::PreferenceStore saved(dir.PrefsFile());
     EXPECT_EQ(saved.GetInt("PlayerLevel"), 4);
-    EXPECT_EQ(saved.GetInt("CurrencyAmount"), 350);
+    EXPECT_EQ(saved.GetInt("CurrencyAmount"), currency);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ void PlaceholderHudPanel::Refresh() {
     if (_levelText)
         _levelText->SetText("LEVEL " +
                             std::to_string(isDragRace ? data.DragLevel() : data.PlayerLevel()));
+    if (_experienceUI)
+        _experienceUI->SetVisualsActive(!isDragRace);
     if (_dragButton) {
         bool unlocked = DragLevelUnlockLevels::GetLevelRequirementForDrag(data.DragLevel()) <
                         data.PlayerLevel();
@@ -52,6 +54,7 @@ void PlaceholderHudPanel::Reflect(Platform::FieldVisitor& visitor) {
     PanelView::Reflect(visitor);
     Platform::Field(visitor, "_levelText", _levelText);
     Platform::Field(visitor, "_dragButton", _dragButton);
+    Platform::Field(visitor, "_experienceUI", _experienceUI);
 }
 
 }  // namespace Brisa::Game

@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+"""Writes assets/Scenes/Game.json, the game scene: the scene-wide managers, the progression
+controllers with their tables, the object pool, the UI canvases with the in-game panel, the
+upgrade popup and the game over panel, and the small UI icons those views show.
+
+UI layouts are in reference pixels of a 1080x1920 portrait screen. Edit this file and run
+    python3 scripts/gen_game_scene.py [assets]
+rather than editing the scene by hand."""
+import os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_runner_assets as assets  # noqa: E402  (shared JSON and PNG writers)
+
+RUNNER_LEVELS = ["Avenue", "Harbor", "Canyon", "Forest", "Summit"]
+CAR_MODELS, WEAPON_MODELS = 10, 5
+POOLS = [("PlayerBullet", "Pooled/PlayerBullet", 12), ("EnemyBullet", "Pooled/EnemyBullet", 6),
+         ("GateHitVFX", "Pooled/GateHitVFX", 6)]
+
+WHITE, GOLD, DARK = [1, 1, 1, 1], [1, 0.85, 0.2, 1], [0.05, 0.08, 0.15, 0.85]
+GREEN, ORANGE, PANEL = [0.2, 0.7, 0.3, 1], [0.95, 0.55, 0.1, 1], [0.16, 0.2, 0.32, 1]
+ROW = [0.22, 0.27, 0.42, 1]
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+# ---------------------------------------------------------------- UI building blocks
+def ui(name, rect=None, components=None, children=None, active=None):
+    node = {"name": name}
+    if active is not None:
+        node["active"] = active
+    node["transform"] = {"type": "RectTransform", "fields": rect if rect is not None else {}}
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    return node
+
+
+def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
+    rect = {"sizeDelta": [w, h], "anchoredPosition": [x, y]}
+    if anchor != (0.5, 0.5):
+        rect["anchorMin"] = rect["anchorMax"] = list(anchor)
+    if pivot:
+        rect["pivot"] = list(pivot)
+    return rect
+
+
+def image(color, sprite=None, raycast=True, **extra):
+    fields = {"color": color}
+    if sprite:
+        fields["sprite"] = sprite
+        fields["preserveAspect"] = True
+    if not raycast:
+        fields["raycastTarget"] = False
+    fields.update(extra)
+    return {"type": "Image", "fields": fields}
+
+
+def text(value, size, color=WHITE, bold=True):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": 4, "bold": bold,
+                                       "color": color, "raycastTarget": False}}
+
+
+def label(name, value, size, rect, color=WHITE, active=None):
+    return ui(name, rect, [text(value, size, color)], active=active)
+
+
+def button(name, rect, caption, size, color, caption_name="Label", active=None):
+    return ui(name, rect, [image(color), {"type": "Button"}],
+              [label(caption_name, caption, size, FULL)], active=active)
+
+
+def ref(path):
+    return {"object": path}
+
+
+# ---------------------------------------------------------------- managers
+def managers():
+    groups = lambda kind, count: [
+        {"leveledItem": {"template": f"{kind}s/{kind}_{i}"}, "itemIcon": f"Icons/{kind}_{i}"}
+        for i in range(1, count + 1)]
+    return [
+        {"name": "GameController", "components": [{"type": "GameController"}]},
+        {"name": "SoundController", "components": [
+            {"type": "SoundController"}, {"type": "AudioSource", "fields": {"playOnAwake": False}}]},
+        {"name": "InputController", "components": [
+            {"type": "InputController", "fields": {"_raycastCatcher": ref("UiCanvas/Catcher")}}]},
+        {"name": "ObjectPool", "components": [{"type": "ObjectPool", "fields": {"pools": [
+            {"tag": tag, "template": {"template": path}, "size": size} for tag, path, size in POOLS]}}]},
+        {"name": "Progression", "children": [
+            {"name": "Upgrades", "components": [{"type": "UpgradeContainer", "fields": {
+                "_upgradeTables": {"asset": "Progression/UpgradeTables"}}}]},
+            {"name": "Experience", "components": [{"type": "LevelExperienceController", "fields": {
+                "_levelTable": {"asset": "Progression/ExperienceLevels"}}}]},
+            {"name": "ItemHolders", "components": [{"type": "ItemHolders", "fields": {
+                "_carHolder": {"_itemGroups": groups("Car", CAR_MODELS)},
+                "_weaponHolder": {"_itemGroups": groups("Weapon", WEAPON_MODELS)}}}]},
+        ]},
+        {"name": "LevelController", "components": [
+            {"type": "LevelController", "fields": {"_levelList": RUNNER_LEVELS, "_dragLevelList": ["1"]}},
+            {"type": "GameDebugOptions", "fields": {"TargetLevelNo": 1, "coinAmount": 1000}}]},
+        {"name": "InLevelController", "components": [{"type": "InLevelController"}]},
+        {"name": "Navigation", "components": [{"type": "Nav", "fields": {
+            "PanelManager": ref("UiCanvas"), "PopupManager": ref("PopupCanvas"),
+            "OverlayManager": ref("OverlayCanvas")}}]},
+    ]
+
+
+# ---------------------------------------------------------------- in-game panel and top bar
+def in_game_panel():
+    base = "UiCanvas/Panels/InGame"
+    bar = base + "/Experience/Visuals"
+    return ui("InGame", FULL, [
+        {"type": "PlaceholderHudPanel", "fields": {
+            "_levelText": ref(base + "/Level"), "_dragButton": ref(base + "/DragRace"),
+            "_experienceUI": ref(base + "/Experience")}},
+    ], [
+        label("Level", "LEVEL 1", 72, at(0, -190, 800, 110, (0.5, 1), (0.5, 1))),
+        ui("Experience", at(0, -320, 900, 120, (0.5, 1), (0.5, 1)), [
+            {"type": "ExperienceUI", "fields": {
+                "_visuals": ref(bar), "_experienceFiller": ref(bar + "/Back/Fill"),
+                "_currentCarImage": ref(bar + "/CurrentCar"), "_nextCarImage": ref(bar + "/NextCar")}}
+        ], [ui("Visuals", FULL, children=[
+            ui("Back", at(0, 0, 600, 44), [image([0.12, 0.12, 0.16, 0.9], raycast=False)], [
+                ui("Fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
+                   [image([0.3, 0.85, 1.0, 1], raycast=False, type=2, fillMethod=0, fillAmount=0)])]),
+            ui("CurrentCar", at(-380, 0, 120, 120), [image(WHITE, "Icons/Car_1", raycast=False)]),
+            ui("NextCar", at(380, 0, 120, 120), [image(WHITE, "Icons/Car_2", raycast=False)]),
+        ], active=False)]),
+        button("DragRace", at(0, 160, 520, 140, (0.5, 0), (0.5, 0)), "DRAG RACE", 56, ORANGE,
+               active=False),
+    ], active=False)
+
+
+def top_bar():
+    base = "UiCanvas/TopBar/Currency"
+    return ui("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                         "sizeDelta": [0, 130], "anchoredPosition": [0, -30]}, children=[
+        ui("Currency", at(-40, 0, 340, 110, (1, 0.5), (1, 0.5)), [
+            image([0, 0, 0, 0.45], raycast=False),
+            {"type": "CurrencyElement", "fields": {
+                "_currencyText": ref(base + "/Amount"), "_coinContainer": ref(base + "/Coin")}}
+        ], [
+            ui("Coin", at(-110, 0, 90, 90), [image(WHITE, "Icons/Coin", raycast=False)]),
+            label("Amount", "0", 64, at(40, 0, 220, 100), GOLD),
+        ]),
+    ])
+
+
+# ---------------------------------------------------------------- game over panel
+MULTIPLIERS = [2, 3, 5, 3, 2]
+
+
+def game_over_panel():
+    base = "UiCanvas/Panels/GameOver"
+    ad = base + "/WithGauge"
+    plain = base + "/Plain"
+    cell_w = 150
+    cells = [ui(f"Cell_{i}", at((i - 2) * cell_w, 0, cell_w - 8, 110),
+                [image([0.95, 0.55, 0.1, 1] if m == 5 else ([0.3, 0.6, 0.95, 1] if m == 3 else
+                                                            [0.35, 0.75, 0.4, 1]), raycast=False)],
+                [label("Text", f"x{m}", 54, FULL)]) for i, m in enumerate(MULTIPLIERS)]
+    coins = [ui(f"Coin_{i}", at(0, 0, 80, 80), [image(WHITE, "Icons/Coin", raycast=False)], active=False)
+             for i in range(8)]
+    fields = {
+        "_victoryEmoji": ref(base + "/Emojis/Victory"), "_defeatEmoji": ref(base + "/Emojis/Defeat"),
+        "_multiplierFields": [{"Field": ref(f"{ad}/Gauge/Cells/Cell_{i}"),
+                               "FieldText": ref(f"{ad}/Gauge/Cells/Cell_{i}/Text"), "MultiplierValue": m}
+                              for i, m in enumerate(MULTIPLIERS)],
+        "_currencyElement": ref("UiCanvas/TopBar/Currency"),
+        "_levelCompleteMessage": ref(base + "/Headline"),
+        "_movingCoin": ref(base + "/Coins"),
+        "_emojiBackground": ref(base + "/Emoji/Rays"),
+        "_emojiImage": ref(base + "/Emoji/Face"),
+        "_rejectButton": ref(ad + "/NoThanks"), "_rejectButtonText": ref(ad + "/NoThanks/Label"),
+        "_multipliedAmountText": ref(ad + "/Multiplied"),
+        "_uiGroupWithAd": {
+            "GroupMainObject": ref(ad), "EarnedAmountText": ref(ad + "/Earned/Amount"),
+            "EarnedAmountArea": ref(ad + "/Earned"), "MultiplierArea": ref(ad + "/Gauge"),
+            "ClaimButton": ref(ad + "/Claim"), "ClaimButtonText": ref(ad + "/Claim/Label"),
+            "MultiplierGauge": ref(ad + "/Gauge/Needle"),
+            "MultiplierGaugeStartPos": ref(ad + "/Gauge/Start"),
+            "MultiplierGaugeEndPos": ref(ad + "/Gauge/End"),
+            "InitialCoinTransform": ref(ad + "/Earned/Coin")},
+        "_uiGroupWithNoAd": {
+            "GroupMainObject": ref(plain), "EarnedAmountText": ref(plain + "/Earned/Amount"),
+            "EarnedAmountArea": ref(plain + "/Earned"), "ClaimButton": ref(plain + "/Claim"),
+            "ClaimButtonText": ref(plain + "/Claim/Label"),
+            "InitialCoinTransform": ref(plain + "/Earned/Coin")},
+        "_adsAvailable": True,
+    }
+
+    def earned():
+        return ui("Earned", at(0, 60, 600, 130), children=[
+            ui("Coin", at(-170, 0, 110, 110), [image(WHITE, "Icons/Coin", raycast=False)]),
+            label("Amount", "+0", 96, at(60, 0, 360, 130), GOLD)])
+
+    with_gauge = ui("WithGauge", at(0, -260, 1000, 900), children=[
+        ui("Gauge", at(0, 250, 5 * cell_w, 130), children=[
+            ui("Cells", FULL, children=cells),
+            ui("Start", at(-2.5 * cell_w + 10, 0, 4, 4)),
+            ui("End", at(2.5 * cell_w - 10, 0, 4, 4)),
+            ui("Needle", at(0, 0, 14, 170), [image([1, 1, 1, 1], raycast=False)]),
+        ]),
+        earned(),
+        label("Multiplied", "+0", 64, at(0, -60, 600, 90), WHITE),
+        button("Claim", at(0, -200, 600, 160), "CLAIM", 64, GREEN),
+        button("NoThanks", at(0, -360, 420, 100), "No, thanks", 44, [0.35, 0.38, 0.45, 1]),
+    ])
+    plain_group = ui("Plain", at(0, -260, 1000, 900), children=[
+        earned(),
+        button("Claim", at(0, -200, 600, 160), "CONTINUE", 64, GREEN),
+    ], active=False)
+    return ui("GameOver", FULL, [image(DARK), {"type": "GameOverPanel", "fields": fields}], [
+        label("Headline", "LEVEL COMPLETED!", 84, at(0, 640, 1000, 160)),
+        ui("Emoji", at(0, 330, 460, 460), children=[
+            ui("Rays", at(0, 0, 460, 460), [image([1, 0.9, 0.4, 0.9], "Icons/Rays", raycast=False)]),
+            ui("Face", at(0, 0, 260, 260), [image(WHITE, "Icons/EmojiHappy", raycast=False)]),
+        ]),
+        ui("Emojis", at(0, 0, 10, 10), children=[
+            ui("Victory", at(0, 0, 1, 1), [image(WHITE, "Icons/EmojiHappy", raycast=False)]),
+            ui("Defeat", at(0, 0, 1, 1), [image(WHITE, "Icons/EmojiSad", raycast=False)]),
+        ], active=False),
+        with_gauge, plain_group,
+        ui("Coins", at(0, 0, 10, 10), [{"type": "MovingCoinAnimator", "fields": {
+            "_coins": [ref(f"{base}/Coins/Coin_{i}") for i in range(len(coins))],
+            "_targetPosition": ref("UiCanvas/TopBar/Currency/Coin"), "duration": 1.0,
+            "_initialTransform": ref(ad + "/Earned/Coin")}}], coins),
+    ], active=False)
+
+
+# ---------------------------------------------------------------- upgrade popup
+UPGRADE_ROWS = [  # type, title, component, icon, dots
+    (0, "FIRE RATE", "UpgradeElement", "Icons/FireRate", 0),
+    (1, "WEAPON", "WeaponUpgradeElement", "Icons/Weapon_2", 4),
+    (2, "CAR", "CarUpgradeElement", "Icons/Car_2", 5),
+    (3, "INCOME", "UpgradeElement", "Icons/Income", 0),
+]
+
+
+def upgrade_row(index, kind, title, component, icon, dots):
+    path = f"PopupCanvas/PopupRoot/Upgrade/Rows/Row_{index}"
+    fields = {"_upgradeType": kind, "_upgradeLevelText": ref(path + "/Level"),
+              "_upgradePrice": ref(path + "/Buy/Label"), "_upgradeButton": ref(path + "/Buy")}
+    children = [
+        ui("Icon", at(-300, 0, 150, 150), [image(WHITE, icon, raycast=False)]),
+        label("Title", title, 52, at(-20, 50, 360, 70)),
+        label("Level", "Level 1", 44, at(-20, -5, 360, 60), [0.8, 0.85, 1, 1]),
+        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN),
+    ]
+    if dots:
+        fields["_upgradeImage"] = ref(path + "/Icon")
+        fields["_segmentedCircles"] = [
+            {"emptyCircle": ref(f"{path}/Dots/Dot_{d}/Empty"), "filledCircle": ref(f"{path}/Dots/Dot_{d}/Filled")}
+            for d in range(dots)]
+        children.append(ui("Dots", at(-20, -60, 360, 40), children=[
+            ui(f"Dot_{d}", at((d - (dots - 1) / 2) * 50, 0, 36, 36), children=[
+                ui("Empty", FULL, [image([0.45, 0.5, 0.6, 1], "Icons/Dot", raycast=False)]),
+                ui("Filled", FULL, [image([0.3, 0.85, 1.0, 1], "Icons/Dot", raycast=False)], active=False)])
+            for d in range(dots)]))
+    return ui(f"Row_{index}", at(0, 330 - index * 250, 800, 220),
+              [image(ROW, raycast=False), {"type": component, "fields": fields}], children)
+
+
+def upgrade_popup():
+    base = "PopupCanvas/PopupRoot/Upgrade"
+    rows = [upgrade_row(i, *spec) for i, spec in enumerate(UPGRADE_ROWS)]
+    return ui("Upgrade", at(0, 0, 880, 1420), [
+        image(PANEL),
+        {"type": "UpgradePopup", "fields": {
+            "CloseButton": ref(base + "/Continue"),
+            "_upgradeElements": [ref(f"{base}/Rows/Row_{i}") for i in range(len(rows))]}},
+    ], [
+        label("Title", "UPGRADES", 84, at(0, 600, 800, 130)),
+        ui("Rows", at(0, 0, 800, 1000), children=rows),
+        button("Continue", at(0, -600, 520, 140), "Continue", 60, ORANGE),
+    ], active=False)
+
+
+# ---------------------------------------------------------------- canvases
+def canvases():
+    return [
+        ui("UiCanvas", {}, [
+            {"type": "Canvas", "fields": {"sortingOrder": 0}},
+            {"type": "PanelManager", "fields": {"Variations": {"m_keys": ["Default"], "m_values": [{
+                "m_keys": ["InGamePanel", "GameOverPanel"],
+                "m_values": [ref("UiCanvas/Panels/InGame"), ref("UiCanvas/Panels/GameOver")]}]}}},
+        ], [
+            ui("Catcher", FULL, [image([0, 0, 0, 0])]),
+            ui("Panels", FULL, children=[in_game_panel(), game_over_panel()]),
+            top_bar(),
+        ]),
+        ui("PopupCanvas", {}, [
+            {"type": "Canvas", "fields": {"sortingOrder": 10}},
+            {"type": "PopupManager", "fields": {
+                "Variations": {"m_keys": ["Default"], "m_values": [{
+                    "m_keys": ["UpgradePopup"], "m_values": [ref("PopupCanvas/PopupRoot/Upgrade")]}]},
+                "_noDuplicateList": {"List": ["UpgradePopup"]}}},
+        ], [ui("PopupRoot", FULL, children=[
+            ui("Dim", FULL, [image([0, 0, 0, 0.6])], active=False), upgrade_popup()])]),
+        ui("OverlayCanvas", {}, [
+            {"type": "Canvas", "fields": {"sortingOrder": 20}},
+            {"type": "OverlayManager", "fields": {
+                "Variations": {"m_keys": ["Default"], "m_values": [{"m_keys": [], "m_values": []}]}}},
+        ], [ui("OverlayRoot", FULL)]),
+        {"name": "Dimmer", "components": [{"type": "BlackenManager", "fields": {
+            "_popupRoot": ref("PopupCanvas/PopupRoot"), "_overlayRoot": ref("OverlayCanvas/OverlayRoot"),
+            "_backgroundObject": ref("PopupCanvas/PopupRoot/Dim"),
+            "_backgroundObjectImage": ref("PopupCanvas/PopupRoot/Dim")}}]},
+        ui("LoadingCanvas", {}, [{"type": "Canvas", "fields": {"sortingOrder": 50}}], [
+            ui("LoadingPanel", FULL, [image([0.06, 0.09, 0.16, 1]), {"type": "LoadingPanel"}],
+               [label("Label", "Loading...", 72, at(0, 0, 800, 140))])]),
+        ui("Crossfade", FULL, [
+            {"type": "Canvas", "fields": {"sortingOrder": 100}},
+            image([0, 0, 0, 0], raycast=False),
+            {"type": "CrossfadeBehaviour", "fields": {"CrossfadeOut": 0.35, "CrossfadeIn": 0.35}}]),
+    ]
+
+
+def world():
+    return [
+        {"name": "CameraRig", "children": [
+            {"name": "MainCamera", "tag": "MainCamera",
+             "transform": {"position": [0, 9, -11], "rotation": [28, 0, 0]},
+             "components": [{"type": "Camera", "fields": {
+                 "fieldOfView": 60, "farClipPlane": 300, "backgroundColor": [0.55, 0.75, 0.95, 1]}}]}]},
+        {"name": "Sun", "transform": {"rotation": [50, -30, 0]},
+         "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1}}]},
+    ]
+
+
+# ---------------------------------------------------------------- icons
+def write_ui_icons():
+    c = assets.canvas
+    coin = c(64)
+    assets.disc(coin, 32, 32, 29, (200, 140, 20, 255))
+    assets.disc(coin, 32, 32, 24, (255, 205, 50, 255))
+    assets.rect(coin, 28, 16, 36, 48, (215, 150, 25, 255))
+    assets.png("Icons/Coin.png", coin, 64)
+    dot = c(32)
+    assets.disc(dot, 16, 16, 14, (255, 255, 255, 255))
+    assets.png("Icons/Dot.png", dot, 32)
+    for name, mouth in (("EmojiHappy", 1), ("EmojiSad", -1)):
+        face = c(96)
+        assets.disc(face, 48, 48, 44, (255, 210, 60, 255))
+        assets.disc(face, 33, 36, 6, (60, 40, 20, 255))
+        assets.disc(face, 63, 36, 6, (60, 40, 20, 255))
+        for x in range(28, 69):
+            y = int(66 + mouth * 8 * (1 - ((x - 48) / 20.0) ** 2))
+            assets.rect(face, x, y - 2, x + 1, y + 3, (60, 40, 20, 255))
+        assets.png(f"Icons/{name}.png", face, 96)
+    rays = c(128)
+    for y in range(128):
+        for x in range(128):
+            dx, dy = x - 64, y - 64
+            if dx * dx + dy * dy < 62 * 62 and (abs(dx) < 6 or abs(dy) < 6 or abs(abs(dx) - abs(dy)) < 7):
+                rays[y][x] = (255, 255, 255, 200)
+    assets.png("Icons/Rays.png", rays, 128)
+    rate = c(64)
+    for i in range(3):
+        assets.rect(rate, 8 + i * 18, 26, 20 + i * 18, 38, (255, 220, 60, 255))
+    assets.png("Icons/FireRate.png", rate, 64)
+    income = c(64)
+    for i in range(3):
+        assets.disc(income, 32, 46 - i * 12, 16, (200, 140, 20, 255))
+        assets.disc(income, 32, 46 - i * 12, 13, (255, 205, 50, 255))
+    assets.png("Icons/Income.png", income, 64)
+
+
+NOTE = """The game scene, written by scripts/gen_game_scene.py (edit the script, not this file).
+  - GameController comes first: its creation loads the player data everyone else reads.
+  - LevelController lists the level templates: "Levels/Level_" + a name of "_levelList",
+    "Levels/DragLevels/Level_" + a name of "_dragLevelList".
+  - Progression holds the upgrade tables, the experience thresholds and the car and weapon
+    models with their icons; the object pool holds what runner levels shoot and spawn.
+  - UI layouts are in reference pixels of a 1080x1920 portrait screen. The in-game panel is
+    still a minimal HUD (level number, experience bar, drag race button)."""
+
+
+def main():
+    if len(sys.argv) > 1:
+        assets.ROOT = sys.argv[1]
+    write_ui_icons()
+    scene = {"name": "Game", "children": managers() + canvases() + world()}
+    assets.write("Scenes/Game.json", scene, NOTE)
+
+
+if __name__ == "__main__":
+    main()

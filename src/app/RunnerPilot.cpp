@@ -1,0 +1,119 @@
+#include "app/RunnerPilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace Brisa::App {
+namespace {
+
+using Runner::SeenGate;
+using Runner::StatType;
+using Runner::TrackObservation;
+
+constexpr float kRowDepth = 0.5f;
+constexpr float kHalfCarWidth = 0.9f;
+constexpr float kSameSpot = 0.01f;
+
+std::vector<SeenGate> NearestRow(const TrackObservation& seen) {
+    std::vector<SeenGate> row;
+    for (const SeenGate& gate : seen.gatesAhead) {
+        if (gate.canTrigger &&
+            (row.empty() || gate.position.z < row.front().position.z + kRowDepth))
+            row.push_back(gate);
+    }
+    return row;
+}
+
+bool SameGate(const SeenGate& a, const SeenGate& b) {
+    return std::fabs(a.position.x - b.position.x) < kSameSpot &&
+           std::fabs(a.position.z - b.position.z) < kSameSpot;
+}
+
+std::string FoldWhitespace(const std::string& text) {
+    std::istringstream words(text);
+    std::string word, folded;
+    while (words >> word)
+        folded += (folded.empty() ? "" : " ") + word;
+    return folded;
+}
+
+// "MovementSpeed +2", "weapon 3", "car 4".
+std::string Describe(const SeenGate& gate) {
+    const std::string shown = FoldWhitespace(gate.shownText);
+    if (gate.isCarGate)
+        return "car " + shown;
+    if (gate.isWeaponGate)
+        return "weapon " + shown;
+    return std::string(Runner::ToString(gate.statType)) + " " + shown;
+}
+
+}  // namespace
+
+float RunnerPilot::Worth(const SeenGate& gate, const TrackObservation& seen) {
+    if (gate.isCarGate)
+        return gate.amount > static_cast<float>(seen.carLevel) ? 50.0f : 0.0f;
+    if (gate.isWeaponGate)
+        return (gate.amount - static_cast<float>(seen.weaponLevel)) * 10.0f;
+    switch (gate.statType) {
+        case StatType::AttackSpeed:
+            return gate.amount * 0.5f;
+        case StatType::AttackRange:
+            return gate.amount;
+        default:
+            return gate.amount * 3.0f;
+    }
+}
+
+float RunnerPilot::TargetX(const TrackObservation& seen) {
+    const std::vector<SeenGate> row = NearestRow(seen);
+    float targetX = seen.carPosition.x;
+    float bestWorth = 0;
+    for (const SeenGate& gate : row) {
+        const float worth = Worth(gate, seen);
+        if (worth > bestWorth) {
+            bestWorth = worth;
+            targetX = gate.position.x;
+        }
+    }
+    if (bestWorth <= 0 && !row.empty())
+        targetX = ClearLane(row, seen);
+    return targetX;
+}
+
+float RunnerPilot::ClearLane(const std::vector<SeenGate>& row, const TrackObservation& seen) {
+    for (float x : {seen.leftBoundary, seen.rightBoundary, 0.0f}) {
+        const bool touches = std::any_of(row.begin(), row.end(), [x](const SeenGate& gate) {
+            return std::fabs(x - gate.position.x) < gate.halfWidth + kHalfCarWidth;
+        });
+        if (!touches)
+            return x;
+    }
+    return seen.carPosition.x;
+}
+
+float RunnerPilot::NextStep(const TrackObservation& seen) {
+    return std::clamp((TargetX(seen) - seen.carPosition.x) * PixelsPerUnit, -MaxStepPixels,
+                      MaxStepPixels);
+}
+
+void RunnerPilot::Observe(const TrackObservation& seen) {
+    const float rear = seen.carPosition.z - 1.0f;
+    for (const SeenGate& before : _previous) {
+        if (!before.canTrigger || before.position.z <= rear)
+            continue;
+        const bool stillThere =
+            std::any_of(seen.gatesAhead.begin(), seen.gatesAhead.end(),
+                        [&before](const SeenGate& now) { return SameGate(before, now); });
+        if (!stillThere)
+            _gatesTaken.push_back(Describe(before));
+    }
+    _previous = seen.gatesAhead;
+}
+
+void RunnerPilot::Reset() {
+    _previous.clear();
+    _gatesTaken.clear();
+}
+
+}  // namespace Brisa::App

@@ -1,0 +1,52 @@
+#pragma once
+// The autoplay's hands on a runner level: it decides how far the finger moves each frame
+// and keeps a log of the gates the car drove through.
+//
+// Policy: among the gates of the nearest row ahead that can still be triggered (gates
+// within 0.5 units of the nearest one's z form the row), steer toward the one with the
+// greatest worth; when none is worth anything (every gate would hurt), steer to a lane
+// where the car touches none of them: the left edge, the right edge or the middle, in
+// that order. The finger moves (target x − car x) × 120 pixels per frame, at most
+// `MaxStepPixels` either way, which turns into at most 1/6 unit of swerve per frame at
+// 60 frames per second.
+//
+// Worth, in rough units: a car gate 50 when it raises the car level, else 0; a weapon
+// gate 10 per weapon level above the car's; fire rate half its amount, range its amount,
+// speed three times its amount (the car is paid for distance).
+//
+// Taken gates: a gate the previous observation held that could still be triggered, lay
+// ahead of the car's rear and is gone from the next one was driven through (used gates
+// vanish); the log names it by its stat and its label text ("MovementSpeed +2",
+// "weapon 3", "car 4").
+
+#include <string>
+#include <vector>
+
+#include "runner/views/TrackObservation.h"
+
+namespace Brisa::App {
+
+class RunnerPilot {
+public:
+    static constexpr float MaxStepPixels = 20.0f;
+    static constexpr float PixelsPerUnit = 120.0f;
+
+    // Pixels the finger moves right (negative: left) this frame.
+    static float NextStep(const Runner::TrackObservation& seen);
+    static float Worth(const Runner::SeenGate& gate, const Runner::TrackObservation& seen);
+
+    // Compares with the previous observation and logs the gates taken since.
+    void Observe(const Runner::TrackObservation& seen);
+    void Reset();
+    const std::vector<std::string>& GatesTaken() const { return _gatesTaken; }
+
+private:
+    static float TargetX(const Runner::TrackObservation& seen);
+    static float ClearLane(const std::vector<Runner::SeenGate>& row,
+                           const Runner::TrackObservation& seen);
+
+    std::vector<Runner::SeenGate> _previous;
+    std::vector<std::string> _gatesTaken;
+};
+
+}  // namespace Brisa::App
