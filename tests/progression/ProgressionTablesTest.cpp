@@ -50,6 +50,12 @@ TEST_F(ProgressionTablesTest, EveryUpgradeHasAGrowingPriceAndANonFallingEffect) 
     }
 }
 
+TEST_F(ProgressionTablesTest, AttackSpeedStartsTheGunAtOneShotPerSecondOrFaster) {
+    // The coefficient is the gun's shots per second before any fire-rate gate: a start
+    // below 1 leaves a new player unable to shoot down anything in time.
+    EXPECT_GE(TableOf(UpgradeType::AttackSpeed).front().Coef, 1.0f);
+}
+
 TEST_F(ProgressionTablesTest, WeaponTableCoversTheLevelsTheShootingRulesReach) {
     const int required =
         (kWeaponModels + kCarLevels) * Brisa::Runner::Constants::WeaponLevelPerModel - 1;
