@@ -45,6 +45,10 @@ public:
         const auto* experience = FindInScene<Game::LevelExperienceController>();
         return experience ? experience->GetLevel() : 1;
     }
+    float GetCurrentIncomeCoef() const override {
+        const auto* upgrades = FindInScene<Game::UpgradeContainer>();
+        return upgrades ? upgrades->GetCurrentCoefOfUpgradeType(UpgradeType::Income) : 1.0f;
+    }
 };
 
 const IRunnerProgression* installed = nullptr;

@@ -1,18 +1,18 @@
 #pragma once
-// The numbers the runner reads from the progression between levels: the weapon and
-// attack-speed upgrades and the car level that experience has reached.
+// The numbers the runner reads from the progression between levels: the weapon,
+// attack-speed and income upgrades and the car level that experience has reached.
 //
-//   IRunnerProgression    the four read-outs
+//   IRunnerProgression    the five read-outs
 //   RunnerProgression     the source in use: one installed with SetSource (tests), or the
 //                         game's own, which reads the scene's UpgradeContainer and
 //                         LevelExperienceController
 //
 // The game's source finds the two controllers in the current scene without creating them.
 // Without an UpgradeContainer it answers with the player's stored WeaponLevel (1 while the
-// player data is not loaded), a weapon coefficient of L + 1 for upgrade level L and an
-// attack-speed coefficient of 1; without a LevelExperienceController, car level 1. A
-// weapon upgrade level beyond the weapon table takes the table's last entry (and one
-// below 1 its first), so a car whose weapon and car level outgrow the table keeps
+// player data is not loaded), a weapon coefficient of L + 1 for upgrade level L, and
+// attack-speed and income coefficients of 1; without a LevelExperienceController, car
+// level 1. A weapon upgrade level beyond the weapon table takes the table's last entry
+// (and one below 1 its first), so a car whose weapon and car level outgrow the table keeps
 // shooting with the strongest damage instead of failing.
 //
 // The notifications are the controllers' own: UpgradeContainer::UpgradedStat (the weapon
@@ -35,6 +35,9 @@ public:
     virtual float GetCurrentAttackSpeedCoef() const = 0;
     // The car level the collected experience has reached in the running level.
     virtual int GetCurrentCarLevel() const = 0;
+    // The income upgrade's coefficient at the player's current level of it: what one
+    // collected end-zone coin is worth. 1 unless a source says otherwise.
+    virtual float GetCurrentIncomeCoef() const { return 1.0f; }
 };
 
 class RunnerProgression {
