@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
 """Writes the runner content under assets/: materials, gate data and templates, pooled
 objects, the player car, car and weapon models with icons, and the runner levels.
-Levels inline the player and gate templates (the level format has no nested templates)."""
+Levels inline the player and gate templates (the level format has no nested templates),
+and also the hand-made templates of the end zone, camera rig, locks and enemies, which
+are read from the checkout's assets/ folder."""
 import copy, json, os, struct, sys, zlib
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else "assets"
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+def template(path):
+    """A hand-made template of the checkout, without its leading comment lines."""
+    with open(os.path.join(SOURCE, path + ".json")) as f:
+        return json.loads("".join(l for l in f if not l.lstrip().startswith("//")))
 
 def dumps(value, indent=0, col=None, width=120):
     col = indent if col is None else col
@@ -458,17 +466,20 @@ def finish_line(z):
         obj("Label", [0, 4.1, -0.15], components=[label("FINISH", 0.5, WHITE)]),
     ])
 
-def camera():
-    return obj("RunnerCamera", [0, 9, -11], rotation=[28, 0, 0], tag="MainCamera", components=[
-        {"type": "Camera", "fields": {"fieldOfView": 60, "farClipPlane": 300, "depth": 1,
-                                      "backgroundColor": [0.55, 0.75, 0.95, 1]}},
-        {"type": "RunnerCameraFollow", "fields": {"_offset": [0, 9, -11], "_lateralFollow": 0.5}}])
+# The end zone's block rows end this far before the finish line.
+END_ZONE_BEFORE_FINISH = 32
+
+def camera_rig():
+    return place(template("EndZone/CameraRig"), 0, 0, "CameraRig", "CameraRig")
+
+def end_zone(finish_z):
+    return place(template("EndZone/EndZone"), 0, finish_z - END_ZONE_BEFORE_FINISH, "EndZone", "EndZone")
 
 def level(name, theme, length, rows, note):
     gates = obj("Gates", children=[row(i + 1, z, specs) for i, (z, specs) in enumerate(rows)])
     root = obj(f"Level_{name}", components=[{"type": "LevelBehaviour"}], children=[
-        camera(), track(length + 20, theme), place(player_car(), 0, 0, "PlayerCar", "PlayerCar"), gates,
-        finish_line(length),
+        camera_rig(), track(length + 20, theme), place(player_car(), 0, 0, "PlayerCar", "PlayerCar"), gates,
+        end_zone(length), finish_line(length),
     ])
     write(f"Levels/Level_{name}.json", root, note)
 

@@ -72,6 +72,8 @@ std::string FinishedLevel::ToLine() const {
     line += ", upgrades bought: " + JoinList(upgradesBought);
     if (isRunner) {
         line += "; gates: " + JoinList(gatesTaken);
+        line += "; coins collected " + std::to_string(coinsCollected) + ", blocks destroyed " +
+                std::to_string(finalStats.blocksDestroyed);
         line +=
             "; final stats: speed " + std::to_string(static_cast<int>(finalStats.movementSpeed)) +
             ", range " + std::to_string(static_cast<int>(finalStats.attackRange)) + ", weapon " +
@@ -219,6 +221,7 @@ bool AutoplayDriver::SteerRunnerLevel() {
     }
     _pilot.Observe(seen);
     _lastSeen = seen;
+    _currencyDuringRun = Game::PlayerData::Instance().CurrencyAmount();
     if (!_finger.down) {
         if (!_finger.pressAgain)
             return false;  // the first press goes through the reaction delay
@@ -299,6 +302,8 @@ void AutoplayDriver::RememberFinishingLevel() {
     _finishing.isRunner = _lastSeen.hasPlayer;
     _finishing.gatesTaken = _pilot.GatesTaken();
     _finishing.finalStats = _lastSeen;
+    _finishing.coinsCollected =
+        _lastSeen.hasPlayer ? _currencyDuringRun - _currencyAtLevelStart : 0;
     _hasFinishingLevel = true;
 }
 
@@ -311,6 +316,7 @@ void AutoplayDriver::OnUpgradeBought(int upgradeType) {
 
 void AutoplayDriver::OnLevelStarted() {
     _lastSeen = Runner::TrackObservation{};
+    _currencyAtLevelStart = _currencyDuringRun = Game::PlayerData::Instance().CurrencyAmount();
     if (!_hasFinishingLevel)
         return;
     _hasFinishingLevel = false;

@@ -25,10 +25,12 @@
 // `printLine`:
 //     level 3 (Levels/Level_Canyon): won, reward 150 x3, currency 40 -> 490,
 //         upgrades bought: Weapon 2, AttackSpeed 2; gates: MovementSpeed +2, weapon 2;
-//         final stats: speed 16, range 45, weapon 2, car 1
+//         coins collected 6, blocks destroyed 5; final stats: speed 16, range 45,
+//         weapon 2, car 1
 // (one line), where the multiplier is the credited amount over the reward, the upgrades
-// are those bought in the popup before that game over panel, and the gates and stats are
-// those of the runner car at the end of the run. With `levels` > 0 the engine is asked to
+// are those bought in the popup before that game over panel, the gates and stats are
+// those of the runner car at the end of the run, and the coins are the currency the run
+// itself earned (the end zone's coins). With `levels` > 0 the engine is asked to
 // quit once that many lines are written.
 //
 // Add it to the engine after BootGame: engine.AddSystem<AutoplayDriver>(settings). It
@@ -75,6 +77,7 @@ struct FinishedLevel {
     std::vector<std::string> upgradesBought;
     bool isRunner = false;
     std::vector<std::string> gatesTaken;
+    int coinsCollected = 0;
     Runner::TrackObservation finalStats;
 
     // The credited amount over the reward (1 when nothing was to be paid).
@@ -140,6 +143,8 @@ private:
     RunnerPilot _pilot;
     Platform::Ref<Platform::Object> _steeredLevel;
     Runner::TrackObservation _lastSeen;
+    int _currencyAtLevelStart = 0;
+    int _currencyDuringRun = 0;
 };
 
 }  // namespace Brisa::App

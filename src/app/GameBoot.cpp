@@ -12,8 +12,6 @@
 #include "flow/pool/PoolComponents.h"
 #include "navigation/FrameEndActions.h"
 #include "navigation/RegisterNavigationComponents.h"
-#include "progression/RegisterProgressionComponents.h"
-#include "runner/RegisterRunnerComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/debug/DebugOptions.h"
@@ -28,6 +26,8 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Ui.h"
+#include "progression/RegisterProgressionComponents.h"
+#include "runner/RegisterRunnerComponents.h"
 
 namespace Brisa::App {
 namespace {

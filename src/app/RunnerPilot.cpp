@@ -65,8 +65,27 @@ float RunnerPilot::Worth(const SeenGate& gate, const TrackObservation& seen) {
     }
 }
 
+float RunnerPilot::WeakestColumnX(const TrackObservation& seen) {
+    std::vector<std::pair<float, float>> columns;  // x, total health
+    for (const Runner::SeenBlock& block : seen.blocksAhead) {
+        auto column = std::find_if(columns.begin(), columns.end(), [&block](const auto& c) {
+            return std::fabs(c.first - block.position.x) < kRowDepth;
+        });
+        if (column == columns.end())
+            columns.emplace_back(block.position.x, block.health);
+        else
+            column->second += block.health;
+    }
+    auto weakest =
+        std::min_element(columns.begin(), columns.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return weakest == columns.end() ? seen.carPosition.x : weakest->first;
+}
+
 float RunnerPilot::TargetX(const TrackObservation& seen) {
     const std::vector<SeenGate> row = NearestRow(seen);
+    if (row.empty())
+        return WeakestColumnX(seen);
     float targetX = seen.carPosition.x;
     float bestWorth = 0;
     for (const SeenGate& gate : row) {

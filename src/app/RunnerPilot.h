@@ -6,9 +6,11 @@
 // within 0.5 units of the nearest one's z form the row), steer toward the one with the
 // greatest worth; when none is worth anything (every gate would hurt), steer to a lane
 // where the car touches none of them: the left edge, the right edge or the middle, in
-// that order. The finger moves (target x − car x) × 120 pixels per frame, at most
-// `MaxStepPixels` either way, which turns into at most 1/6 unit of swerve per frame at
-// 60 frames per second.
+// that order. Past the last gate, in front of the end zone's wall, it lines up with the
+// column of blocks whose standing blocks have the least health in total (a column is the
+// blocks within 0.5 units of one x), to shoot a way through. The finger moves
+// (target x − car x) × 120 pixels per frame, at most `MaxStepPixels` either way, which
+// turns into at most 1/6 unit of swerve per frame at 60 frames per second.
 //
 // Worth, in rough units: a car gate 50 when it raises the car level, else 0; a weapon
 // gate 10 per weapon level above the car's; fire rate half its amount, range its amount,
@@ -42,6 +44,7 @@ public:
 
 private:
     static float TargetX(const Runner::TrackObservation& seen);
+    static float WeakestColumnX(const Runner::TrackObservation& seen);
     static float ClearLane(const std::vector<Runner::SeenGate>& row,
                            const Runner::TrackObservation& seen);
 

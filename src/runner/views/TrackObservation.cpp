@@ -6,6 +6,7 @@
 #include "platform/math/TextFormat.h"
 #include "platform/physics/Collider.h"
 #include "runner/controllers/PlayerController.h"
+#include "runner/controllers/endgame/EndGameBlockController.h"
 #include "runner/controllers/gates/CarGate.h"
 #include "runner/controllers/gates/MultiGateController.h"
 #include "runner/controllers/gates/WeaponGate.h"
@@ -63,6 +64,27 @@ SeenGate SeeCarGate(const CarGate& gate) {
     return seen;
 }
 
+void ReadBlocks(const Platform::Scene& scene, TrackObservation& seen) {
+    const float rear = seen.carPosition.z - kBehindTheCar;
+    for (EndGameBlockController* zone : scene.FindObjectsOfType<EndGameBlockController>()) {
+        for (EndGameBlockBehaviour* block : zone->GetBlocks()) {
+            Platform::GameObject* object = block->GetBlockObject();
+            if (!object)
+                continue;
+            if (!block->IsStanding()) {
+                ++seen.blocksDestroyed;
+                continue;
+            }
+            const Platform::Vector3 position = object->transform().position();
+            if (position.z > rear)
+                seen.blocksAhead.push_back(
+                    SeenBlock{position, HalfWidthOf(*object), block->GetCurrentHealth()});
+        }
+    }
+    std::sort(seen.blocksAhead.begin(), seen.blocksAhead.end(),
+              [](const SeenBlock& a, const SeenBlock& b) { return a.position.z < b.position.z; });
+}
+
 }  // namespace
 
 TrackObservation ObserveTrack(const Platform::Scene& scene) {
@@ -91,6 +113,7 @@ TrackObservation ObserveTrack(const Platform::Scene& scene) {
     }
     std::sort(seen.gatesAhead.begin(), seen.gatesAhead.end(),
               [](const SeenGate& a, const SeenGate& b) { return a.position.z < b.position.z; });
+    ReadBlocks(scene, seen);
     return seen;
 }
 

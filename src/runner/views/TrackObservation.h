@@ -12,6 +12,9 @@
 // car gates the car level). Gates of one one-of-many group share a groupId (0: none); once
 // a group has been driven through, its gates read canTrigger false.
 //
+// The end zone's blocks still standing ahead are listed too, nearest first, with the
+// health their labels show, and the blocks destroyed so far are counted.
+//
 // Reading only: nothing here changes the scene. Without a player car `hasPlayer` is false
 // and the lists are empty.
 
@@ -38,6 +41,12 @@ struct SeenGate {
     std::uint64_t groupId = 0;
 };
 
+struct SeenBlock {
+    Platform::Vector3 position{0, 0, 0};
+    float halfWidth = 0;
+    float health = 0;
+};
+
 struct TrackObservation {
     bool hasPlayer = false;
     bool isDriving = false;
@@ -50,6 +59,8 @@ struct TrackObservation {
     int weaponLevel = 0;
     int carLevel = 0;
     std::vector<SeenGate> gatesAhead;
+    std::vector<SeenBlock> blocksAhead;
+    int blocksDestroyed = 0;
 };
 
 TrackObservation ObserveTrack(const Platform::Scene& scene);

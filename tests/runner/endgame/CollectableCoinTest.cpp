@@ -80,7 +80,7 @@ TEST_F(CollectableCoinTest, OtherCollidersLeaveTheCoin) {
 
 // A coin listens to the level's end from its first hand-out until it is switched off; the
 // pool's next hand-out of the same copy does not listen again.
-TEST_F(CollectableCoinTest, TheLevelsEndSwitchesOffACoinOnItsFirstUseOnly) {
+TEST_F(CollectableCoinTest, TheLevelsEndSwitchesOffEveryCoinAlsoAReusedOne) {
     GameObject& first = DropCoin({0, 0, 10});
     GameObject& second = DropCoin({4, 0, 10});
     Step();
@@ -92,7 +92,7 @@ TEST_F(CollectableCoinTest, TheLevelsEndSwitchesOffACoinOnItsFirstUseOnly) {
     EXPECT_EQ(&reused, &first) << "the pool's two copies come round again";
     Step();
     Brisa::Game::LevelBehaviour::Completed.Invoke(false);
-    EXPECT_TRUE(reused.activeSelf()) << "a reused copy no longer listens";
+    EXPECT_FALSE(reused.activeSelf()) << "a reused copy is left on the road";
 }
 
 // The game's own progression: the income table's coefficient at the player's IncomeLevel,

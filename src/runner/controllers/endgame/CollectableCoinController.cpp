@@ -17,7 +17,7 @@ int CollectableCoinController::CoinValue() {
     return static_cast<int>(RunnerProgression::Get().GetCurrentIncomeCoef());
 }
 
-void CollectableCoinController::Awake() {
+void CollectableCoinController::OnEnable() {
     _completedToken = Game::LevelBehaviour::Completed.Add(
         [this](bool isSuccess) { LevelBehaviour_OnCompleted(isSuccess); });
 }

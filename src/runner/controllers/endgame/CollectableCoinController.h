@@ -2,10 +2,10 @@
 // CollectableCoinController: a coin dropped on the road by a destroyed end-game block,
 // on the template the object pool hands out under the tag "Coin".
 //
-// Created (its Awake: the first time the pool hands this copy out): it listens to
+// Every time the pool hands this copy out (OnEnable) it listens to
 // LevelBehaviour::Completed, which switches the coin off, until the coin is switched off.
-// A copy the pool hands out again later is no longer listening: it is not switched off
-// when that later level ends, and stays where it lies until a car collects it.
+// A copy handed out a second time listens again, so no coin of an ended level is left on
+// the road to be found in the next one.
 //
 // When a collider tagged "Player" enters it: the player earns the income upgrade's
 // current coefficient truncated to a whole number (EarnCurrency; coefficient 3.7 pays
@@ -31,7 +31,7 @@ public:
     // The currency one coin pays now.
     static int CoinValue();
 
-    void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(Platform::Collider& other) override;
     void Reflect(Platform::FieldVisitor& visitor) override;
