@@ -19,11 +19,13 @@ void DamageNumber::Awake() {
     }
 }
 
-void DamageNumber::Play(float amount) {
+void DamageNumber::Play(float amount, Platform::Transform* follow) {
     StopTweens();
     Platform::Transform& self = transform();
-    _rise = Tween::Move(self, self.position() + Platform::Vector3(0, _riseHeight, 0), _lifetime)
-                .SetEase(Platform::Ease::OutCubic);
+    if (follow)
+        RiseFollowing(self, *follow);
+    else
+        Rise(self);
     if (!_label)
         return;
     Platform::WorldLabel* label = _label.Get();
@@ -35,6 +37,32 @@ void DamageNumber::Play(float amount) {
                 .SetEase(Platform::Ease::InQuad)
                 .SetTarget(*label)
                 .OnComplete([object] { object->SetActive(false); });
+}
+
+void DamageNumber::Rise(Platform::Transform& self) {
+    _followed.Reset();
+    _rise = Tween::Move(self, self.position() + Platform::Vector3(0, _riseHeight, 0), _lifetime)
+                .SetEase(Platform::Ease::OutCubic);
+}
+
+void DamageNumber::RiseFollowing(Platform::Transform& self, Platform::Transform& follow) {
+    _followed = &follow;
+    _offsetFromFollowed = self.position() - follow.position();
+    _risen = 0;
+    _rise = Tween::To([this] { return _risen; },
+                      [this](float risen) {
+                          _risen = risen;
+                          PlaceNextToFollowed();
+                      },
+                      _riseHeight, _lifetime)
+                .SetEase(Platform::Ease::OutCubic)
+                .SetTarget(self);
+}
+
+void DamageNumber::PlaceNextToFollowed() {
+    if (_followed)
+        transform().SetPosition(_followed->position() + _offsetFromFollowed +
+                                Platform::Vector3(0, _risen, 0));
 }
 
 void DamageNumber::StopTweens() {

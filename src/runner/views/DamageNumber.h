@@ -8,6 +8,10 @@
 // the label fades to transparent (in-quad). At the end the object is deactivated, which
 // hands it back to the DamageNumberSpawner that made it.
 //
+// Play(amount, follow) with a transform to follow keeps the number at its starting offset
+// from that transform while it rises, so a number thrown off a moving subject travels with
+// it; the number stays where it is if the followed object goes away.
+//
 // Editor fields: "_label" (the WorldLabel; the first one on this object or below when
 // left out), "_riseHeight" (1.5), "_lifetime" (0.8).
 
@@ -19,7 +23,7 @@ namespace Brisa::Runner {
 
 class DamageNumber : public Platform::Behaviour {
 public:
-    void Play(float amount);
+    void Play(float amount, Platform::Transform* follow = nullptr);
 
     Platform::WorldLabel* GetLabel() const { return _label.Get(); }
     float GetLifetime() const { return _lifetime; }
@@ -29,11 +33,17 @@ public:
 
 private:
     void StopTweens();
+    void Rise(Platform::Transform& self);
+    void RiseFollowing(Platform::Transform& self, Platform::Transform& follow);
+    void PlaceNextToFollowed();
 
     Platform::Ref<Platform::WorldLabel> _label;
     float _riseHeight = 1.5f;
     float _lifetime = 0.8f;
     Platform::Color _opaqueColor;
+    Platform::Ref<Platform::Transform> _followed;
+    Platform::Vector3 _offsetFromFollowed{0, 0, 0};
+    float _risen = 0;
     Platform::TweenHandle _rise;
     Platform::TweenHandle _fade;
 };

@@ -6,7 +6,8 @@
 namespace Brisa::Runner {
 
 DamageNumber* DamageNumberSpawner::Spawn(Platform::GameObject& effectTemplate,
-                                         const Platform::Vector3& position, float amount) {
+                                         const Platform::Vector3& position, float amount,
+                                         Platform::Transform* follow) {
     DamageNumber* number = TakeIdleCopy(effectTemplate);
     if (!number)
         number = MakeCopy(effectTemplate);
@@ -14,7 +15,7 @@ DamageNumber* DamageNumberSpawner::Spawn(Platform::GameObject& effectTemplate,
         return nullptr;
     number->transform().SetPosition(position);
     number->gameObject().SetActive(true);
-    number->Play(amount);
+    number->Play(amount, follow);
     return number;
 }
 

@@ -6,9 +6,10 @@
 //
 // Copies are kept per template, as children of the spawner's own object, so they outlive
 // the level that asked for them. Spawn takes an idle (inactive) copy of the template, or
-// makes one, activates it at `position` and plays it (see DamageNumber). A template
-// without a DamageNumber component spawns nothing: an error names it and the result is
-// null. The spawner is made on demand when the scene has none.
+// makes one, activates it at `position` and plays it (see DamageNumber), following
+// `follow` when one is given. A template without a DamageNumber component spawns nothing:
+// an error names it and the result is null. The spawner is made on demand when the scene
+// has none.
 
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace Brisa::Runner {
 class DamageNumberSpawner : public TillerUtils::Singleton<DamageNumberSpawner> {
 public:
     DamageNumber* Spawn(Platform::GameObject& effectTemplate, const Platform::Vector3& position,
-                        float amount);
+                        float amount, Platform::Transform* follow = nullptr);
 
     // Copies made so far (idle or showing), for diagnostics and tests.
     int CopyCount() const { return static_cast<int>(_copies.size()); }

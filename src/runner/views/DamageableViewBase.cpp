@@ -18,8 +18,9 @@ void DamageableViewBase::OnTookDamage(float damageToPresent) {
 void DamageableViewBase::SpawnDamageNumberVFX(float damageToPresent) {
     if (!_takeHitVFX)
         return;
-    const Platform::Transform& at = _vfxSpawnPos ? *_vfxSpawnPos : transform();
-    DamageNumberSpawner::instance()->Spawn(*_takeHitVFX, at.position(), damageToPresent);
+    Platform::Transform& at = _vfxSpawnPos ? *_vfxSpawnPos : transform();
+    DamageNumberSpawner::instance()->Spawn(*_takeHitVFX, at.position(), damageToPresent,
+                                           _damageNumbersFollow ? &at : nullptr);
 }
 
 void DamageableViewBase::Reflect(Platform::FieldVisitor& visitor) {

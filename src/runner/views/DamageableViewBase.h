@@ -3,7 +3,9 @@
 //
 // On its first frame it draws the subject (UpdateVisuals). A hit handed to OnTookDamage(d)
 // redraws it and, when `_throwsDamageNumbers`, throws a floating damage number showing d
-// at the world position of `_vfxSpawnPos` (this object's position when none is linked).
+// at the world position of `_vfxSpawnPos` (this object's position when none is linked);
+// a view of a subject that moves sets `_damageNumbersFollow` so the number travels with
+// that transform.
 // The base subscribes to nothing: each concrete view connects OnTookDamage to its
 // subject's TookDamage.
 //
@@ -32,6 +34,7 @@ protected:
     Platform::Ref<Platform::GameObject> _takeHitVFX;
     Platform::Ref<Platform::Transform> _vfxSpawnPos;
     bool _throwsDamageNumbers = true;
+    bool _damageNumbersFollow = false;
 };
 
 }  // namespace Brisa::Runner
