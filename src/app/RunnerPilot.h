@@ -7,8 +7,9 @@
 // greatest worth; when none is worth anything (every gate would hurt), steer to a lane
 // where the car touches none of them: the left edge, the right edge or the middle, in
 // that order. Past the last gate, in front of the end zone's wall, it lines up with the
-// column of blocks whose standing blocks have the least health in total (a column is the
-// blocks within 0.5 units of one x), to shoot a way through. The finger moves
+// column of blocks ahead with the least health in total, the nearest one of equal columns
+// (a column is the blocks within 0.5 units of one x; destroyed blocks count 0), to shoot
+// a way through. The finger moves
 // (target x − car x) × 120 pixels per frame, at most `MaxStepPixels` either way, which
 // turns into at most 1/6 unit of swerve per frame at 60 frames per second.
 //

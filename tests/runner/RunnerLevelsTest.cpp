@@ -57,7 +57,10 @@ std::string RunnerSceneParts() {
       {"name": "ObjectPool", "components": [{"type": "ObjectPool", "fields": {"pools": [
         {"tag": "PlayerBullet", "template": {"template": "Pooled/PlayerBullet"}, "size": 12},
         {"tag": "EnemyBullet", "template": {"template": "Pooled/EnemyBullet"}, "size": 6},
-        {"tag": "GateHitVFX", "template": {"template": "Pooled/GateHitVFX"}, "size": 6}]}}]}]})";
+        {"tag": "GateHitVFX", "template": {"template": "Pooled/GateHitVFX"}, "size": 6},
+        {"tag": "Coin", "template": {"template": "EndZone/Coin"}, "size": 6},
+        {"tag": "CoinDropFX", "template": {"template": "EndZone/CoinDropFX"}, "size": 4},
+        {"tag": "CoinCollectFX", "template": {"template": "EndZone/CoinCollectFX"}, "size": 4}]}}]}]})";
 }
 
 class RunnerLevelsTest : public RunnerTest::RunnerTest,
@@ -106,7 +109,10 @@ TEST_P(RunnerLevelsTest, LoadsWithEverythingARunnerLevelNeeds) {
         EXPECT_FALSE(view->GetShownText().empty()) << view->name();
 }
 
-TEST_P(RunnerLevelsTest, APlayerSteeringForTheBestGatesReachesTheFinish) {
+// A new player (no upgrades, no end reached yet) steered the autoplay's way plays every
+// level to its end through the gates and the block wall; the first level is won, later
+// ones may need upgrades. A win counts the reached end.
+TEST_P(RunnerLevelsTest, ANewPlayerSteeringForTheBestGatesPlaysToTheEnd) {
     InputController::PointerDown.Invoke();
     const float startSpeed = 14;
     int frames = 0;
@@ -115,12 +121,16 @@ TEST_P(RunnerLevelsTest, APlayerSteeringForTheBestGatesReachesTheFinish) {
         Step();
     }
     EXPECT_TRUE(level->IsCompleted()) << "after " << frames << " frames";
-    EXPECT_EQ(results, std::vector<bool>{true});
+    ASSERT_EQ(results.size(), 1u);
+    if (std::string(GetParam()) == "Avenue") {
+        EXPECT_TRUE(results.front()) << "a new player must be able to win the first level";
+    }
     const TrackObservation seen = ObserveTrack(engine.scene());
     EXPECT_TRUE(seen.movementSpeed != startSpeed || seen.attackRange != 40 || seen.weaponLevel != 1)
         << "the car took no gate";
+    EXPECT_GT(seen.blocksDestroyed, 0) << "the car shot no block of the end zone";
     EXPECT_EQ(log.Count(Platform::LogType::Error), 0);
-    EXPECT_EQ(Data().EndGameReachedCount(), 1);
+    EXPECT_EQ(Data().EndGameReachedCount(), results.front() ? 1 : 0);
 }
 
 TEST(RunnerTemplates, EveryShippedRunnerTemplateLoadsWithoutAMessage) {

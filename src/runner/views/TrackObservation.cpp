@@ -71,14 +71,14 @@ void ReadBlocks(const Platform::Scene& scene, TrackObservation& seen) {
             Platform::GameObject* object = block->GetBlockObject();
             if (!object)
                 continue;
-            if (!block->IsStanding()) {
+            const bool standing = block->IsStanding();
+            if (!standing)
                 ++seen.blocksDestroyed;
-                continue;
-            }
             const Platform::Vector3 position = object->transform().position();
             if (position.z > rear)
-                seen.blocksAhead.push_back(
-                    SeenBlock{position, HalfWidthOf(*object), block->GetCurrentHealth()});
+                seen.blocksAhead.push_back(SeenBlock{position, HalfWidthOf(*object),
+                                                     standing ? block->GetCurrentHealth() : 0.0f,
+                                                     standing});
         }
     }
     std::sort(seen.blocksAhead.begin(), seen.blocksAhead.end(),

@@ -12,8 +12,9 @@
 // car gates the car level). Gates of one one-of-many group share a groupId (0: none); once
 // a group has been driven through, its gates read canTrigger false.
 //
-// The end zone's blocks still standing ahead are listed too, nearest first, with the
-// health their labels show, and the blocks destroyed so far are counted.
+// The end zone's blocks ahead are listed too, nearest first, with the health their labels
+// show (0 for a destroyed block, whose place is then a free lane), and the blocks
+// destroyed so far are counted.
 //
 // Reading only: nothing here changes the scene. Without a player car `hasPlayer` is false
 // and the lists are empty.
@@ -45,6 +46,7 @@ struct SeenBlock {
     Platform::Vector3 position{0, 0, 0};
     float halfWidth = 0;
     float health = 0;
+    bool standing = true;
 };
 
 struct TrackObservation {
