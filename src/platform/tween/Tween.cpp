@@ -151,12 +151,24 @@ TweenHandle Tween::PunchScale(Transform& transform, const Vector3& punch, float 
 
 TweenHandle Tween::Jump(Transform& transform, const Vector3& position, float power, int hops,
                         float duration) {
+    return JumpTransform(transform, position, power, hops, duration, false);
+}
+
+TweenHandle Tween::LocalJump(Transform& transform, const Vector3& localPosition, float power,
+                             int hops, float duration) {
+    return JumpTransform(transform, localPosition, power, hops, duration, true);
+}
+
+TweenHandle Tween::JumpTransform(Transform& transform, const Vector3& position, float power,
+                                 int hops, float duration, bool local) {
     Transform* t = &transform;
     TweenSystem& system = TweenSystem::Current();
-    TweenHandle handle =
-        system.CreateValue(ValueType::Vector3, Motion::Jump, Pack(position), duration,
-                           WrapGetter<Vector3>([t] { return t->position(); }),
-                           WrapSetter<Vector3>([t](const Vector3& v) { t->SetPosition(v); }));
+    Getter getter = local ? WrapGetter<Vector3>([t] { return t->localPosition(); })
+                          : WrapGetter<Vector3>([t] { return t->position(); });
+    Setter setter = local ? WrapSetter<Vector3>([t](const Vector3& v) { t->SetLocalPosition(v); })
+                          : WrapSetter<Vector3>([t](const Vector3& v) { t->SetPosition(v); });
+    TweenHandle handle = system.CreateValue(ValueType::Vector3, Motion::Jump, Pack(position),
+                                            duration, std::move(getter), std::move(setter));
     Cold& cold = system._colds[system.Find(handle)];
     cold.params[0] = power;
     cold.params[1] = static_cast<float>(std::max(hops, 0));

@@ -19,7 +19,8 @@
 // not look into sequences: a child is reached through its sequence's own target.
 //
 // Transform shortcuts (target: the transform): Move/LocalMove (and one axis of either),
-// Rotate/LocalRotate, Scale (local), punches (local values), Jump and Path (world).
+// Rotate/LocalRotate, Scale (local), punches (local values), Jump and Path (world),
+// LocalJump (local).
 
 #include <span>
 #include <type_traits>
@@ -120,6 +121,9 @@ public:
     // `power` units (in linear time); ends exactly at `position`.
     static TweenHandle Jump(Transform& transform, const Vector3& position, float power, int hops,
                             float duration);
+    // The same in the parent's space: a jump that rides along with a moving parent.
+    static TweenHandle LocalJump(Transform& transform, const Vector3& localPosition, float power,
+                                 int hops, float duration);
     // Moves from the current position through `points` at constant speed along the
     // polyline (Linear easing unless set). Relative: the points are offsets from the start.
     static TweenHandle Path(Transform& transform, std::span<const Vector3> points, float duration);
@@ -153,6 +157,8 @@ private:
         static_assert(std::is_invocable_v<Setter&, T>, "The setter must accept the value type.");
     }
     static TweenHandle MakePunch(TweenHandle handle, float vibrato, float elasticity);
+    static TweenHandle JumpTransform(Transform& transform, const Vector3& position, float power,
+                                     int hops, float duration, bool local);
     static TweenHandle RotateTransform(Transform& transform, const Vector3& degrees, float duration,
                                        RotateMode mode, bool local);
     static TweenHandle RotateTransform(Transform& transform, const Quaternion& rotation,
