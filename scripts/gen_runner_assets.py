@@ -475,11 +475,53 @@ def camera_rig():
 def end_zone(finish_z):
     return place(template("EndZone/EndZone"), 0, finish_z - END_ZONE_BEFORE_FINISH, "EndZone", "EndZone")
 
+# ---------------------------------------------------------------- hazards between the gates
+def enemy(kind, name, x, z, patrol=None, reverse=False):
+    node = place(template(f"Enemies/{kind}"), x, z, name, f"Hazards/{name}")
+    if patrol:
+        for component in node["components"]:
+            if component["type"] == "EnemyPatrolController":
+                component["enabled"] = True
+                component["fields"]["_patrolLimitOnSides"] = patrol
+                component["fields"]["_isReversedPatroling"] = reverse
+    return node
+
+def battle_zone(name, z, movers, final_z):
+    """A trigger line at z that sends the moving enemies at `movers` ((x, z) pairs) off
+    down the track to final_z when the car crosses it."""
+    zone = place(template("Enemies/BattleZone"), 0, z, name, f"Hazards/{name}")
+    enemies = [enemy("MovingEnemy", f"{name}_Enemy_{i + 1}", x, mz) for i, (x, mz) in enumerate(movers)]
+    for component in zone["components"]:
+        if component["type"] == "BattleZoneController":
+            component["fields"]["_enemiesInZone"] = [{"object": f"Hazards/{e['name']}"} for e in enemies]
+    for child in zone["children"]:
+        if child["name"] == "FinalPosition":
+            child["transform"] = {"position": [0, 0, final_z - z]}
+    return [zone] + enemies
+
+def hazards(specs):
+    """("enemy", x, z[, patrol limits[, reversed]]), ("shooter", x, z), ("obstacle", x, z),
+    ("battle", z, [(x, z), ...], final z)."""
+    nodes, count = [], {}
+    for spec in specs:
+        kind = spec[0]
+        count[kind] = count.get(kind, 0) + 1
+        name = f"{kind.capitalize()}_{count[kind]}"
+        if kind == "enemy":
+            nodes.append(enemy("EnemyObstacle", name, *spec[1:]))
+        elif kind == "shooter":
+            nodes.append(enemy("ShootingEnemy", name, spec[1], spec[2]))
+        elif kind == "obstacle":
+            nodes.append(place(template("Enemies/Obstacle"), spec[1], spec[2], name, f"Hazards/{name}"))
+        elif kind == "battle":
+            nodes += battle_zone(name, *spec[1:])
+    return obj("Hazards", children=nodes)
+
 def level(name, theme, length, rows, note):
     gates = obj("Gates", children=[row(i + 1, z, specs) for i, (z, specs) in enumerate(rows)])
     root = obj(f"Level_{name}", components=[{"type": "LevelBehaviour"}], children=[
         camera_rig(), track(length + 20, theme), place(player_car(), 0, 0, "PlayerCar", "PlayerCar"), gates,
-        end_zone(length), finish_line(length),
+        hazards(HAZARDS.get(name, [])), end_zone(length), finish_line(length),
     ])
     write(f"Levels/Level_{name}.json", root, note)
 
@@ -524,6 +566,17 @@ LEVELS = [
         (290, [("set", "Speed", 1, 1), ("damage", "Range", 10), ("damage", "FireRate", 10)]),
     ], "Runner level Summit: the longest track, six rows; a weapon gate offering model 3."),
 ]
+
+# Enemies and obstacles between the gate rows, per level (see hazards()). The first level
+# stays gentle: a new player must be able to win it.
+HAZARDS = {
+    "Avenue": [("enemy", 0, 62), ("obstacle", 3.5, 108)],
+    "Harbor": [("enemy", 0, 65, [-4, 4]), ("shooter", 0, 115), ("obstacle", -3.5, 165)],
+    "Canyon": [("battle", 60, [(-3, 75), (3, 80)], 200), ("obstacle", -3, 115), ("shooter", 3, 165)],
+    "Forest": [("enemy", 0, 60, [-4, 4]), ("obstacle", 0, 100), ("shooter", 3, 145), ("enemy", -3, 195)],
+    "Summit": [("shooter", -3, 65), ("battle", 110, [(0, 125), (-3.5, 130), (3.5, 128)], 260),
+               ("obstacle", 3, 165), ("enemy", 0, 215, [-4, 4], True), ("shooter", 0, 265)],
+}
 
 def main():
     write_materials()
