@@ -408,8 +408,22 @@ def make_gate(layout, width, name):
         return stat_gate(name, "set", data, initial, width, layout[3])
     return stat_gate(name, "damage", data, initial, width)
 
-def row(index, z, specs, grouped=True):
-    """A row of gates across the track; with `grouped`, a one-of-many group of its stat gates."""
+def lock(kind, health, gate_path, x, name, path):
+    """A lock in front of the gate at gate_path: "damage" (bullets take their damage) or
+    "set" (every bullet takes one), with `health`."""
+    node = place(template("Locks/GateLock" if kind == "damage" else "Locks/GateLockSetAmount"),
+                 x, -1.2, name, path)
+    for component in node["components"]:
+        if component["type"].startswith("GateLockWith"):
+            component["fields"]["_maxHealth"] = health
+            component["fields"]["_targetGate"] = {"object": gate_path}
+        elif component["type"] == "GateLockView":
+            component["fields"]["_gateView"] = {"object": gate_path}
+    return node
+
+def row(index, z, specs, grouped=True, locks=None):
+    """A row of gates across the track; with `grouped`, a one-of-many group of its stat gates.
+    `locks` maps a gate's number in the row (from 1) to a lock (kind, health) in front of it."""
     count = len(specs)
     xs = {1: [0.0], 2: [-PAIR_X, PAIR_X], 3: [-TRIPLE_X, 0.0, TRIPLE_X]}[count]
     width = {1: 4.0, 2: PAIR_W, 3: TRIPLE_W}[count]
@@ -417,6 +431,10 @@ def row(index, z, specs, grouped=True):
     for i, (x, layout) in enumerate(zip(xs, specs)):
         name = f"Gate_{index}_{i + 1}"
         gates.append(place(make_gate(layout, width, name), x, 0, name, f"Gates/Row_{index}/{name}"))
+        if locks and i + 1 in locks:
+            lock_name = f"Lock_{index}_{i + 1}"
+            gates.append(lock(*locks[i + 1], f"Gates/Row_{index}/{name}", x, lock_name,
+                              f"Gates/Row_{index}/{lock_name}"))
         if layout[0] != "car":
             refs.append({"object": f"Gates/Row_{index}/{name}"})
     components = []
@@ -518,7 +536,9 @@ def hazards(specs):
     return obj("Hazards", children=nodes)
 
 def level(name, theme, length, rows, note):
-    gates = obj("Gates", children=[row(i + 1, z, specs) for i, (z, specs) in enumerate(rows)])
+    locks = LOCKS.get(name, {})
+    gates = obj("Gates", children=[row(i + 1, z, specs, locks=locks.get(i + 1))
+                                   for i, (z, specs) in enumerate(rows)])
     root = obj(f"Level_{name}", components=[{"type": "LevelBehaviour"}], children=[
         camera_rig(), track(length + 20, theme), place(player_car(), 0, 0, "PlayerCar", "PlayerCar"), gates,
         hazards(HAZARDS.get(name, [])), end_zone(length), finish_line(length),
@@ -566,6 +586,14 @@ LEVELS = [
         (290, [("set", "Speed", 1, 1), ("damage", "Range", 10), ("damage", "FireRate", 10)]),
     ], "Runner level Summit: the longest track, six rows; a weapon gate offering model 3."),
 ]
+
+# Locks in front of the best gates: level -> {row: {gate: (kind, health)}}.
+LOCKS = {
+    "Harbor": {3: {1: ("damage", 40)}},
+    "Canyon": {3: {1: ("damage", 60)}},
+    "Forest": {5: {2: ("set", 5)}},
+    "Summit": {2: {1: ("set", 6)}, 4: {2: ("damage", 80)}},
+}
 
 # Enemies and obstacles between the gate rows, per level (see hazards()). The first level
 # stays gentle: a new player must be able to win it.

@@ -14,6 +14,7 @@ using Runner::TrackObservation;
 constexpr float kRowDepth = 0.5f;
 constexpr float kHalfCarWidth = 0.9f;
 constexpr float kSameSpot = 0.01f;
+constexpr float kLockShootingDistance = 20.0f;
 
 std::vector<SeenGate> NearestRow(const TrackObservation& seen) {
     std::vector<SeenGate> row;
@@ -51,6 +52,12 @@ std::string Describe(const SeenGate& gate) {
 }  // namespace
 
 float RunnerPilot::Worth(const SeenGate& gate, const TrackObservation& seen) {
+    if (gate.isLocked) {
+        SeenGate open = gate;
+        open.isLocked = false;
+        const bool timeToShoot = gate.position.z - seen.carPosition.z > kLockShootingDistance;
+        return timeToShoot ? 0.5f * Worth(open, seen) : 0.0f;
+    }
     if (gate.isCarGate)
         return gate.amount > static_cast<float>(seen.carLevel) ? 50.0f : 0.0f;
     if (gate.isWeaponGate)

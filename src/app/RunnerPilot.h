@@ -2,20 +2,22 @@
 // The autoplay's hands on a runner level: it decides how far the finger moves each frame
 // and keeps a log of the gates the car drove through.
 //
-// Policy: among the gates of the nearest row ahead that can still be triggered (gates
-// within 0.5 units of the nearest one's z form the row), steer toward the one with the
-// greatest worth; when none is worth anything (every gate would hurt), steer to a lane
-// where the car touches none of them: the left edge, the right edge or the middle, in
-// that order. Past the last gate, in front of the end zone's wall, it lines up with the
-// column of blocks ahead with the least health in total, the nearest one of equal columns
-// (a column is the blocks within 0.5 units of one x; destroyed blocks count 0), to shoot
-// a way through. The finger moves
-// (target x − car x) × 120 pixels per frame, at most `MaxStepPixels` either way, which
-// turns into at most 1/6 unit of swerve per frame at 60 frames per second.
+// Policy: among the gates of the nearest row ahead that can still be triggered or are
+// locked (gates within 0.5 units of the nearest one's z form the row), steer toward the
+// one with the greatest worth; when none is worth anything (every gate would hurt), steer
+// to a lane where the car touches none of them: the left edge, the right edge or the
+// middle, in that order. Past the last gate, in front of the end zone's wall, it lines up
+// with the column of blocks ahead with the least health in total, the nearest one of equal
+// columns (a column is the blocks within 0.5 units of one x; destroyed blocks count 0), to
+// shoot a way through. The finger moves (target x − car x) × 120 pixels per frame, at
+// most `MaxStepPixels` either way, which turns into at most 1/6 unit of swerve per frame
+// at 60 frames per second.
 //
 // Worth, in rough units: a car gate 50 when it raises the car level, else 0; a weapon
 // gate 10 per weapon level above the car's; fire rate half its amount, range its amount,
-// speed three times its amount (the car is paid for distance).
+// speed three times its amount (the car is paid for distance). A gate behind a lock is
+// worth half of that while it is more than 20 units ahead (time to shoot the lock down;
+// the car aims at it and so shoots the lock), and nothing closer.
 //
 // Taken gates: a gate the previous observation held that could still be triggered, lay
 // ahead of the car's rear and is gone from the next one was driven through (used gates

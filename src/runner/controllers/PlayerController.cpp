@@ -222,6 +222,8 @@ void PlayerController::OnTriggerEnter(Platform::Collider& other) {
 }
 
 void PlayerController::HandleGateContact(Platform::Collider& gateCollider) {
+    if (!_unitStats)
+        return;  // the physics step ran before this car's first frame
     auto* gate = gateCollider.gameObject().GetComponent<IGate>();
     if (!gate) {
         Platform::Debug::LogError("PlayerController: " + gateCollider.name() +

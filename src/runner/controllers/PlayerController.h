@@ -38,7 +38,8 @@
 // 0.1 → 1 over 0.5 s) and hands the car's parts to the movement component.
 //
 // Contacts (the player's trigger volume):
-//   "Gate"          when the gate's TryTriggerWithGate() agrees, the block takes its
+//   "Gate"          (ignored before the car's first frame, which makes its stat block)
+//                   when the gate's TryTriggerWithGate() agrees, the block takes its
 //                   stat type and then its amount (ChangeStatByType: added to a changing
 //                   stat, the new value of a setting stat) and UpdateWithNewStats() runs;
 //   "EndGameBlock"  the first time only: guns off, movement off, knocked back without

@@ -48,6 +48,7 @@ SeenGate SeeStatGate(const BaseGateBehavior& gate, const std::string& shownText,
     seen.shownText = shownText;
     seen.canTrigger = gate.GetCanTriggerWithGate();
     seen.isWeaponGate = dynamic_cast<const WeaponGate*>(&gate) != nullptr;
+    seen.isLocked = gate.IsGateLocked();
     seen.groupId = groupId;
     return seen;
 }

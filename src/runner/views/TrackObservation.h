@@ -39,6 +39,8 @@ struct SeenGate {
     bool canTrigger = false;
     bool isWeaponGate = false;
     bool isCarGate = false;
+    // Behind a standing lock: it cannot be triggered until the lock is shot down.
+    bool isLocked = false;
     std::uint64_t groupId = 0;
 };
 

@@ -197,6 +197,21 @@ TEST_F(PlayerControllerTest, AGateThatRefusesChangesNothing) {
     EXPECT_EQ(player.GetMovementController()->GetMovementSpeed(), 14);
 }
 
+// The physics step of the car's first frame runs before its own first frame, when it has
+// no stat block yet: a gate it is placed on is left alone instead of crashing the game.
+TEST_F(PlayerControllerTest, AGateTouchedBeforeTheCarsFirstFrameIsLeftAlone) {
+    PlayerController& player = SpawnPlayer();
+    GameObject& gate = Create("Gate");
+    gate.SetTag("Gate");
+    auto& stub = gate.AddComponent<StubGate>();
+    stub.amount = 5;
+    gate.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
+    engine.Step(0.02f);  // one physics step (0.02 s), then the first frame
+    Step();
+    EXPECT_EQ(Stat(player, StatType::MovementSpeed), 14);
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(PlayerControllerTest, AGateOfAStatTheCarLacksIsReportedAndIgnored) {
     PlayerController& player = ReadyPlayer();
     StartRun();
