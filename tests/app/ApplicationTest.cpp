@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,4 +47,39 @@ TEST(Application, HeadlessAutoplayPlaysThreeLevelsAndSavesTheFourthAsNext) {
     ASSERT_FALSE(saved.is_discarded());
     EXPECT_EQ(saved["entries"]["PlayerLevel"]["int"], 4);
     std::filesystem::remove_all(dataDir);
+}
+
+namespace {
+
+// The lines of `output` that report a finished level.
+std::vector<std::string> LevelLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.rfind("level ", 0) == 0)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// Five runner levels from a fresh save, twice with one seed: the same lines both times,
+// each with its coins and blocks.
+TEST(Application, TheSameSeedPlaysTheSameFiveLevels) {
+    std::vector<std::vector<std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+        auto dataDir = std::filesystem::temp_directory_path() /
+                       ("brisa-app-determinism-" + std::to_string(run));
+        std::filesystem::remove_all(dataDir);
+        auto result =
+            RunBrisa("--headless --autoplay --levels 5 --seed 11 --data-dir " + dataDir.string());
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        runs.push_back(LevelLines(result.output));
+        std::filesystem::remove_all(dataDir);
+    }
+    ASSERT_EQ(runs[0].size(), 5u);
+    EXPECT_EQ(runs[0], runs[1]);
+    for (const std::string& line : runs[0])
+        EXPECT_NE(line.find("coins collected "), std::string::npos) << line;
 }

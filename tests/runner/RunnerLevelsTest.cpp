@@ -16,8 +16,12 @@
 #include "flow/level/LevelBehaviour.h"
 #include "platform/resources/Resources.h"
 #include "runner/RunnerTestSupport.h"
+#include "runner/controllers/endgame/CameraTransitionController.h"
+#include "runner/controllers/endgame/EndGameBlockController.h"
+#include "runner/controllers/enemies/EnemyVehicleBase.h"
 #include "runner/controllers/gates/MultiGateController.h"
 #include "runner/controllers/gates/WeaponGate.h"
+#include "runner/controllers/locks/BaseGateLockController.h"
 #include "runner/views/GateView.h"
 #include "runner/views/TrackObservation.h"
 
@@ -107,6 +111,12 @@ TEST_P(RunnerLevelsTest, LoadsWithEverythingARunnerLevelNeeds) {
     EXPECT_FALSE(scene.FindObjectsOfType<WeaponGate>().empty());
     for (GateView* view : scene.FindObjectsOfType<GateView>())
         EXPECT_FALSE(view->GetShownText().empty()) << view->name();
+    EXPECT_EQ(scene.FindObjectsOfType<EndGameBlockController>().size(), 1u);
+    EXPECT_EQ(scene.FindObjectsOfType<CameraTransitionController>().size(), 1u);
+    EXPECT_FALSE(scene.FindObjectsOfType<EnemyVehicleBase>().empty()) << "no enemy to shoot";
+    // The first level stays open for a new player; every later one locks a gate.
+    const bool firstLevel = std::string(GetParam()) == "Avenue";
+    EXPECT_EQ(scene.FindObjectsOfType<BaseGateLockController>().empty(), firstLevel);
 }
 
 // A new player (no upgrades, no end reached yet) steered the autoplay's way plays every
