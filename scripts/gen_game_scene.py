@@ -15,7 +15,8 @@ RUNNER_LEVELS = ["Avenue", "Harbor", "Canyon", "Forest", "Summit"]
 CAR_MODELS, WEAPON_MODELS = 10, 5
 POOLS = [("PlayerBullet", "Pooled/PlayerBullet", 12), ("EnemyBullet", "Pooled/EnemyBullet", 6),
          ("GateHitVFX", "Pooled/GateHitVFX", 6), ("Coin", "EndZone/Coin", 6),
-         ("CoinDropFX", "EndZone/CoinDropFX", 4), ("CoinCollectFX", "EndZone/CoinCollectFX", 4)]
+         ("CoinDropFX", "EndZone/CoinDropFX", 4), ("CoinCollectFX", "EndZone/CoinCollectFX", 4),
+         ("AutoTestElement", "Queue/AutoTestElement", 4)]
 
 WHITE, GOLD, DARK = [1, 1, 1, 1], [1, 0.85, 0.2, 1], [0.05, 0.08, 0.15, 0.85]
 GREEN, ORANGE, PANEL = [0.2, 0.7, 0.3, 1], [0.95, 0.55, 0.1, 1], [0.16, 0.2, 0.32, 1]

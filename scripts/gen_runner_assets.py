@@ -356,19 +356,22 @@ def write_models():
               f"Weapon model {level}: weapon upgrade levels {4 * (level - 1)}-{4 * level - 1}.")
 
 # ---------------------------------------------------------------- the player car
-def player_car():
+def player_car(with_queue=False):
+    """The player car; `with_queue` adds the drone queue (a second attack controller)."""
+    controllers = [{"object": ""}] + ([{"object": "AutomaticQueue"}] if with_queue else [])
+    queue = [rebase(template("Queue/AutomaticQueue"), "AutomaticQueue")] if with_queue else []
     return obj("PlayerCar", tag="Player", components=[
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.8, 1.4, 3.2], "center": [0, 0.7, 0]}},
         {"type": "PlayerMovementController", "fields": {"_swerveSpeed": 2, "_leftBoundary": -5.5,
                                                         "_rightBoundary": 5.5}},
         {"type": "PlayerAttackController", "fields": {"_damage": 5, "_bulletSpeed": 0}},
         {"type": "PlayerController", "fields": {
-            "_attackControllers": [{"object": ""}], "_currentCar": {"object": "StartCar"},
+            "_attackControllers": controllers, "_currentCar": {"object": "StartCar"},
             "_weaponPosition": {"object": "WeaponMount"}}},
     ], children=[
         obj("StartCar", components=[{"type": "Car", "fields": {"_level": 1}}]),
         obj("WeaponMount", [0, 1.45, 0.2]),
-    ])
+    ] + queue)
 
 def write_player():
     write("Player/PlayerCar.json", player_car(),
@@ -540,7 +543,8 @@ def level(name, theme, length, rows, note):
     gates = obj("Gates", children=[row(i + 1, z, specs, locks=locks.get(i + 1))
                                    for i, (z, specs) in enumerate(rows)])
     root = obj(f"Level_{name}", components=[{"type": "LevelBehaviour"}], children=[
-        camera_rig(), track(length + 20, theme), place(player_car(), 0, 0, "PlayerCar", "PlayerCar"), gates,
+        camera_rig(), track(length + 20, theme),
+        place(player_car(name in QUEUE_LEVELS), 0, 0, "PlayerCar", "PlayerCar"), gates,
         hazards(HAZARDS.get(name, [])), end_zone(length), finish_line(length),
     ])
     write(f"Levels/Level_{name}.json", root, note)
@@ -586,6 +590,10 @@ LEVELS = [
         (290, [("set", "Speed", 1, 1), ("damage", "Range", 10), ("damage", "FireRate", 10)]),
     ], "Runner level Summit: the longest track, six rows; a weapon gate offering model 3."),
 ]
+
+# Levels whose player car brings the drone queue along (it starts moving with the first
+# fire-rate gate: the queue runs at the car's attack speed).
+QUEUE_LEVELS = {"Canyon", "Forest", "Summit"}
 
 # Locks in front of the best gates: level -> {row: {gate: (kind, health)}}.
 LOCKS = {

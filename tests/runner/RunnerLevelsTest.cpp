@@ -64,7 +64,8 @@ std::string RunnerSceneParts() {
         {"tag": "GateHitVFX", "template": {"template": "Pooled/GateHitVFX"}, "size": 6},
         {"tag": "Coin", "template": {"template": "EndZone/Coin"}, "size": 6},
         {"tag": "CoinDropFX", "template": {"template": "EndZone/CoinDropFX"}, "size": 4},
-        {"tag": "CoinCollectFX", "template": {"template": "EndZone/CoinCollectFX"}, "size": 4}]}}]}]})";
+        {"tag": "CoinCollectFX", "template": {"template": "EndZone/CoinCollectFX"}, "size": 4},
+        {"tag": "AutoTestElement", "template": {"template": "Queue/AutoTestElement"}, "size": 4}]}}]}]})";
 }
 
 class RunnerLevelsTest : public RunnerTest::RunnerTest,
