@@ -135,11 +135,11 @@ TEST_F(FrontEndOffscreen, AutoplayedFirstLevelDrawsTheTrackUnderTheHud) {
     EXPECT_EQ(png.height, 1280);
     EXPECT_GE(png.CoarseColours(), 6) << "a blank or nearly blank frame";
     // The top corner shows the camera's clear colour; the level label of the HUD, centred
-    // near the top, does not.
+    // below the currency counter, does not.
     const unsigned char* corner = png.At(4, 4);
     const int clear[3] = {corner[0], corner[1], corner[2]};
     double hud = 0;
-    for (int y = 60; y < 125; ++y) {
+    for (int y = 130; y < 195; ++y) {
         for (int x = 240; x < 480; ++x) {
             const unsigned char* p = png.At(x, y);
             for (int c = 0; c < 3; ++c)

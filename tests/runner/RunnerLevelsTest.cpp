@@ -140,7 +140,8 @@ TEST_P(RunnerLevelsTest, ANewPlayerSteeringForTheBestGatesPlaysToTheEnd) {
     EXPECT_TRUE(seen.movementSpeed != startSpeed || seen.attackRange != 40 || seen.weaponLevel != 1)
         << "the car took no gate";
     EXPECT_GT(seen.blocksDestroyed, 0) << "the car shot no block of the end zone";
-    EXPECT_EQ(log.Count(Platform::LogType::Error), 0);
+    EXPECT_EQ(log.Count(Platform::LogType::Error), 0)
+        << (log.Entries().empty() ? "" : log.Entries().back().message);
     EXPECT_EQ(Data().EndGameReachedCount(), results.front() ? 1 : 0);
 }
 
