@@ -85,7 +85,7 @@ std::string FinishedLevel::ToLine() const {
 AutoplayDriver::AutoplayDriver(AutoplaySettings settings) : _settings(std::move(settings)) {
     _startedToken = Game::LevelBehaviour::Started.Add([this] { OnLevelStarted(); });
     _upgradeToken = Game::UpgradeContainer::UpgradedStat.Add(
-        [this](Game::UpgradeType type) { OnUpgradeBought(static_cast<int>(type)); });
+        [this](Game::UpgradeType type) { OnUpgradeBought(type); });
 }
 
 AutoplayDriver::~AutoplayDriver() {
@@ -307,8 +307,7 @@ void AutoplayDriver::RememberFinishingLevel() {
     _hasFinishingLevel = true;
 }
 
-void AutoplayDriver::OnUpgradeBought(int upgradeType) {
-    const auto type = static_cast<Game::UpgradeType>(upgradeType);
+void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
     const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
     _upgradesBought.push_back(std::string(UpgradeName(type)) + " " +
                               std::to_string(upgrades ? upgrades->GetLevelOfUpgrade(type) : 0));

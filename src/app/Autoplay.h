@@ -45,6 +45,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "progression/UpgradeType.h"
 #include "runner/views/TrackObservation.h"
 
 namespace Platform {
@@ -126,7 +127,7 @@ private:
     void Act(const Target& target);
     void RememberFinishingLevel();
     void OnLevelStarted();
-    void OnUpgradeBought(int upgradeType);
+    void OnUpgradeBought(Game::UpgradeType type);
 
     AutoplaySettings _settings;
     Target _watched;
