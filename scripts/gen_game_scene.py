@@ -265,7 +265,7 @@ def upgrade_row(index, kind, title, component, icon, dots):
 
 def upgrade_popup():
     base = "PopupCanvas/PopupRoot/Upgrade"
-    rows = [upgrade_row(i, *spec) for i, spec in enumerate(UPGRADE_ROWS)]
+    rows = [upgrade_row(i, *row) for i, row in enumerate(UPGRADE_ROWS)]
     return ui("Upgrade", at(0, 0, 880, 1420), [
         image(PANEL),
         {"type": "UpgradePopup", "fields": {

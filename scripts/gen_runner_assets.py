@@ -424,14 +424,14 @@ def lock(kind, health, gate_path, x, name, path):
             component["fields"]["_gateView"] = {"object": gate_path}
     return node
 
-def row(index, z, specs, grouped=True, locks=None):
+def row(index, z, layouts, grouped=True, locks=None):
     """A row of gates across the track; with `grouped`, a one-of-many group of its stat gates.
     `locks` maps a gate's number in the row (from 1) to a lock (kind, health) in front of it."""
-    count = len(specs)
+    count = len(layouts)
     xs = {1: [0.0], 2: [-PAIR_X, PAIR_X], 3: [-TRIPLE_X, 0.0, TRIPLE_X]}[count]
     width = {1: 4.0, 2: PAIR_W, 3: TRIPLE_W}[count]
     gates, refs = [], []
-    for i, (x, layout) in enumerate(zip(xs, specs)):
+    for i, (x, layout) in enumerate(zip(xs, layouts)):
         name = f"Gate_{index}_{i + 1}"
         gates.append(place(make_gate(layout, width, name), x, 0, name, f"Gates/Row_{index}/{name}"))
         if locks and i + 1 in locks:
@@ -520,28 +520,28 @@ def battle_zone(name, z, movers, final_z):
             child["transform"] = {"position": [0, 0, final_z - z]}
     return [zone] + enemies
 
-def hazards(specs):
+def hazards(items):
     """("enemy", x, z[, patrol limits[, reversed]]), ("shooter", x, z), ("obstacle", x, z),
     ("battle", z, [(x, z), ...], final z)."""
     nodes, count = [], {}
-    for spec in specs:
-        kind = spec[0]
+    for item in items:
+        kind = item[0]
         count[kind] = count.get(kind, 0) + 1
         name = f"{kind.capitalize()}_{count[kind]}"
         if kind == "enemy":
-            nodes.append(enemy("EnemyObstacle", name, *spec[1:]))
+            nodes.append(enemy("EnemyObstacle", name, *item[1:]))
         elif kind == "shooter":
-            nodes.append(enemy("ShootingEnemy", name, spec[1], spec[2]))
+            nodes.append(enemy("ShootingEnemy", name, item[1], item[2]))
         elif kind == "obstacle":
-            nodes.append(place(template("Enemies/Obstacle"), spec[1], spec[2], name, f"Hazards/{name}"))
+            nodes.append(place(template("Enemies/Obstacle"), item[1], item[2], name, f"Hazards/{name}"))
         elif kind == "battle":
-            nodes += battle_zone(name, *spec[1:])
+            nodes += battle_zone(name, *item[1:])
     return obj("Hazards", children=nodes)
 
 def level(name, theme, length, rows, note):
     locks = LOCKS.get(name, {})
-    gates = obj("Gates", children=[row(i + 1, z, specs, locks=locks.get(i + 1))
-                                   for i, (z, specs) in enumerate(rows)])
+    gates = obj("Gates", children=[row(i + 1, z, layouts, locks=locks.get(i + 1))
+                                   for i, (z, layouts) in enumerate(rows)])
     root = obj(f"Level_{name}", components=[{"type": "LevelBehaviour"}], children=[
         camera_rig(), track(length + 20, theme),
         place(player_car(name in QUEUE_LEVELS), 0, 0, "PlayerCar", "PlayerCar"), gates,
@@ -549,7 +549,7 @@ def level(name, theme, length, rows, note):
     ])
     write(f"Levels/Level_{name}.json", root, note)
 
-# Gate specs: ("set", data, initial, step), ("damage", data, initial), ("weapon", initial), ("car",)
+# Gate layouts: ("set", data, initial, step), ("damage", data, initial), ("weapon", initial), ("car",)
 LEVELS = [
     ("Avenue", "city", 220, [
         (40, [("set", "Speed", 2, 1), ("damage", "FireRate", -10)]),
