@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/core/Log.h"
+
 namespace Bench {
 namespace {
 
@@ -68,6 +70,21 @@ std::FILE* SummaryStream(int argc, char** argv) {
             return stderr;
     }
     return stdout;
+}
+
+int RunWithSummary(int argc, char** argv,
+                   const std::function<void(const RecordingReporter&, std::FILE*)>& summarise) {
+    Platform::Debug::SetPrinting(false);
+    std::FILE* summary = SummaryStream(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::fflush(stdout);
+    summarise(reporter, summary);
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace Bench

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,5 +41,11 @@ private:
 
 // stdout for the console format; stderr when stdout carries JSON or CSV.
 std::FILE* SummaryStream(int argc, char** argv);
+
+// The whole main of a bench binary with a closing summary: quiet engine log, the
+// benchmark command line, every registered benchmark run through a RecordingReporter,
+// then `summarise` with the figures and SummaryStream. Returns the process exit code.
+int RunWithSummary(int argc, char** argv,
+                   const std::function<void(const RecordingReporter&, std::FILE*)>& summarise);
 
 }  // namespace Bench

@@ -362,17 +362,9 @@ void PrintRoutineSummary(const RecordingReporter& results, int count, std::FILE*
 }  // namespace
 
 int main(int argc, char** argv) {
-    Platform::Debug::SetPrinting(false);
-    std::FILE* summary = Bench::SummaryStream(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::fflush(stdout);
-    PrintFrameStepSummary(reporter, summary);
-    for (std::int64_t count : kRoutineCounts)
-        PrintRoutineSummary(reporter, static_cast<int>(count), summary);
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithSummary(argc, argv, [](const RecordingReporter& results, std::FILE* out) {
+        PrintFrameStepSummary(results, out);
+        for (std::int64_t count : kRoutineCounts)
+            PrintRoutineSummary(results, static_cast<int>(count), out);
+    });
 }

@@ -186,15 +186,5 @@ void PrintSummary(const RecordingReporter& results, std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Platform::Debug::SetPrinting(false);
-    std::FILE* summary = Bench::SummaryStream(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::fflush(stdout);
-    PrintSummary(reporter, summary);
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithSummary(argc, argv, PrintSummary);
 }
