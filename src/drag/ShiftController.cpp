@@ -161,6 +161,11 @@ void ShiftController::ResetGauge() {
     SetVisualsActive(true);
 }
 
+void ShiftController::OnPlayerPassedLine() {
+    _isShiftingActive = false;
+    SetVisualsActive(false);
+}
+
 void ShiftController::SetVisualsActive(bool isActive) {
     if (_visuals)
         _visuals->SetActive(isActive);

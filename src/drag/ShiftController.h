@@ -42,8 +42,12 @@
 // the perfect zone since the last shift, and then raises ReachedPerfectPercentage: at most
 // once per gear.
 //
+// The race is over for the gauge when the player's car crosses the finish line
+// (PlayerPassedLine): _visuals are hidden and shifting stops, so no shift, automatic or
+// tapped, is judged or shown after the finish.
+//
 // Activation: subscribes to the car's Initialized (takes that car) and CarStarted, to the
-// input's PointerDown and to the finish line's PlayerPassedLine (hides _visuals); finds
+// input's PointerDown and to the finish line's PlayerPassedLine; finds
 // the player's car (the object tagged "Player" with a DragCarController); and starts a
 // clean gauge: engine speed 0, needle at rest, shifting off, nitro off, the perfect-zone
 // notice armed, "0mph", gear "1", _visuals shown. Deactivation unsubscribes, stops the
@@ -127,6 +131,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void FindPlayerCar();
+    void OnPlayerPassedLine();
     void ResetGauge();
     void HandleTutorialEvents();
     void StopNitroBoost();
