@@ -293,14 +293,16 @@ def level(name, theme, length, top_speed, acceleration, note):
     assets.write(f"Levels/DragLevels/Level_{name}.json", root, note)
 
 
-# name, theme, strip length, opponent top speed (mph), opponent acceleration
+# name, theme, strip length, opponent top speed (mph), opponent acceleration. The opponent
+# is set for the car a player brings to the race (car level 6, 8 and 10 by the time the
+# races open): clean shifts win, shifting late all the way loses.
 DRAG_LEVELS = [
-    ("Sunset", "sunset", 320, 118, 1.9,
-     "Drag race 1, a desert strip at sunset: 320 units; the opponent tops out at 118 mph."),
-    ("Coast", "coast", 360, 150, 2.2,
-     "Drag race 2, a coastal strip between palms and the sea: 360 units; opponent 150 mph."),
-    ("Night", "night", 400, 190, 2.5,
-     "Drag race 3, a city strip at night under neon: 400 units; opponent 190 mph."),
+    ("Sunset", "sunset", 320, 165, 2.5,
+     "Drag race 1, a desert strip at sunset: 320 units; the opponent tops out at 165 mph."),
+    ("Coast", "coast", 360, 180, 3.0,
+     "Drag race 2, a coastal strip between palms and the sea: 360 units; opponent 180 mph."),
+    ("Night", "night", 400, 210, 3.0,
+     "Drag race 3, a city strip at night under neon: 400 units; opponent 210 mph."),
 ]
 DRAG_LEVEL_NAMES = [entry[0] for entry in DRAG_LEVELS]
 

@@ -59,6 +59,8 @@ public:
     void StartCar() override;
 
     DragCar* CurrentCar() const { return _currentCar.Get(); }
+    // For cars made in code (tools and tests); files set it through Reflect.
+    void SetCurrentCar(DragCar* car) { _currentCar = car; }
     // True once the first frame has taken the car data (Initialized has been raised).
     bool IsInitialized() const { return _isInitialized; }
 

@@ -126,8 +126,7 @@ void ShiftController::Subscribe() {
         SetBarIncreaseRate();
     });
     _pointerDownToken = InputController::PointerDown.Add([this] { TryShift(); });
-    _passedLineToken =
-        DragFinishLine::PlayerPassedLine.Add([this](bool) { SetVisualsActive(false); });
+    _passedLineToken = DragFinishLine::PlayerPassedLine.Add([this](bool) { OnPlayerPassedLine(); });
 }
 
 void ShiftController::Unsubscribe() {
@@ -280,10 +279,11 @@ Platform::Routine ShiftController::NitroBoost() {
 }
 
 void ShiftController::StopNitroBoost() {
-    if (!IsRunning(_nitroBoostRoutine))
-        return;
+    // Deactivation may have stopped the routine already; its factors are still set.
     StopCoroutine(_nitroBoostRoutine);
     _nitroBoostRoutine = {};
+    if (_nitroBoostMultiplier == 1.0f)
+        return;
     _nitroBoostMultiplier = 1.0f;
     if (DragCarController* car = _dragCarController.Get())
         car->SetAccelerationMultiplier(1.0f);
@@ -299,7 +299,10 @@ Platform::Routine ShiftController::WatchForPerfectZone() {
     while (true) {
         co_yield Platform::WaitForSeconds{TutorialCheckInterval};
         const float perfectStart = _angleToPlaceShiftBar + PerfectStartShare * _totalGoodShiftAngle;
-        if (_shiftedAfterInvoke && GetNeedleDeflection() >= perfectStart) {
+        // In the last gear no tap can shift, so there is nothing to prompt for.
+        const DragCarController* car = _dragCarController.Get();
+        const bool canShift = car && !car->GetIsMaxGear();
+        if (_shiftedAfterInvoke && canShift && GetNeedleDeflection() >= perfectStart) {
             _shiftedAfterInvoke = false;
             ReachedPerfectPercentage.Invoke();
         }

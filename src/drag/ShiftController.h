@@ -40,7 +40,7 @@
 // Tutorial watch: while the tutorial record does not mark DragRaceSequence completed, a
 // routine checks every 0.05 s of game time from activation whether the needle has entered
 // the perfect zone since the last shift, and then raises ReachedPerfectPercentage: at most
-// once per gear.
+// once per gear, and never in the last gear (no tap could answer the prompt there).
 //
 // The race is over for the gauge when the player's car crosses the finish line
 // (PlayerPassedLine): _visuals are hidden and shifting stops, so no shift, automatic or
