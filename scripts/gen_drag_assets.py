@@ -267,12 +267,12 @@ def camera_rig(theme, length):
         "_endCamera": {"object": "CameraRig/Shots/EndCamera"}}}], children=[
         obj("Shots", components=[{"type": "RunnerCameraFollow", "fields": {
             "_target": {"object": "PlayerCar"}, "_offset": [0, 0, 0], "_lateralFollow": 0}}], children=[
-            obj("PlayingCamera", [-0.6, 3.6, -8.5], rotation=[12, 4, 0],
+            obj("PlayingCamera", [0, 5.2, -13.5], rotation=[14, 0, 0],
                 components=[{"type": "VirtualCamera", "fields": {"priority": 10, "fieldOfView": 58}}]),
             obj("EndCamera", [7.5, 2.6, 9], rotation=[8, -135, 0], active=False,
                 components=[{"type": "VirtualCamera", "fields": {"priority": 10, "fieldOfView": 55}}]),
         ]),
-        obj("MainCamera", [-0.6, 3.6, -8.5], rotation=[12, 4, 0], tag="MainCamera", components=[
+        obj("MainCamera", [0, 5.2, -13.5], rotation=[14, 0, 0], tag="MainCamera", components=[
             {"type": "Camera", "fields": {"fieldOfView": 58, "farClipPlane": 400, "depth": 1,
                                           "backgroundColor": SKY[theme]}},
             {"type": "CameraBrain", "fields": {"blendTime": 0.8}}]),

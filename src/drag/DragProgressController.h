@@ -25,6 +25,8 @@ public:
     void UpdateEnemyProgress();
     float GetRoadPercentage(const Platform::Transform& targetTransform) const;
     float GetTotalRoad() const { return _totalRoad; }
+    const Platform::Transform* GetStartingPoint() const { return _startingPoint.Get(); }
+    const Platform::Transform* GetEndingPoint() const { return _endingPoint.Get(); }
 
     void Start() override;
     void Update() override;
