@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "helpers/RunBinary.h"
+
+using TestSupport::LevelLines;
 
 namespace {
 
@@ -31,16 +34,6 @@ std::vector<std::string> RunSideBySide(const std::vector<std::string>& argumentL
         outputs.push_back(output);
     }
     return outputs;
-}
-
-std::vector<std::string> LevelLines(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.rfind("level ", 0) == 0)
-            lines.push_back(line);
-    }
-    return lines;
 }
 
 }  // namespace
