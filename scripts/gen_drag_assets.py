@@ -152,16 +152,19 @@ def checker_row(name, z, y, cells, size, depth, rotation=None):
 
 
 def start_gantry():
-    post_x = ROAD_WIDTH / 2 + 0.6
+    """Posts either side of the start line and a beam high over the strip (above the chase
+    view); each post carries a red, amber and green light facing the cars."""
+    post_x, beam_y = ROAD_WIDTH / 2 + 0.6, 8.6
     lights = []
-    for lane, x in (("Left", -LANE_X), ("Right", LANE_X)):
+    for side, x in (("Left", -post_x + 0.3), ("Right", post_x - 0.3)):
         for i, material in enumerate(("LightRed", "LightAmber", "LightGreen")):
-            lights.append(box(f"Light{lane}_{i}", [x, 5.0 - i * 0.5, -0.2], [0.4, 0.4, 0.2], D + material))
+            lights.append(box(f"Light{side}_{i}", [x, 4.2 - i * 0.55, -0.25], [0.45, 0.45, 0.2],
+                              D + material))
     return obj("StartGantry", [0, 0, 0], children=[
-        box("PostLeft", [-post_x, 2.9, 0], [0.35, 5.8, 0.35], D + "Metal"),
-        box("PostRight", [post_x, 2.9, 0], [0.35, 5.8, 0.35], D + "Metal"),
-        box("Beam", [0, 5.6, 0], [ROAD_WIDTH + 1.6, 0.5, 0.4], D + "DarkMetal"),
-        obj("Label", [0, 5.6, -0.25], components=[label("START", 0.45, WHITE)]),
+        box("PostLeft", [-post_x, beam_y / 2, 0], [0.35, beam_y, 0.35], D + "Metal"),
+        box("PostRight", [post_x, beam_y / 2, 0], [0.35, beam_y, 0.35], D + "Metal"),
+        box("Beam", [0, beam_y, 0], [ROAD_WIDTH + 1.6, 0.5, 0.4], D + "DarkMetal"),
+        obj("Label", [0, beam_y, -0.25], components=[label("START", 0.45, WHITE)]),
         obj("Lights", children=lights),
         box("StartLine", [0, 0.012, 0.4], [ROAD_WIDTH - 0.6, 0.02, 0.3], D + "LaneMark"),
     ])
