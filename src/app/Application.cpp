@@ -136,11 +136,13 @@ int RunApplication(int argc, char** argv) {
         return 1;
     AutoplayDriver* autoplay = nullptr;
     if (options.autoplay && !options.demo) {
-        autoplay = &engine.AddSystem<AutoplayDriver>(
-            AutoplaySettings{options.levels, 12, [](const std::string& line) {
-                                 std::printf("%s\n", line.c_str());
-                                 std::fflush(stdout);
-                             }});
+        autoplay = &engine.AddSystem<AutoplayDriver>(AutoplaySettings{options.levels, 12,
+                                                                      [](const std::string& line) {
+                                                                          std::printf("%s\n",
+                                                                                      line.c_str());
+                                                                          std::fflush(stdout);
+                                                                      },
+                                                                      options.seed});
     }
 
     std::unique_ptr<Platform::Sdl::FrontEnd> frontEnd;

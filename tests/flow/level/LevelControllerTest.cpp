@@ -367,8 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"D"},
             false,
             "Level_A(Clone)",
-            {R"(Levels/Level_Broken.json: object "FinishLine": component "PlaceholderFinishLine": )"
-             R"(field "_isSuccess")",
+            {R"(Levels/Level_Broken.json: object "FinishLine": component "BoxCollider": )"
+             R"(field "isTrigger")",
              "LevelController: level template Levels/Level_Broken could not be loaded"}},
         BrokenCase{"NoUsableTemplateLeavesTheScreenCovered",
                    {"Broken", "NoRoot", "Missing"},
