@@ -28,6 +28,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/ResourceLoading.h"
 
 namespace Platform {
 
@@ -55,6 +56,11 @@ public:
     // (Awake and OnEnable run before it returns), keeping the file's names. Each call
     // builds a new set. Returns the root, or null with nothing added to the scene.
     static GameObject* LoadIntoScene(std::string_view path);
+
+    // Reads the template again from disk with everything it reaches, for the loads that
+    // follow (see ResourceCache::ReloadTemplate). A failure is logged like any other and
+    // also returned, for callers that show it; what was loaded before stays as it was.
+    static LoadResult<GameObject> ReloadTemplate(std::string_view path);
 
     // Frees the current engine's templates and data assets; Refs to them read null.
     static void UnloadAll();
