@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "helpers/TempDir.h"
 #include "platform/resources/Resources.h"
 
 using namespace Platform;
@@ -17,19 +18,15 @@ namespace {
 class ResourcesReload : public ResourceTest {
 protected:
     ResourcesReload() : _previous(Resources::Root()) {
-        std::filesystem::create_directories(_folder);
-        Resources::SetRoot(_folder);
+        Resources::SetRoot(_folder.Path());
         Write("Level", R"({"name": "Level", "children": [{"name": "E", "instance": "Enemy"}]})");
         WriteEnemy(1);
         WriteData(1);
     }
-    ~ResourcesReload() override {
-        Resources::SetRoot(_previous);
-        std::filesystem::remove_all(_folder);
-    }
+    ~ResourcesReload() override { Resources::SetRoot(_previous); }
 
     void Write(const std::string& path, const std::string& text) {
-        std::ofstream(_folder / (path + ".json")) << text;
+        std::ofstream(_folder.Path() / (path + ".json")) << text;
     }
     void WriteEnemy(int ammo) {
         Write("Enemy", R"({"name": "Enemy", "components": [{"type": "TestSpring", "fields":)"
@@ -46,7 +43,7 @@ protected:
     }
 
 private:
-    std::filesystem::path _folder = std::filesystem::path(testing::TempDir()) / "brisa_reload";
+    TestSupport::TempDir _folder{"brisa-reload"};
     std::filesystem::path _previous;
 };
 
