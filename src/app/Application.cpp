@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "app/AssetCheck.h"
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/FrameTimes.h"
@@ -121,9 +122,13 @@ int RunApplication(int argc, char** argv) {
     if (auto exitCode = ParseOptions(argc, argv, options))
         return *exitCode;
 
+    auto assetsDir = ResolveAssetsDir(options);
+    if (options.checkAssets) {
+        RegisterGameComponents();
+        return RunAssetCheck(assetsDir);
+    }
     Platform::Rand::Seed(options.seed);
     auto dataDir = Platform::ResolveDataDirectory(options.dataDir);
-    auto assetsDir = ResolveAssetsDir(options);
     Platform::Resources::SetRoot(assetsDir);
     RegisterGameComponents();
 
