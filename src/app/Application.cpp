@@ -11,6 +11,7 @@
 #include "app/FrameTimes.h"
 #include "app/GameBoot.h"
 #include "app/Options.h"
+#include "flow/level/LevelController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -115,6 +116,13 @@ int RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& frontEnd, con
     return ran;
 }
 
+// F5 in a window: the running level again from disk (LevelController::ReloadLevel). The
+// demo scene has nothing to reload, and nothing to explain.
+bool ReloadRunningLevel() {
+    Game::LevelController* levels = Game::LevelController::instance();
+    return !levels || levels->ReloadLevel();
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -156,6 +164,8 @@ int RunApplication(int argc, char** argv) {
         frontEnd = Platform::Sdl::FrontEnd::Create(engine, settings);
         if (!frontEnd)
             Platform::Debug::LogWarning("No window could be opened: running headless.");
+        else
+            frontEnd->SetReloadHandler(ReloadRunningLevel);
     }
     if (options.screenshot && !frontEnd)
         Platform::Debug::LogWarning("--screenshot needs a window: no screenshot is taken.");
