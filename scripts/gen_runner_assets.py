@@ -241,7 +241,7 @@ def car_gate(name, width):
 
 # Gate widths by the number of gates in a row, and the gates levels place in rows: a set
 # gate moves by _changeAmountPerHit per bullet, a damage gate by the bullet's damage.
-ROW_WIDTHS = {"Single": 4.0, "Pair": 5.0, "Triple": 3.4}
+ROW_WIDTHS = {"Single": (4.0, "one gate"), "Pair": (5.0, "two gates"), "Triple": (3.4, "three gates")}
 ROW_GATES = {
     "SpeedGate": ("set", "Speed", 1), "SpeedTrapGate": ("set", "SpeedTrap", -1),
     "FireRateGate": ("damage", "FireRate", None), "RangeGate": ("damage", "Range", None),
@@ -266,11 +266,13 @@ def write_gate_templates():
           "A weapon gate: shows the offered weapon model and levels up with 10 experience.")
     write("Gates/CarGate.json", car_gate("CarGate", 5.0),
           "A car gate: offers the car of the current experience level; it cannot be shot.")
-    for row, width in ROW_WIDTHS.items():
+    for row, (width, count) in ROW_WIDTHS.items():
         for name in ROW_GATES:
+            amount = "" if name == "CarGate" else \
+                " and the amount it starts with\n(_initialChangeAmount, 0 here)"
             write(f"Gates/{row}/{name}.json", row_gate(name, width),
-                  f"A gate {width:g} wide, for a row of {row.lower()} gates. A level places it\n"
-                  "with its own position and the amount it starts with (_initialChangeAmount).")
+                  f"A gate {width:g} wide, for a row of {count}. A level places an instance of it\n"
+                  f"with its own position{amount}.")
 
 # ---------------------------------------------------------------- pooled objects and effects
 def write_pooled():

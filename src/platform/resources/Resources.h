@@ -4,7 +4,8 @@
 // ".json" extension: "Levels/Level_1" is <root>/Levels/Level_1.json.
 //
 // Three kinds of file:
-//   template    an object hierarchy (format in HierarchyBuilder.h). LoadTemplate gives
+//   template    an object hierarchy (format in HierarchyBuilder.h), which may hold
+//               instances of other templates with changes of their own. LoadTemplate gives
 //               its root, which is not part of the live scene: template objects never
 //               get lifecycle hooks, are never updated and are invisible to Find,
 //               FindObjectOfType, ForEachObject and the scene's roots. Instantiate makes
