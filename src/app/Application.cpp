@@ -5,11 +5,13 @@
 #include <string>
 #include <thread>
 
+#include "app/AssetCheck.h"
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/FrameTimes.h"
 #include "app/GameBoot.h"
 #include "app/Options.h"
+#include "flow/level/LevelController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -114,6 +116,13 @@ int RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& frontEnd, con
     return ran;
 }
 
+// F5 in a window: the running level again from disk (LevelController::ReloadLevel). The
+// demo scene has nothing to reload, and nothing to explain.
+bool ReloadRunningLevel() {
+    Game::LevelController* levels = Game::LevelController::instance();
+    return !levels || levels->ReloadLevel();
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -121,9 +130,13 @@ int RunApplication(int argc, char** argv) {
     if (auto exitCode = ParseOptions(argc, argv, options))
         return *exitCode;
 
+    auto assetsDir = ResolveAssetsDir(options);
+    if (options.checkAssets) {
+        RegisterGameComponents();
+        return RunAssetCheck(assetsDir);
+    }
     Platform::Rand::Seed(options.seed);
     auto dataDir = Platform::ResolveDataDirectory(options.dataDir);
-    auto assetsDir = ResolveAssetsDir(options);
     Platform::Resources::SetRoot(assetsDir);
     RegisterGameComponents();
 
@@ -153,6 +166,8 @@ int RunApplication(int argc, char** argv) {
         frontEnd = Platform::Sdl::FrontEnd::Create(engine, settings);
         if (!frontEnd)
             Platform::Debug::LogWarning("No window could be opened: running headless.");
+        else
+            frontEnd->SetReloadHandler(ReloadRunningLevel);
     }
     if (options.screenshot && !frontEnd)
         Platform::Debug::LogWarning("--screenshot needs a window: no screenshot is taken.");

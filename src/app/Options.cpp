@@ -32,6 +32,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_flag("--report-frame-times", options.reportFrameTimes,
                  "Print the median and 99th percentile of the frame times at exit");
     cli.add_flag("--console", options.console, "Open the debug options console at start");
+    cli.add_flag("--check-assets", options.checkAssets,
+                 "Check every data file (and build every level) without playing; print each "
+                 "problem and exit with 1 when there is any");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

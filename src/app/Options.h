@@ -21,7 +21,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // PNG of the last frame drawn
     float speed = 1.0f;                               // multiplies every frame's step
     bool reportFrameTimes = false;
-    bool console = false;  // open the debug console at start
+    bool console = false;      // open the debug console at start
+    bool checkAssets = false;  // check the data files instead of playing (AssetCheck.h)
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop at once

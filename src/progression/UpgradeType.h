@@ -1,5 +1,7 @@
 #pragma once
-// The four permanent upgrades, stored as int in editor data.
+// The four permanent upgrades, named in editor data (older files store the number).
+
+#include "platform/core/EnumNames.h"
 
 namespace Brisa::Game {
 
@@ -9,5 +11,14 @@ enum class UpgradeType : int {
     Experience = 2,
     Income = 3,
 };
+
+inline constexpr Platform::EnumName kUpgradeTypeNames[] = {
+    {"AttackSpeed", UpgradeType::AttackSpeed},
+    {"Weapon", UpgradeType::Weapon},
+    {"Experience", UpgradeType::Experience},
+    {"Income", UpgradeType::Income}};
+constexpr Platform::EnumNames EnumFieldNames(UpgradeType) {
+    return kUpgradeTypeNames;
+}
 
 }  // namespace Brisa::Game
