@@ -32,6 +32,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_flag("--report-frame-times", options.reportFrameTimes,
                  "Print the median and 99th percentile of the frame times at exit");
     cli.add_flag("--console", options.console, "Open the debug options console at start");
+    cli.add_flag("--garage", options.garage,
+                 "Open the garage (the merge table) once the first level has started");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

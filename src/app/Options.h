@@ -22,6 +22,7 @@ struct Options {
     float speed = 1.0f;                               // multiplies every frame's step
     bool reportFrameTimes = false;
     bool console = false;  // open the debug console at start
+    bool garage = false;   // open the garage once the first level has started
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop at once
