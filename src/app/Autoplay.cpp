@@ -74,6 +74,7 @@ std::string FinishedLevel::ToLine() const {
         line += "; gates: " + JoinList(gatesTaken);
         line += "; coins collected " + std::to_string(coinsCollected) + ", blocks destroyed " +
                 std::to_string(finalStats.blocksDestroyed);
+        line += "; " + PieceExperienceTally::Describe(pieceExperience, carLevelUps);
         line +=
             "; final stats: speed " + std::to_string(static_cast<int>(finalStats.movementSpeed)) +
             ", range " + std::to_string(static_cast<int>(finalStats.attackRange)) + ", weapon " +
@@ -304,6 +305,8 @@ void AutoplayDriver::RememberFinishingLevel() {
     _finishing.finalStats = _lastSeen;
     _finishing.coinsCollected =
         _lastSeen.hasPlayer ? _currencyDuringRun - _currencyAtLevelStart : 0;
+    _finishing.pieceExperience = _pieces.Experience();
+    _finishing.carLevelUps = _pieces.CarLevelUps();
     _hasFinishingLevel = true;
 }
 
@@ -315,6 +318,7 @@ void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
 
 void AutoplayDriver::OnLevelStarted() {
     _lastSeen = Runner::TrackObservation{};
+    _pieces.Reset();
     _currencyAtLevelStart = _currencyDuringRun = Game::PlayerData::Instance().CurrencyAmount();
     if (!_hasFinishingLevel)
         return;

@@ -25,13 +25,14 @@
 // `printLine`:
 //     level 3 (Levels/Level_Canyon): won, reward 150 x3, currency 40 -> 490,
 //         upgrades bought: Weapon 2, AttackSpeed 2; gates: MovementSpeed +2, weapon 2;
-//         coins collected 6, blocks destroyed 5; final stats: speed 16, range 45,
-//         weapon 2, car 1
+//         coins collected 6, blocks destroyed 5; pieces: experience +185, car level-ups
+//         2, 3; final stats: speed 16, range 45, weapon 2, car 3
 // (one line), where the multiplier is the credited amount over the reward, the upgrades
 // are those bought in the popup before that game over panel, the gates and stats are
-// those of the runner car at the end of the run, and the coins are the currency the run
-// itself earned (the end zone's coins). With `levels` > 0 the engine is asked to
-// quit once that many lines are written.
+// those of the runner car at the end of the run, the coins are the currency the run
+// itself earned (the end zone's coins), and the pieces part is the experience scrap car
+// pieces paid during the run and the car levels reached meanwhile (PieceExperienceTally). With
+// `levels` > 0 the engine is asked to quit once that many lines are written.
 //
 // Add it to the engine after BootGame: engine.AddSystem<AutoplayDriver>(settings). It
 // decides at the end of each frame. Main thread only.
@@ -40,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayPieces.h"
 #include "app/RunnerPilot.h"
 #include "framework/utils/Event.h"
 #include "platform/core/Engine.h"
@@ -79,6 +81,8 @@ struct FinishedLevel {
     bool isRunner = false;
     std::vector<std::string> gatesTaken;
     int coinsCollected = 0;
+    float pieceExperience = 0;
+    std::vector<int> carLevelUps;
     Runner::TrackObservation finalStats;
 
     // The credited amount over the reward (1 when nothing was to be paid).
@@ -144,6 +148,7 @@ private:
     RunnerPilot _pilot;
     Platform::Ref<Platform::Object> _steeredLevel;
     Runner::TrackObservation _lastSeen;
+    PieceExperienceTally _pieces;
     int _currencyAtLevelStart = 0;
     int _currencyDuringRun = 0;
 };

@@ -251,8 +251,16 @@ void CarPiece::OnDisable() {
 }
 
 void CarPiece::OnDestroy() {
-    if (_junkParent)
-        Platform::Destroy(*_junkParent);
+    Platform::GameObject* junkParent = _junkParent.Get();
+    if (!junkParent)
+        return;
+    // A junk parent inside a hierarchy that is being destroyed (the level) goes with it;
+    // asking again for it from here would hand the scene an object it frees this round.
+    for (const Platform::Transform* at = &junkParent->transform(); at; at = at->parent()) {
+        if (at->gameObject().IsDestroyRequested())
+            return;
+    }
+    Platform::Destroy(*junkParent);
 }
 
 void CarPiece::Reflect(Platform::FieldVisitor& visitor) {
