@@ -28,6 +28,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "runner/controllers/InLevelController.h"
 
 namespace fs = std::filesystem;
 using Brisa::Merge::MergeTableGridsController;
@@ -173,6 +174,15 @@ TEST_F(EndToEnd, TheGarageComesBackAfterARestartOfTheBinaryAndIsDrawnWithItsItem
         mergedCell = game.CellOnScreen(merged);
         wheelCell = game.CellOnScreen("Cell_0_2");
         emptyCell = game.CellOnScreen("Cell_3_1");
+        // The garage's taps and drags never reached the run waiting behind it.
+        EXPECT_TRUE(Brisa::Runner::InLevelController::instance()->IsWaitingForFirstTap());
+        game.Tap("UiCanvas/Panels/Garage/Back");
+        game.Seconds(1);
+        EXPECT_TRUE(TillerNavigation::Nav::Panel()->CompareActiveContentType("InGamePanel"));
+        EXPECT_FALSE(game.Find("Garage/World").activeSelf()) << "the table is off again";
+        EXPECT_TRUE(game.Find("UiCanvas/Panels/InGame/Garage/Button").activeInHierarchy());
+        game.Tap("UiCanvas/Catcher");  // the run starts: the way into the garage closes
+        EXPECT_FALSE(game.Find("UiCanvas/Panels/InGame/Garage/Button").activeInHierarchy());
     }
     const std::string saved = SavedTable(data);
     EXPECT_NE(saved.find(R"({"Cell":"Cell_0_0","ItemID":1,"ItemLevel":2})"), std::string::npos)
