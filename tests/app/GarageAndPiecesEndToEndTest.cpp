@@ -189,10 +189,10 @@ TEST_F(EndToEnd, TheGarageComesBackAfterARestartOfTheBinaryAndIsDrawnWithItsItem
         << saved;
 
     // The binary, started again on the same data, opens the garage and draws its table.
-    auto result = TestSupport::RunBrisa("--garage --frames 120 --fixed-step --screenshot " +
-                                            (dir / "table.png").string() + " --data-dir " +
-                                            data.string(),
-                                        kOffscreen);
+    auto result =
+        TestSupport::RunBrisa("--garage --frames 120 --fixed-step --screenshot " +
+                                  (dir / "table.png").string() + " --data-dir " + data.string(),
+                              kOffscreen);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     result = TestSupport::RunBrisa("--garage --frames 120 --fixed-step --screenshot " +
                                        (dir / "empty.png").string() + " --data-dir " +
@@ -225,9 +225,8 @@ TEST_F(EndToEnd, TheAutoplayReportsTheExperienceOfPiecesAndTheCarLevelsTheyBroug
         if (name != "Levels" && name != "Scenes")
             fs::create_directory_symlink(entry.path(), assets / name);
     }
-    std::ofstream(assets / "Levels/Level_PieceRun.json")
-        << LevelComposer::ComposeLevel(
-               fs::path(BRISA_TEST_FIXTURES) / "assembly/Levels/PieceRun.json", BRISA_ASSETS_DIR);
+    std::ofstream(assets / "Levels/Level_PieceRun.json") << LevelComposer::ComposeLevel(
+        fs::path(BRISA_TEST_FIXTURES) / "assembly/Levels/PieceRun.json", BRISA_ASSETS_DIR);
     LevelComposer::Json scene =
         LevelComposer::ReadJson(fs::path(BRISA_ASSETS_DIR) / "Scenes/Game.json");
     for (auto& node : scene["children"]) {

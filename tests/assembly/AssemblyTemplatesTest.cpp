@@ -67,7 +67,8 @@ TEST_F(AssemblyTemplatesTest, EveryItemChainRunsThroughFourLevelsWithAModelEach)
         SCOPED_TRACE(path);
         Platform::GameObject* original = Platform::Resources::LoadTemplate(path);
         ASSERT_NE(original, nullptr);
-        MergeTableItemSO* asset = original->GetComponent<MergeTableItemBase>()->GetMergeTableItemSO();
+        MergeTableItemSO* asset =
+            original->GetComponent<MergeTableItemBase>()->GetMergeTableItemSO();
         ASSERT_NE(asset, nullptr);
         const int id = asset->itemID;
         EXPECT_TRUE(ids.insert(id).second) << "each chain has an ID of its own";

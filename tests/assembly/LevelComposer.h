@@ -43,8 +43,7 @@ inline void Reroot(Json& value, const std::string& path) {
     }
 }
 
-inline Json Expand(const Json& node, const std::string& path,
-                   const std::filesystem::path& assets) {
+inline Json Expand(const Json& node, const std::string& path, const std::filesystem::path& assets) {
     Json result = node;
     if (node.contains("template")) {
         result = ReadJson(assets / (node["template"].get<std::string>() + ".json"));

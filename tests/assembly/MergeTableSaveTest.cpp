@@ -45,15 +45,15 @@ TEST_F(MergeTableSaveTest, EverySpawnMoveAndMergeReachesThePreferenceStore) {
 }
 
 TEST_F(MergeTableSaveTest, RestoresWhatFitsAndDropsEachEntryItCannotPlaceWithAWarning) {
-    const std::string saved = Table(
-        R"({"Cell":"Cell_1","ItemID":3,"ItemLevel":2},)"
-        R"({"Cell":"Cell_1","ItemID":5,"ItemLevel":1},)"   // the cell is taken by then
-        R"({"Cell":"Cell_9","ItemID":3,"ItemLevel":1},)"   // no such cell
-        R"({"Cell":"Cell_0","ItemID":7,"ItemLevel":1},)"   // no such item
-        R"({"Cell":"Cell_0","ItemID":3,"ItemLevel":5},)"   // beyond the chain
-        R"({"Cell":"Cell_2","ItemID":5,"ItemLevel":2},)"   // a busy cell
-        R"({"Cell":4,"ItemID":5,"ItemLevel":2},)"          // not an entry
-        R"({"Cell":"Cell_3","ItemID":5,"ItemLevel":2})");
+    const std::string saved =
+        Table(R"({"Cell":"Cell_1","ItemID":3,"ItemLevel":2},)"
+              R"({"Cell":"Cell_1","ItemID":5,"ItemLevel":1},)"  // the cell is taken by then
+              R"({"Cell":"Cell_9","ItemID":3,"ItemLevel":1},)"  // no such cell
+              R"({"Cell":"Cell_0","ItemID":7,"ItemLevel":1},)"  // no such item
+              R"({"Cell":"Cell_0","ItemID":3,"ItemLevel":5},)"  // beyond the chain
+              R"({"Cell":"Cell_2","ItemID":5,"ItemLevel":2},)"  // a busy cell
+              R"({"Cell":4,"ItemID":5,"ItemLevel":2},)"         // not an entry
+              R"({"Cell":"Cell_3","ItemID":5,"ItemLevel":2})");
     Brisa::Game::PlayerData::Instance().SetMergeTableSaveData(saved);
     Cell(2).SetGridBusy(true);
     EXPECT_EQ(Save().Restore(), 2);

@@ -18,7 +18,10 @@ namespace {
 class MergeTableTest : public MergeTest::MergeTest {
 protected:
     static std::string Label(MergeTableItemBase* item) {
-        return item->transform().Find("Label")->gameObject().GetComponent<Platform::WorldLabel>()
+        return item->transform()
+            .Find("Label")
+            ->gameObject()
+            .GetComponent<Platform::WorldLabel>()
             ->text();
     }
     static std::string ShownModel(MergeTableItemBase* item) {

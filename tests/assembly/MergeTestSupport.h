@@ -57,7 +57,9 @@ protected:
         return item;
     }
     Brisa::Merge::MergeTableItemSpawner& Spawner(const char* kind) {
-        return *garage->transform().Find(std::string("Spawn") + kind)->gameObject()
+        return *garage->transform()
+                    .Find(std::string("Spawn") + kind)
+                    ->gameObject()
                     .GetComponent<Brisa::Merge::MergeTableItemSpawner>();
     }
     // Presses the spawn button of `kind`.
@@ -75,8 +77,8 @@ protected:
         return item;
     }
     Platform::Vector3 ScreenOf(const Platform::Vector3& world) const {
-        Platform::Camera* camera = garage->transform().Find("Table/Camera")->gameObject()
-                                       .GetComponent<Platform::Camera>();
+        Platform::Camera* camera =
+            garage->transform().Find("Table/Camera")->gameObject().GetComponent<Platform::Camera>();
         Platform::Vector3 screen = camera->WorldToScreenPoint(world);
         screen.z = 0;
         return screen;

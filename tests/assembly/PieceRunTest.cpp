@@ -61,7 +61,8 @@ protected:
         GameObject* original = Platform::Resources::LoadTemplateFromText("Level_PieceRun", text);
         ASSERT_NE(original, nullptr) << log.Entries().back().message;
         level = Platform::Instantiate(*original).GetComponent<LevelBehaviour>();
-        Brisa::Runner::InLevelController::GameEnded.Add([this](bool won) { results.push_back(won); });
+        Brisa::Runner::InLevelController::GameEnded.Add(
+            [this](bool won) { results.push_back(won); });
         CarPiece::ExperienceRewarded.Add([this](float xp) { pieceExperience += xp; });
         LevelExperienceController::LevelChanged.Add([this](int carLevel) {
             if (running)
@@ -92,8 +93,7 @@ TEST_F(PieceRunTest, TheCarLevelsUpOnPiecesAndTheirJunkRidesToTheShredder) {
     InputController::PointerDown.Invoke();
     float pointerX = 500;
     for (int frames = 0; frames < 60 * 40 && !level->IsCompleted(); ++frames) {
-        pointerX += Brisa::App::RunnerPilot::NextStep(
-            Brisa::Runner::ObserveTrack(engine.scene()));
+        pointerX += Brisa::App::RunnerPilot::NextStep(Brisa::Runner::ObserveTrack(engine.scene()));
         InputController::Dragging.Invoke(Platform::Vector3(pointerX, 400, 0));
         Step();
     }

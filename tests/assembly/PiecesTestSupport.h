@@ -58,9 +58,7 @@ protected:
     static float Experience() {
         return Brisa::Game::LevelExperienceController::instance()->GetExperience();
     }
-    static int CarLevel() {
-        return Brisa::Game::LevelExperienceController::instance()->GetLevel();
-    }
+    static int CarLevel() { return Brisa::Game::LevelExperienceController::instance()->GetLevel(); }
     static int LiveJunk(const Brisa::Game::CarPiece& piece) {
         int count = 0;
         for (const auto& junk : piece.GetBrokenJunkParts())

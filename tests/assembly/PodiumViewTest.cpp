@@ -33,7 +33,10 @@ protected:
               "fields": {"_model": {"object": "Podium/Turntable"}}}],
              "children": [{"name": "Turntable"}]}]})");
         ASSERT_NE(scene, nullptr);
-        podium = Platform::Instantiate(*scene).transform().Find("Podium")->gameObject()
+        podium = Platform::Instantiate(*scene)
+                     .transform()
+                     .Find("Podium")
+                     ->gameObject()
                      .GetComponent<PodiumView>();
     }
     int ShownCarLevel() const {
@@ -52,8 +55,8 @@ protected:
 TEST_F(PodiumViewTest, ShowsTheCarOfTheEndsReachedTurningUntilTheLevelCompletes) {
     Step();
     EXPECT_EQ(ShownCarLevel(), 6) << "no end reached yet";
-    EXPECT_TRUE(podium->GetShownCar()->transform().IsChildOf(
-        *podium->transform().Find("Turntable")));
+    EXPECT_TRUE(
+        podium->GetShownCar()->transform().IsChildOf(*podium->transform().Find("Turntable")));
     StepSeconds(1.25f);  // a quarter of the 5 s turn
     EXPECT_NEAR(TurntableYaw(), 90, 1.5f);
     LevelBehaviour::Completed.Invoke(true);

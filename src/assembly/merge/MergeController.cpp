@@ -13,23 +13,7 @@ namespace Brisa::Merge {
 
 using Game::InputController;
 
-void MergeController::Start() {
-    _started = true;
-    Subscribe();
-}
-
-void MergeController::OnEnable() {
-    if (_started)
-        Subscribe();
-}
-
-void MergeController::OnDisable() {
-    Unsubscribe();
-    if (MergeTableItemBase* item = std::exchange(_draggingMergeTableItem, nullptr).Get())
-        ReturnToCell(*item);
-}
-
-void MergeController::Subscribe() {
+void MergeController::StartListening() {
     if (_beginToken != 0)
         return;
     _beginToken = InputController::DragBegin.Add([this](auto p) { OnDragBegin(p); });
@@ -37,10 +21,12 @@ void MergeController::Subscribe() {
     _endToken = InputController::DragEnd.Add([this](auto p) { OnDragEnd(p); });
 }
 
-void MergeController::Unsubscribe() {
+void MergeController::StopListening() {
     InputController::DragBegin.Remove(std::exchange(_beginToken, 0));
     InputController::Dragging.Remove(std::exchange(_dragToken, 0));
     InputController::DragEnd.Remove(std::exchange(_endToken, 0));
+    if (MergeTableItemBase* item = std::exchange(_draggingMergeTableItem, nullptr).Get())
+        ReturnToCell(*item);
 }
 
 Platform::Camera* MergeController::RayCamera() const {

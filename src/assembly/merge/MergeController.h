@@ -25,6 +25,7 @@
 // collider), "_camera", "_movementOffset" ((0, 1, 0)).
 
 #include "assembly/AssemblyLayers.h"
+#include "assembly/merge/ListenWhileActive.h"
 #include "assembly/merge/MergeTableGrid.h"
 #include "framework/utils/Event.h"
 #include "platform/camera/Camera.h"
@@ -32,7 +33,7 @@
 
 namespace Brisa::Merge {
 
-class MergeController : public Platform::Behaviour {
+class MergeController : public ListenWhileActive {
 public:
     static constexpr float PickDistance = 100.0f;
     static constexpr float HoverDistance = 30.0f;
@@ -44,15 +45,14 @@ public:
     void OnDragging(const Platform::Vector3& screenPosition);
     void OnDragEnd(const Platform::Vector3& screenPosition);
 
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
+protected:
+    void StartListening() override;
+    void StopListening() override;
+
 private:
-    void Subscribe();
-    void Unsubscribe();
     Platform::Camera* RayCamera() const;
     // The cell under the finger within `distance`, with the hit point.
     MergeTableGrid* CellUnder(const Platform::Vector3& screenPosition, float distance,
@@ -68,7 +68,6 @@ private:
     Platform::Ref<MergeTableItemBase> _lastDraggedMergeTableItem;
     Platform::Vector3 _draggedPos{0, 0, 0};
     Platform::Vector3 _movementOffset{0, 1, 0};
-    bool _started = false;
     TillerUtils::EventToken _beginToken = 0;
     TillerUtils::EventToken _dragToken = 0;
     TillerUtils::EventToken _endToken = 0;

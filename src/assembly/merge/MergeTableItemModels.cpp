@@ -9,22 +9,16 @@ namespace Brisa::Merge {
 void MergeTableItemModels::Start() {
     if (!_item)
         _item = GetComponent<MergeTableItemBase>();
-    _started = true;
-    Listen();
+    ListenWhileActive::Start();
 }
 
-void MergeTableItemModels::OnEnable() {
-    if (_started)
-        Listen();
-}
-
-void MergeTableItemModels::OnDisable() {
+void MergeTableItemModels::StopListening() {
     if (_item)
         _item->ChangedLevel.Remove(_changedToken);
     _changedToken = 0;
 }
 
-void MergeTableItemModels::Listen() {
+void MergeTableItemModels::StartListening() {
     if (!_item)
         return;
     ShowLevelModel();

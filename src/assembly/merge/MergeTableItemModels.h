@@ -8,28 +8,29 @@
 
 #include <vector>
 
+#include "assembly/merge/ListenWhileActive.h"
 #include "assembly/merge/MergeTableItemBase.h"
 #include "platform/core/GameObject.h"
 
 namespace Brisa::Merge {
 
-class MergeTableItemModels : public Platform::Behaviour {
+class MergeTableItemModels : public ListenWhileActive {
 public:
     // The model shown now, or null.
     Platform::GameObject* ShownModel() const;
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
+protected:
+    void StartListening() override;
+    void StopListening() override;
+
 private:
-    void Listen();
     void ShowLevelModel();
 
     Platform::Ref<MergeTableItemBase> _item;
     std::vector<Platform::Ref<Platform::GameObject>> _levelModels;
-    bool _started = false;
     TillerUtils::EventToken _changedToken = 0;
 };
 

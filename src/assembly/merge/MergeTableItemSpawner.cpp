@@ -13,23 +13,13 @@ void MergeTableItemSpawner::Awake() {
     _isInitialized = _spawnItemButton.IsAlive();
 }
 
-void MergeTableItemSpawner::Start() {
-    _started = true;
-    Listen();
-}
-
-void MergeTableItemSpawner::OnEnable() {
-    if (_started)
-        Listen();
-}
-
-void MergeTableItemSpawner::OnDisable() {
+void MergeTableItemSpawner::StopListening() {
     if (_spawnItemButton && _clickListener != 0)
         _spawnItemButton->onClick().RemoveListener(_clickListener);
     _clickListener = 0;
 }
 
-void MergeTableItemSpawner::Listen() {
+void MergeTableItemSpawner::StartListening() {
     if (!_isInitialized || !_spawnItemButton || _clickListener != 0)
         return;
     _clickListener = _spawnItemButton->onClick().AddListener([this] { SpawnItem(); });

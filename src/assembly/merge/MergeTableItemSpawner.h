@@ -17,31 +17,30 @@
 
 #include <string>
 
+#include "assembly/merge/ListenWhileActive.h"
 #include "assembly/merge/MergeTableItemBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Selectable.h"
 
 namespace Brisa::Merge {
 
-class MergeTableItemSpawner : public Platform::Behaviour {
+class MergeTableItemSpawner : public ListenWhileActive {
 public:
     // The item placed, or null.
     MergeTableItemBase* SpawnItem();
 
     void Awake() override;
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
-private:
-    void Listen();
+protected:
+    void StartListening() override;
+    void StopListening() override;
 
+private:
     Platform::Ref<Platform::GameObject> _mergeTableItemTemplate;
     Platform::Ref<Platform::Button> _spawnItemButton;
     std::string _spawnSound;
     bool _isInitialized = false;
-    bool _started = false;
     Platform::ListenerId _clickListener = 0;
 };
 

@@ -13,22 +13,16 @@ void MergeTableItemUI::Start() {
         gameObject().SetActive(false);
         return;
     }
-    _started = true;
-    Listen();
+    ListenWhileActive::Start();
 }
 
-void MergeTableItemUI::OnEnable() {
-    if (_started)
-        Listen();
-}
-
-void MergeTableItemUI::OnDisable() {
+void MergeTableItemUI::StopListening() {
     if (_targetItemBase)
         _targetItemBase->ChangedLevel.Remove(_changedToken);
     _changedToken = 0;
 }
 
-void MergeTableItemUI::Listen() {
+void MergeTableItemUI::StartListening() {
     if (!_targetItemBase)
         return;
     ShowLevel();

@@ -8,27 +8,28 @@
 //
 // Editor fields: "_targetItemBase", "_targetItemLevelText" (a WorldLabel).
 
+#include "assembly/merge/ListenWhileActive.h"
 #include "assembly/merge/MergeTableItemBase.h"
 #include "platform/render/WorldLabel.h"
 
 namespace Brisa::Merge {
 
-class MergeTableItemUI : public Platform::Behaviour {
+class MergeTableItemUI : public ListenWhileActive {
 public:
     static constexpr const char* LevelPrefix = "Lv.";
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
+protected:
+    void StartListening() override;
+    void StopListening() override;
+
 private:
-    void Listen();
     void ShowLevel();
 
     Platform::Ref<MergeTableItemBase> _targetItemBase;
     Platform::Ref<Platform::WorldLabel> _targetItemLevelText;
-    bool _started = false;
     TillerUtils::EventToken _changedToken = 0;
 };
 
