@@ -237,7 +237,7 @@ def garage():
 def podium():
     """The turntable with the car of the player's progress, beside the start of every track
     where the start screen's camera looks."""
-    return {"name": "Podium", "transform": {"position": [-7.5, 0, 15], "rotation": [0, 20, 0]},
+    return {"name": "Podium", "transform": {"position": [-9, 0, 15], "rotation": [0, 20, 0]},
             "components": [{"type": "PodiumView", "fields": {"_model": ref("Podium/Turntable")}}],
             "children": [
                 {"name": "Base", "transform": {"position": [0, 0.15, 0], "scale": [4.6, 0.15, 4.6]},
