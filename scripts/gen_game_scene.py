@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/Scenes/Game.json, the game scene: the scene-wide managers, the progression
 controllers with their tables, the object pool, the UI canvases with the in-game panel, the
-upgrade popup and the game over panel, and the small UI icons those views show.
+upgrade popup, the game over panel and the garage, the podium of the start screen, the
+garage's merge table, and the small UI icons those views show.
 
 UI layouts are in reference pixels of a 1080x1920 portrait screen. Edit this file and run
     python3 scripts/gen_game_scene.py [assets]
@@ -17,7 +18,7 @@ CAR_MODELS, WEAPON_MODELS = 10, 5
 POOLS = [("PlayerBullet", "Pooled/PlayerBullet", 12), ("EnemyBullet", "Pooled/EnemyBullet", 6),
          ("GateHitVFX", "Pooled/GateHitVFX", 6), ("Coin", "EndZone/Coin", 6),
          ("CoinDropFX", "EndZone/CoinDropFX", 4), ("CoinCollectFX", "EndZone/CoinCollectFX", 4),
-         ("AutoTestElement", "Queue/AutoTestElement", 4)]
+         ("AutoTestElement", "Queue/AutoTestElement", 4), ("Junk", "Pieces/Junk", 12)]
 
 WHITE, GOLD, DARK = [1, 1, 1, 1], [1, 0.85, 0.2, 1], [0.05, 0.08, 0.15, 0.85]
 GREEN, ORANGE, PANEL = [0.2, 0.7, 0.3, 1], [0.95, 0.55, 0.1, 1], [0.16, 0.2, 0.32, 1]
@@ -106,6 +107,7 @@ def managers():
             {"type": "LevelController", "fields": {"_levelList": RUNNER_LEVELS, "_dragLevelList": drag.DRAG_LEVEL_NAMES}},
             {"type": "GameDebugOptions", "fields": {"TargetLevelNo": 1, "coinAmount": 1000}}]},
         {"name": "InLevelController", "components": [{"type": "InLevelController"}]},
+        {"name": "ConveyorBelt", "components": [{"type": "ConveyorBeltController"}]},
         {"name": "Navigation", "components": [{"type": "Nav", "fields": {
             "PanelManager": ref("UiCanvas"), "PopupManager": ref("PopupCanvas"),
             "OverlayManager": ref("OverlayCanvas")}}]},
@@ -136,6 +138,7 @@ def in_game_panel():
         ], active=False)]),
         transition_button(base + "/DragRace"),
         drag_group(base + "/DragGroup"),
+        garage_entry(base),
     ], active=False)
 
 
@@ -275,6 +278,102 @@ def top_bar():
     ])
 
 
+# ---------------------------------------------------------------- garage and podium
+# The garage's merge table stands far from every track, so that no runner camera sees it and
+# its own camera sees nothing of the tracks. Cells are named by row and column.
+GARAGE_X = 2000
+CELL_ROWS, CELL_COLUMNS, CELL_STEP = 4, 3, 1.5
+ITEM_CHAINS = [("Engine", "ENGINE"), ("Wheel", "WHEEL"), ("Turbo", "TURBO")]
+BLUE = [0.12, 0.53, 0.9, 1]
+
+
+def cell_name(row, column):
+    return f"Cell_{row}_{column}"
+
+
+def garage_entry(base):
+    """The start screen's way into the garage: shown while the run waits for its first tap,
+    bottom left above the drag race button's row."""
+    return ui("Garage", FULL, [{"type": "GarageButton", "fields": {"_button": ref(base + "/Garage/Button")}}],
+              [button("Button", at(48, 330, 360, 150, (0, 0), (0, 0)), "GARAGE", 56, BLUE)])
+
+
+def garage_panel():
+    base = "UiCanvas/Panels/Garage"
+    spawns = [ui(f"Spawn{name}", at((i - 1) * 330, 160, 300, 170, (0.5, 0), (0.5, 0)), [
+        image(GREEN), {"type": "Button"},
+        {"type": "MergeTableItemSpawner", "fields": {"_mergeTableItemTemplate": {"template": f"Merge/Items/{name}"}}}],
+        [label("Label", "+ " + caption, 50, FULL)]) for i, (name, caption) in enumerate(ITEM_CHAINS)]
+    return ui("Garage", FULL, [
+        image([0, 0, 0, 0]), {"type": "MergeTableTouch"},
+        {"type": "GaragePanel", "fields": {"_garageWorld": ref("Garage/World"), "_backButton": ref(base + "/Back")}},
+    ], [
+        button("Back", at(48, -48, 280, 150, (0, 1), (0, 1)), "< BACK", 56, [0.35, 0.38, 0.45, 1]),
+        label("Title", "GARAGE", 110, at(0, -230, 900, 140, (0.5, 1), (0.5, 1))),
+        label("Hint", "Drag two equal parts together", 44, at(0, 360, 1000, 70, (0.5, 0), (0.5, 0))),
+        ui("Spawns", FULL, children=spawns),
+    ], active=False)
+
+
+def mat(name):
+    return {"asset": "Merge/Materials/" + name}
+
+
+def solid(name, position, scale, material, kind=0):
+    return {"name": name, "transform": {"position": position, "scale": scale},
+            "components": [{"type": "MeshRenderer", "fields": {"mesh": kind, "material": mat(material)}}]}
+
+
+def garage():
+    cells = []
+    for row in range(CELL_ROWS):
+        for column in range(CELL_COLUMNS):
+            name = cell_name(row, column)
+            cells.append({"name": name, "layer": 9, "transform": {"position": [
+                (column - (CELL_COLUMNS - 1) / 2) * CELL_STEP, 0.1, ((CELL_ROWS - 1) / 2 - row) * CELL_STEP]},
+                "components": [{"type": "BoxCollider", "fields": {"size": [1.35, 0.2, 1.35]}},
+                               {"type": "MergeTableGrid", "fields": {
+                                   "_connectedItemTransformTarget": ref(f"Garage/World/Table/{name}/ItemPoint")}}],
+                "children": [solid("Edge", [0, 0.02, 0], [1.38, 0.06, 1.38], "CellEdge"),
+                             solid("Pad", [0, 0.06, 0], [1.24, 0.06, 1.24], "Cell"),
+                             {"name": "ItemPoint", "transform": {"position": [0, 0.1, 0]}}]})
+    world = {"name": "World", "active": False, "children": [
+        {"name": "GarageCamera", "tag": "MainCamera",
+         "transform": {"position": [0, 10.5, -7.2], "rotation": [56, 0, 0]},
+         "components": [{"type": "Camera", "fields": {
+             "fieldOfView": 50, "farClipPlane": 60, "depth": 5, "backgroundColor": [0.16, 0.18, 0.23, 1]}}]},
+        solid("Floor", [0, -1.2, 0], [30, 0.2, 30], "Floor"),
+        solid("BackWall", [0, 2, 7], [30, 8, 0.4], "Wall"),
+        {"name": "Table", "components": [{"type": "MergeController", "fields": {
+            "_fakePlane": ref("Garage/World/Table/DragSurface"),
+            "_camera": ref("Garage/World/GarageCamera")}}],
+         "children": [solid("Top", [0, -0.2, 0], [CELL_COLUMNS * CELL_STEP + 0.7, 0.4, CELL_ROWS * CELL_STEP + 0.7], "Table"),
+                      solid("LegFrontLeft", [-2, -0.7, -2.8], [0.3, 1, 0.3], "Table"),
+                      solid("LegFrontRight", [2, -0.7, -2.8], [0.3, 1, 0.3], "Table"),
+                      {"name": "DragSurface", "transform": {"position": [0, 0.1, 0]},
+                       "components": [{"type": "BoxCollider", "fields": {"size": [40, 0.02, 40]}}]}] + cells}]}
+    return {"name": "Garage", "transform": {"position": [GARAGE_X, 0, 0]}, "components": [
+        {"type": "MergeTableGridsController", "fields": {"_mergeTableGrids": [
+            ref("Garage/World/Table/" + cell_name(r, c)) for r in range(CELL_ROWS) for c in range(CELL_COLUMNS)]}},
+        {"type": "MergeAnimator"},
+        {"type": "MergeTableSave", "fields": {"_itemTemplates": [
+            {"template": f"Merge/Items/{name}"} for name, _ in ITEM_CHAINS]}},
+    ], "children": [world]}
+
+
+def podium():
+    """The turntable with the car of the player's progress, beside the start of every track
+    where the start screen's camera looks."""
+    return {"name": "Podium", "transform": {"position": [-9, 0, 15], "rotation": [0, 20, 0]},
+            "components": [{"type": "PodiumView", "fields": {"_model": ref("Podium/Turntable")}}],
+            "children": [
+                {"name": "Base", "transform": {"position": [0, 0.15, 0], "scale": [4.6, 0.15, 4.6]},
+                 "components": [{"type": "MeshRenderer", "fields": {"mesh": 2, "material": {"asset": "Pieces/Materials/PodiumBase"}}}]},
+                {"name": "Rim", "transform": {"position": [0, 0.32, 0], "scale": [4.3, 0.03, 4.3]},
+                 "components": [{"type": "MeshRenderer", "fields": {"mesh": 2, "material": {"asset": "Pieces/Materials/PodiumTop"}}}]},
+                {"name": "Turntable", "transform": {"position": [0, 0.36, 0]}}]}
+
+
 # ---------------------------------------------------------------- game over panel
 MULTIPLIERS = [2, 3, 5, 3, 2]
 
@@ -411,11 +510,12 @@ def canvases():
         ui("UiCanvas", {}, [
             {"type": "Canvas", "fields": {"sortingOrder": 0}},
             {"type": "PanelManager", "fields": {"Variations": {"m_keys": ["Default"], "m_values": [{
-                "m_keys": ["InGamePanel", "GameOverPanel"],
-                "m_values": [ref("UiCanvas/Panels/InGame"), ref("UiCanvas/Panels/GameOver")]}]}}},
+                "m_keys": ["InGamePanel", "GameOverPanel", "GaragePanel"],
+                "m_values": [ref("UiCanvas/Panels/InGame"), ref("UiCanvas/Panels/GameOver"),
+                             ref("UiCanvas/Panels/Garage")]}]}}},
         ], [
             ui("Catcher", FULL, [image([0, 0, 0, 0])]),
-            ui("Panels", FULL, children=[in_game_panel(), game_over_panel()]),
+            ui("Panels", FULL, children=[in_game_panel(), game_over_panel(), garage_panel()]),
             tap_to_start(),
             top_bar(),
         ]),
@@ -455,6 +555,8 @@ def world():
                  "fieldOfView": 60, "farClipPlane": 300, "backgroundColor": [0.55, 0.75, 0.95, 1]}}]}]},
         {"name": "Sun", "transform": {"rotation": [50, -30, 0]},
          "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1}}]},
+        podium(),
+        garage(),
     ]
 
 
@@ -550,9 +652,15 @@ NOTE = """The game scene, written by scripts/gen_game_scene.py (edit the script,
   - Progression holds the upgrade tables, the experience thresholds and the car and weapon
     models with their icons; the object pool holds what runner levels shoot and spawn.
   - UI layouts are in reference pixels of a 1080x1920 portrait screen. The in-game panel is
-    still a minimal HUD (level number, experience bar, drag race button) with the drag race's
-    views in its DragGroup (progress bar, countdown, shift feedback, gauge). The tap-to-start
-    prompt sits outside the panels, active from the start, so it sees the first level start."""
+    still a minimal HUD (level number, experience bar, drag race button, garage button) with
+    the drag race's views in its DragGroup (progress bar, countdown, shift feedback, gauge).
+    The tap-to-start prompt sits outside the panels, active from the start, so it sees the
+    first level start.
+  - The conveyor belt controller carries the junk of finished car pieces along each level's
+    belt; the podium beside the start of the tracks shows the car of the player's progress.
+  - The garage: its panel (back and spawn buttons over a touch surface) and, far from every
+    track at x = 2000, its merge table of 4 x 3 cells with its own camera, switched on while
+    the panel is open. Its items are Merge/Items/*, their saved places MergeTableSaveData."""
 
 
 def main():

@@ -11,6 +11,7 @@
 #include "app/FrameTimes.h"
 #include "app/GameBoot.h"
 #include "app/Options.h"
+#include "assembly/merge/GaragePanel.h"
 #include "flow/level/LevelController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -147,6 +148,8 @@ int RunApplication(int argc, char** argv) {
     AddEngineSystems(engine, dataDir, std::move(audio));
     if (!options.demo && !BootGame(engine, dataDir, nullptr, assetsDir))
         return 1;
+    if (options.garage && !options.demo)
+        Merge::GaragePanel::OpenAtNextLevelStart();
     AutoplayDriver* autoplay = nullptr;
     if (options.autoplay && !options.demo) {
         autoplay = &engine.AddSystem<AutoplayDriver>(AutoplaySettings{options.levels, 12,

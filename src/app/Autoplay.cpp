@@ -74,6 +74,7 @@ std::string FinishedLevel::ToLine() const {
         line += "; gates: " + JoinList(gatesTaken);
         line += "; coins collected " + std::to_string(coinsCollected) + ", blocks destroyed " +
                 std::to_string(finalStats.blocksDestroyed);
+        line += "; " + PieceExperienceTally::Describe(pieceExperience, carLevelUps);
         line +=
             "; final stats: speed " + std::to_string(static_cast<int>(finalStats.movementSpeed)) +
             ", range " + std::to_string(static_cast<int>(finalStats.attackRange)) + ", weapon " +
@@ -319,6 +320,8 @@ void AutoplayDriver::RememberFinishingLevel() {
     _finishing.coinsCollected =
         _finishing.isRunner ? _currencyDuringRun - _currencyAtLevelStart : 0;
     _finishing.shifts = _dragPilot.Shifts();
+    _finishing.pieceExperience = _pieces.Experience();
+    _finishing.carLevelUps = _pieces.CarLevelUps();
     _hasFinishingLevel = true;
 }
 
@@ -330,6 +333,7 @@ void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
 
 void AutoplayDriver::OnLevelStarted() {
     _lastSeen = Runner::TrackObservation{};
+    _pieces.Reset();
     _currencyAtLevelStart = _currencyDuringRun = Game::PlayerData::Instance().CurrencyAmount();
     OnDragRaceStarted();
     if (!_hasFinishingLevel)

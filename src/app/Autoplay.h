@@ -28,12 +28,14 @@
 // `printLine`:
 //     level 3 (Levels/Level_Canyon): won, reward 150 x3, currency 40 -> 490,
 //         upgrades bought: Weapon 2, AttackSpeed 2; gates: MovementSpeed +2, weapon 2;
-//         coins collected 6, blocks destroyed 5; final stats: speed 16, range 45,
-//         weapon 2, car 1
+//         coins collected 6, blocks destroyed 5; pieces: experience +185, car level-ups
+//         2, 3; final stats: speed 16, range 45, weapon 2, car 3
 // (one line), where the multiplier is the credited amount over the reward, the upgrades
 // are those bought in the popup before that game over panel, the gates and stats are
-// those of the runner car at the end of the run, and the coins are the currency the run
-// itself earned (the end zone's coins). A drag race's line reads
+// those of the runner car at the end of the run, the coins are the currency the run
+// itself earned (the end zone's coins), and the pieces part is the experience scrap car
+// pieces paid during the run and the car levels reached meanwhile (PieceExperienceTally).
+// A drag race's line reads
 //     level 10, drag race 1 (Levels/DragLevels/Level_Sunset): won, reward 5000 x2,
 //         currency 812 -> 10812, upgrades bought: Income 4; shifts: Early 1, Bad 1,
 //         Perfect 2, Late 0; drag level after 2
@@ -47,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayPieces.h"
 #include "app/DragPilot.h"
 #include "app/RunnerPilot.h"
 #include "framework/utils/Event.h"
@@ -90,6 +93,8 @@ struct FinishedLevel {
     bool isRunner = false;
     std::vector<std::string> gatesTaken;
     int coinsCollected = 0;
+    float pieceExperience = 0;
+    std::vector<int> carLevelUps;
     Runner::TrackObservation finalStats;
     DragPilot::Tally shifts{};
     int dragLevelAfter = 0;
@@ -164,6 +169,7 @@ private:
     DragPilot _dragPilot;
     Platform::Ref<Platform::Object> _steeredLevel;
     Runner::TrackObservation _lastSeen;
+    PieceExperienceTally _pieces;
     int _currencyAtLevelStart = 0;
     int _currencyDuringRun = 0;
 };

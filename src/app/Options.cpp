@@ -35,6 +35,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_flag("--check-assets", options.checkAssets,
                  "Check every data file (and build every level) without playing; print each "
                  "problem and exit with 1 when there is any");
+    cli.add_flag("--garage", options.garage,
+                 "Open the garage (the merge table) once the first level has started");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

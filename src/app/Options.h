@@ -23,6 +23,7 @@ struct Options {
     bool reportFrameTimes = false;
     bool console = false;      // open the debug console at start
     bool checkAssets = false;  // check the data files instead of playing (AssetCheck.h)
+    bool garage = false;       // open the garage once the first level has started
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop at once

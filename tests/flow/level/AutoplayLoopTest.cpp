@@ -34,6 +34,7 @@ ReportedLevel ParseLine(const std::string& line) {
         R"(level (\d+) \(Levels/Level_(\w+)\): (won|lost), reward (\d+) x(\d+), )"
         R"(currency (\d+) -> (\d+), upgrades bought: [^;]+; gates: ([^;]+); )"
         R"(coins collected \d+, blocks destroyed \d+; )"
+        R"(pieces: experience \+\d+, car level-ups (none|\d+(, \d+)*); )"
         R"(final stats: speed \d+, range \d+, weapon \d+, car \d+)");
     std::smatch match;
     ReportedLevel level;
