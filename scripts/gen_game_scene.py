@@ -10,6 +10,7 @@ import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_runner_assets as assets  # noqa: E402  (shared JSON and PNG writers)
+import gen_tutorial_scene as tutorial  # noqa: E402
 
 RUNNER_LEVELS = ["Avenue", "Harbor", "Canyon", "Forest", "Summit"]
 CAR_MODELS, WEAPON_MODELS = 10, 5
@@ -382,7 +383,8 @@ def main():
     if len(sys.argv) > 1:
         assets.ROOT = sys.argv[1]
     write_ui_icons()
-    scene = {"name": "Game", "children": managers() + canvases() + world()}
+    tutorial.write_sprites()
+    scene = {"name": "Game", "children": managers() + canvases() + tutorial.scene_objects() + world()}
     assets.write("Scenes/Game.json", scene, NOTE)
 
 

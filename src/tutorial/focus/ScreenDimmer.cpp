@@ -1,0 +1,62 @@
+#include "tutorial/focus/ScreenDimmer.h"
+
+#include <utility>
+
+#include "platform/tween/Tween.h"
+
+namespace Brisa::Tutorial::ScreenDimmer {
+namespace {
+
+void SetAlpha(Platform::Image& image, float alpha) {
+    Platform::Color color = image.color();
+    color.a = alpha;
+    image.SetColor(color);
+}
+
+Platform::TweenHandle FadeTo(Platform::Image& image, float alpha) {
+    Platform::Image* target = &image;
+    return Platform::Tween::ToAlpha(
+               [target] { return target->color(); },
+               [target](const Platform::Color& color) { target->SetColor(color); }, alpha,
+               FadeSeconds)
+        .SetTarget(image)
+        .SetUpdate(true);
+}
+
+}  // namespace
+
+void Enable(Platform::Image& image, float alpha, bool play, std::function<void()> onComplete) {
+    image.SetEnabled(true);
+    Platform::Tween::Kill(image);
+    if (!play) {
+        SetAlpha(image, alpha);
+        return;
+    }
+    FadeTo(image, alpha).OnComplete([onComplete = std::move(onComplete)] {
+        if (onComplete)
+            onComplete();
+    });
+}
+
+void Disable(Platform::Image& image, bool play, std::function<void()> onComplete) {
+    Platform::Tween::Kill(image);
+    if (!play) {
+        SetAlpha(image, 0.0f);
+        image.SetEnabled(false);
+        return;
+    }
+    Platform::Image* target = &image;
+    FadeTo(image, 0.0f).OnComplete([target, onComplete = std::move(onComplete)] {
+        target->SetEnabled(false);
+        if (onComplete)
+            onComplete();
+    });
+}
+
+void HideNow(Platform::Image& image) {
+    Platform::Tween::Kill(image);
+    image.SetEnabled(false);
+    SetAlpha(image, 0.0f);
+}
+
+}  // namespace Brisa::Tutorial::ScreenDimmer
