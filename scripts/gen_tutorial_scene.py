@@ -102,12 +102,12 @@ def hand():
     ], [
         ui("RotationPivot", at(0, 0, 0, 0), children=[
             ui("Pivot", at(0, 0, 0, 0), children=[
-                ui("TapIcon", at(0, 0, 170, 170), [image(CLEAR, RIPPLE_SPRITE)]),
+                ui("TapIcon", at(0, -8, 170, 170), [image(CLEAR, RIPPLE_SPRITE)]),
                 ui("Center", at(0, 0, 0, 0), children=[
                     # The fingertip of the sprite is its pivot, so the hand touches the point.
                     ui("HandImage", at(0, 0, 230, 230, pivot=(0.453, 0.953)),
                        [image(CLEAR, HAND_SPRITE)])]),
-                point("PointerDownTarget", 0, -16, (0.5, 0.5), rotation=[0, 0, -10]),
+                point("PointerDownTarget", 0, -8, (0.5, 0.5), rotation=[0, 0, -10]),
                 point("PointTarget", -28, 36, (0.5, 0.5)),
             ])]),
         *texts,

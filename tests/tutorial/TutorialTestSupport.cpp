@@ -104,13 +104,14 @@ TutorialSession::~TutorialSession() {
     ResetStatics();
 }
 
-bool TutorialSession::StepUntilLevelRuns() {
-    return StepUntil([] {
+bool TutorialSession::StepUntilLevelRuns(const std::string& levelTemplate) {
+    return StepUntil([&] {
                auto* cover = TillerNavigation::CrossfadeBehaviour::Instance();
                auto* image = cover ? cover->GetComponent<Platform::Image>() : nullptr;
                auto* levels = Brisa::Game::LevelController::instance();
                auto* panels = TillerNavigation::Nav::Panel();
-               return levels->CurrentLevel() && (!image || image->color().a == 0.0f) && panels &&
+               return levels->CurrentLevel() && levels->CurrentTemplate() == levelTemplate &&
+                      (!image || image->color().a == 0.0f) && panels &&
                       panels->CompareActiveContentType("InGamePanel");
            }) >= 0;
 }
@@ -128,7 +129,8 @@ Brisa::Tutorial::TutorialHandBehaviour& TutorialSession::Hand() {
 }
 
 Platform::GameObject& TutorialSession::At(const std::string& path) {
-    for (Platform::GameObject* root : {_flow, _hand}) {
+    Brisa::Game::LevelBehaviour* level = Brisa::Game::LevelController::instance()->CurrentLevel();
+    for (Platform::GameObject* root : {_flow, _hand, level ? &level->gameObject() : nullptr}) {
         if (Platform::Transform* found = root ? root->transform().Find(path) : nullptr)
             return found->gameObject();
     }

@@ -66,12 +66,17 @@ public:
     int StepUntil(const std::function<bool()>& condition, int limit = 1200) {
         return TutorialTestSupport::StepUntil(engine, condition, limit);
     }
-    // Steps until a level runs with the screen uncovered; false when it did not.
-    bool StepUntilLevelRuns();
+    static constexpr const char* RunnerLevel = "Levels/Level_Runner";
+    static constexpr const char* DragRace = "Levels/DragLevels/Level_Race";
+
+    // Steps until the level of that template runs with the screen uncovered; false when it
+    // did not.
+    bool StepUntilLevelRuns(const std::string& levelTemplate = RunnerLevel);
 
     Brisa::Tutorial::TutorialStepController& Controller();
     Brisa::Tutorial::TutorialSequence& Sequence(Brisa::Tutorial::TutorialSequenceType type);
     Brisa::Tutorial::TutorialHandBehaviour& Hand();
+    // The object at a path below a scene file's root or the running level's root.
     Platform::GameObject& At(const std::string& path);
     // The tutorial record as the preference store holds it right now.
     Brisa::Tutorial::TutorialSaveData StoredRecord() const;

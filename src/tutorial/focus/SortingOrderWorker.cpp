@@ -29,7 +29,10 @@ void SortingOrderWorker::Reset() {
     if (!canvas || !_rect)
         return;
     if (!_hasCanvas) {
-        Platform::Destroy(*canvas);
+        // An element that is itself going (the scene torn down) takes the canvas with it;
+        // asking for the canvas alone as well would outlive the object.
+        if (!canvas->gameObject().IsDestroyRequested())
+            Platform::Destroy(*canvas);
         _canvas.Reset();
         return;
     }

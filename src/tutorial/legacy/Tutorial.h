@@ -72,6 +72,9 @@ public:
     void Animate(const std::string& text, float speedMultiplier) override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
+    Platform::RectTransform* HoldPoint() const { return holdPoint.Get(); }
+    void SetHoldPoint(Platform::RectTransform* point) { holdPoint = point; }
+
 private:
     Platform::Ref<Platform::RectTransform> holdPoint;
     Platform::Vector3 _initialScale{1.0f};

@@ -15,13 +15,20 @@ void DragGestureStep::ListenForDrag() {
 }
 
 void DragGestureStep::OnComplete() {
-    if (auto tutorial = std::exchange(_tutorial, nullptr))
-        tutorial->Stop();
+    StopPresenter();
 }
 
+// A step disposed before its gesture (cancelled, or torn down with its sequence) takes its
+// hand away too, so the hand never stays up for a step that no longer listens.
 void DragGestureStep::Dispose() {
     TutorialStep::Dispose();
     _dragBegin.Reset();
+    StopPresenter();
+}
+
+void DragGestureStep::StopPresenter() {
+    if (auto tutorial = std::exchange(_tutorial, nullptr))
+        tutorial->Stop();
 }
 
 // ---- MoveWithJoystickStep

@@ -7,7 +7,8 @@
 //   SwerveStep            `_arrow` is shown and the hand swerves between the positions of
 //                         `_leftPointTransform` and `_rightPointTransform` with "Swerve"
 //                         above it; the arrow is hidden again when the step is disposed.
-// Completing stops the hand. Disposing drops the DragBegin observer.
+// Completing stops the hand; disposing drops the DragBegin observer and stops a hand still
+// shown (a step cancelled before its gesture).
 //
 // Editor fields: MoveWithJoystickStep "_handPathTransforms"; SwerveStep
 // "_leftPointTransform", "_rightPointTransform", "_arrow".
@@ -39,6 +40,8 @@ protected:
     std::shared_ptr<ITutorial> _tutorial;
 
 private:
+    void StopPresenter();
+
     Subscription _dragBegin;
 };
 
