@@ -62,6 +62,9 @@ struct PresenterCase {
     const char* name;
     std::function<std::shared_ptr<ITutorial>()> play;
 };
+void PrintTo(const PresenterCase& presenter, std::ostream* out) {
+    *out << presenter.name;
+}
 
 class HandAfterStop : public TutorialPresenters,
                       public ::testing::WithParamInterface<PresenterCase> {};

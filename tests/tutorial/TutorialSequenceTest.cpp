@@ -154,6 +154,9 @@ struct ScreenCase {
     std::function<void()> open;
     std::function<void()> close;
 };
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+    *out << screen.name;
+}
 
 class TutorialWaits : public TutorialSequences, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -260,8 +263,15 @@ TEST_F(TutorialSequences, SwerveHandPlaysAtEveryPassThroughTheVolume) {
 
 // The first drag race freezes at every perfect zone with the hand over the shift button and
 // goes on at the shift; the race's end (or the top gear) completes the record.
-class DragRaceEnds : public TutorialSequences,
-                     public ::testing::WithParamInterface<TillerUtils::Event<>*> {};
+struct RaceEnd {
+    const char* name;
+    TillerUtils::Event<>* notification;
+};
+void PrintTo(const RaceEnd& end, std::ostream* out) {
+    *out << end.name;
+}
+
+class DragRaceEnds : public TutorialSequences, public ::testing::WithParamInterface<RaceEnd> {};
 
 TEST_P(DragRaceEnds, FreezesAtEachPerfectZoneUntilTheEnd) {
     StartWithJoystickDone();
@@ -283,7 +293,7 @@ TEST_P(DragRaceEnds, FreezesAtEachPerfectZoneUntilTheEnd) {
         EXPECT_FALSE(TutorialController::IsTutorialActive());
         EXPECT_TRUE(IsActive(kDragRace));
     }
-    GetParam()->Invoke();
+    GetParam().notification->Invoke();
     EXPECT_FALSE(IsActive(kDragRace));
     EXPECT_TRUE(S().StoredRecord().IsSequenceCompleted(kDragRace));
 
@@ -292,18 +302,19 @@ TEST_P(DragRaceEnds, FreezesAtEachPerfectZoneUntilTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, DragRaceEnds,
-                         ::testing::Values(&RaceController::RaceCompleted,
-                                           &ShiftController::ReachedMaxGear),
-                         [](const auto& info) {
-                             return info.param == &RaceController::RaceCompleted ? "RaceCompleted"
-                                                                                 : "ReachedMaxGear";
-                         });
+                         ::testing::Values(RaceEnd{"RaceCompleted", &RaceController::RaceCompleted},
+                                           RaceEnd{"ReachedMaxGear",
+                                                   &ShiftController::ReachedMaxGear}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Frozen, and then the sequence goes away without the shift: the game gets its time back.
 struct LeaveCase {
     const char* name;
     std::function<void(TutorialSession&)> leave;
 };
+void PrintTo(const LeaveCase& leave, std::ostream* out) {
+    *out << leave.name;
+}
 
 class FrozenRaceLeft : public TutorialSequences, public ::testing::WithParamInterface<LeaveCase> {};
 
