@@ -7,12 +7,12 @@ UI layouts are in reference pixels of a 1080x1920 portrait screen. Canvas orders
 is 0, popups 10, overlays 20; the hand draws at 8 (15 while a popup is open), the focus
 screens at 3 and 4 (so focused elements are lifted to 14)."""
 import gen_runner_assets as assets
+# The game scene's UI helpers (ui, at, image, text, ref); gen_game_scene imports this file
+# in turn, but only uses it inside its functions.
+import gen_game_scene as scene
 
-WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
 PLATE = [0.05, 0.08, 0.15, 0.8]
-BLUE = [0.12, 0.53, 0.9, 1]
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 
 HAND_ORDER, FOCUS_BACKGROUND_ORDER, FOCUS_BLOCKER_ORDER, LEGACY_ORDER = 8, 3, 4, 9
 HAND_SPRITE, RIPPLE_SPRITE, ARROW_SPRITE = "Icons/TutorialHand", "Icons/TutorialRipple", "Icons/SwerveArrow"
@@ -26,25 +26,7 @@ SWERVE_POINTS = {"Left": (-240, 520), "Right": (240, 520)}
 SHIFT_BUTTON = (0, 430, 460, 240)
 
 
-def ui(name, rect=None, components=None, children=None, active=None):
-    node = {"name": name}
-    if active is not None:
-        node["active"] = active
-    node["transform"] = {"type": "RectTransform", "fields": rect if rect is not None else {}}
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    return node
-
-
-def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
-    rect = {"sizeDelta": [w, h], "anchoredPosition": [x, y]}
-    if anchor != (0.5, 0.5):
-        rect["anchorMin"] = rect["anchorMax"] = list(anchor)
-    if pivot:
-        rect["pivot"] = list(pivot)
-    return rect
+ui, at, ref, FULL, WHITE = scene.ui, scene.at, scene.ref, scene.FULL, scene.WHITE
 
 
 def point(name, x, y, anchor=(0.5, 0), rotation=None):
@@ -54,25 +36,12 @@ def point(name, x, y, anchor=(0.5, 0), rotation=None):
     return node
 
 
-def image(color, sprite=None, enabled=None, **extra):
-    fields = {"color": color, "raycastTarget": False}
-    if sprite:
-        fields["sprite"] = sprite
-        fields["preserveAspect"] = True
-    fields.update(extra)
-    component = {"type": "Image", "fields": fields}
-    if enabled is not None:
-        component["enabled"] = enabled
-    return component
+def image(color, sprite=None):
+    return scene.image(color, sprite, raycast=False)
 
 
 def label(value, size, color=WHITE):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": 4, "bold": True,
-                                       "color": color, "raycastTarget": False}}
-
-
-def ref(path):
-    return {"object": path}
+    return scene.text(value, size, color)
 
 
 # ---------------------------------------------------------------- the hand and its texts

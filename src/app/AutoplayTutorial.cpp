@@ -59,9 +59,7 @@ HandCue CurrentCue() {
         return {};
     if (dynamic_cast<const LoopingHandTutorial*>(presenter))
         return {HandGesture::Tap, HandPoint(*presenter), presenter};
-    if (const auto* drag = dynamic_cast<const UiDragTutorial*>(presenter))
-        return {HandGesture::Drag, PathStart(drag->Path(), *presenter), presenter};
-    if (const auto* drag = dynamic_cast<const WorldDragTutorial*>(presenter))
+    if (const auto* drag = dynamic_cast<const PathDragTutorial*>(presenter))
         return {HandGesture::Drag, PathStart(drag->Path(), *presenter), presenter};
     if (dynamic_cast<const SwerveTutorial*>(presenter))
         return {HandGesture::Drag, HandPoint(*presenter), presenter};

@@ -9,6 +9,7 @@
 #include "tutorial/presenters/TutorialResources.h"
 #include "tutorial/presenters/TutorialTextBehaviour.h"
 #include "tutorial/steps/GestureSteps.h"
+#include "tutorial/steps/MultiStepTutorial.h"
 #include "tutorial/steps/Sequences.h"
 #include "tutorial/steps/ShiftUpUntilEndStep.h"
 #include "tutorial/steps/SwerveTutorialTrigger.h"

@@ -29,7 +29,7 @@ using TutorialTestSupport::TutorialSession;
 class AutoplayFollowsTheHand : public ::testing::Test {
 protected:
     AutoplayFollowsTheHand() {
-        session = std::make_unique<TutorialSession>(dir.PrefsFile());
+        session = std::make_unique<TutorialSession>(dir.Path());
         session->engine.AddSystem<Brisa::App::AutoplayDriver>(Brisa::App::AutoplaySettings{});
     }
     ~AutoplayFollowsTheHand() override {

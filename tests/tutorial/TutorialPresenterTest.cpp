@@ -204,7 +204,7 @@ TEST_F(TutorialPresenters, FreeTextIsShownByItsBuilderAndHiddenAtStop) {
 // the last popup closed it goes back.
 TEST(TutorialHandOverPopups, StaysAboveThemAndComesBackHalfASecondAfter) {
     StatsTestSupport::TempDir dir;
-    TutorialTestSupport::TutorialSession session(dir.PrefsFile());
+    TutorialTestSupport::TutorialSession session(dir.Path());
     ASSERT_TRUE(session.StepUntilLevelRuns());
     auto& hand = session.Hand();
     ASSERT_EQ(hand.SortingOrder(), 8);

@@ -39,7 +39,7 @@ class TutorialSequences : public ::testing::Test {
 protected:
     void Launch() {
         session.reset();
-        session = std::make_unique<TutorialSession>(dir.PrefsFile());
+        session = std::make_unique<TutorialSession>(dir.Path());
     }
     TutorialSession& S() { return *session; }
 

@@ -3,14 +3,10 @@
 #include "app/GameBoot.h"
 #include "flow/level/LevelTestSupport.h"
 #include "navigation/CrossfadeBehaviour.h"
-#include "navigation/FrameEndActions.h"
 #include "navigation/Nav.h"
 #include "navigation/PanelManager.h"
-#include "platform/debug/DebugOptions.h"
-#include "platform/physics/Physics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -78,21 +74,10 @@ Platform::GameObject& HandTest::At(const std::string& path) {
 
 // ---- TutorialSession
 
-TutorialSession::TutorialSession(const std::filesystem::path& prefsFile)
+TutorialSession::TutorialSession(const std::filesystem::path& dataDir)
     : _previousRoot(Platform::Resources::Root()) {
     ResetStatics();
-    Brisa::App::RegisterGameComponents();
-    engine.AddSystem<Platform::PreferencesSystem>(prefsFile);
-    engine.AddSystem<Platform::EventSystem>(engine.scene());
-    Platform::Physics::Install(engine);
-    engine.AddSystem<Platform::TweenSystem>(engine.time());
-    engine.AddSystem<Platform::AudioSystem>();
-    engine.AddSystem<Platform::HapticsSystem>();
-    engine.AddSystem<Platform::DebugOptionsSystem>();
-    engine.AddSystem<Platform::PublisherSdk>();
-    engine.AddSystem<TillerNavigation::FrameEndActions>();
-    Platform::Resources::SetRoot(FixtureRoot());
-    _flow = Platform::Resources::LoadIntoScene("Scenes/TutorialFlow");
+    _flow = Brisa::App::BootGame(engine, dataDir, nullptr, FixtureRoot());
     _hand = Platform::Resources::LoadIntoScene("Scenes/Hand");
     EXPECT_NE(_flow, nullptr);
     EXPECT_NE(_hand, nullptr);

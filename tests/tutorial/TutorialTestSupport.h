@@ -5,11 +5,11 @@
 // fixture (tests/fixtures/tutorial): TutorialResources with the hand, the free-standing
 // text and the two focus screens. For the presenters and the focus kit.
 //
-// TutorialSession: one launch of the game on the tutorial fixture: the systems the game
-// boots with, the preference store on a given file, Scenes/TutorialFlow (the level loop and
-// the tutorial sequences) and Scenes/Hand loaded into one scene, and every static of the
-// game forgotten before and after, as between two launches of the app. Two sessions on one
-// file are a restart of the game.
+// TutorialSession: one launch of the game on the tutorial fixture, booted as the game boots
+// (its Scenes/Game holds the level loop and the tutorial sequences) on a given data
+// directory, with Scenes/Hand loaded beside it, and every static of the game forgotten
+// before and after, as between two launches of the app. Two sessions on one directory are
+// a restart of the game.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ private:
 
 class TutorialSession {
 public:
-    explicit TutorialSession(const std::filesystem::path& prefsFile);
+    explicit TutorialSession(const std::filesystem::path& dataDir);
     ~TutorialSession();
     TutorialSession(const TutorialSession&) = delete;
     TutorialSession& operator=(const TutorialSession&) = delete;

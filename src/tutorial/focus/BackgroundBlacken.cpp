@@ -4,16 +4,15 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "tutorial/focus/ScreenDimmer.h"
 
 namespace Brisa::Tutorial {
 
 void BackgroundBlacken::Enable(float alphaValue, bool play, std::function<void()> onComplete) {
-    _enable.Invoke(alphaValue, play, std::move(onComplete));
+    _lists.enable.Invoke(alphaValue, play, std::move(onComplete));
 }
 
 void BackgroundBlacken::Disable(bool play, std::function<void()> onComplete) {
-    _disable.Invoke(play, std::move(onComplete));
+    _lists.disable.Invoke(play, std::move(onComplete));
 }
 
 void BackgroundBlacken::SetSortOrder(int order) {
@@ -21,7 +20,7 @@ void BackgroundBlacken::SetSortOrder(int order) {
 }
 
 void BackgroundBlacken::Dispose() {
-    _dispose.Invoke();
+    _lists.dispose.Invoke();
 }
 
 void BackgroundBlacken::OnPointerClick(Platform::PointerEventData&) {
@@ -36,31 +35,18 @@ void BackgroundBlacken::Awake() {
     if (!_image)
         _image = GetComponent<Platform::Image>();
     _defaultSortOrder = _canvas ? _canvas->sortingOrder() : 0;
-    _onEnable =
-        Subscription::To(_enable, [this](float alpha, bool play, std::function<void()> onComplete) {
-            if (_image)
-                ScreenDimmer::Enable(*_image, alpha, play, std::move(onComplete));
-        });
-    _onDisable = Subscription::To(_disable, [this](bool play, std::function<void()> onComplete) {
-        if (_image)
-            ScreenDimmer::Disable(*_image, play, std::move(onComplete));
+    _listener.Listen(_lists, _image.Get(), [this] {
+        if (_canvas)
+            _canvas->SetSortingOrder(_defaultSortOrder);
     });
     _onSetSortOrder = Subscription::To(_setSortOrder, [this](int order) {
         if (_canvas)
             _canvas->SetSortingOrder(order);
     });
-    _onDispose = Subscription::To(_dispose, [this] {
-        if (_image)
-            ScreenDimmer::HideNow(*_image);
-        if (_canvas)
-            _canvas->SetSortingOrder(_defaultSortOrder);
-    });
 }
 
 void BackgroundBlacken::OnDestroy() {
-    _onEnable.Reset();
-    _onDisable.Reset();
-    _onDispose.Reset();
+    _listener.Reset();
     _onSetSortOrder.Reset();
 }
 

@@ -4,7 +4,7 @@
 //
 // Driven like the input blocker, through static operations that reach every live
 // instance (nothing happens with none):
-//   Enable(alpha, play, onComplete), Disable(play, onComplete)   as InputBlocker's
+//   Enable(alpha, play, onComplete), Disable(play, onComplete)   those of ScreenDimmer.h
 //   SetSortOrder(order)   every instance's canvas takes the order
 //   Dispose()             fades stopped, off at once, alpha 0, canvas back to the order it
 //                         had when the instance was created
@@ -21,6 +21,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 #include "tutorial/Subscription.h"
+#include "tutorial/focus/ScreenDimmer.h"
 
 namespace Brisa::Tutorial {
 
@@ -45,17 +46,13 @@ public:
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 private:
-    static inline TillerUtils::Event<float, bool, std::function<void()>> _enable;
-    static inline TillerUtils::Event<bool, std::function<void()>> _disable;
-    static inline TillerUtils::Event<> _dispose;
+    static inline ScreenDimmer::Lists _lists;
     static inline TillerUtils::Event<int> _setSortOrder;
 
     Platform::Ref<Platform::Canvas> _canvas;
     Platform::Ref<Platform::Image> _image;
     int _defaultSortOrder = 0;
-    Subscription _onEnable;
-    Subscription _onDisable;
-    Subscription _onDispose;
+    ScreenDimmer::Listener _listener;
     Subscription _onSetSortOrder;
 };
 

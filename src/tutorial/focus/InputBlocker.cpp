@@ -4,20 +4,19 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "tutorial/focus/ScreenDimmer.h"
 
 namespace Brisa::Tutorial {
 
 void InputBlocker::Enable(float alphaValue, bool play, std::function<void()> onComplete) {
-    _enable.Invoke(alphaValue, play, std::move(onComplete));
+    _lists.enable.Invoke(alphaValue, play, std::move(onComplete));
 }
 
 void InputBlocker::Disable(bool play, std::function<void()> onComplete) {
-    _disable.Invoke(play, std::move(onComplete));
+    _lists.disable.Invoke(play, std::move(onComplete));
 }
 
 void InputBlocker::Dispose() {
-    _dispose.Invoke();
+    _lists.dispose.Invoke();
 }
 
 int InputBlocker::InputEnabledOrder() {
@@ -30,25 +29,11 @@ void InputBlocker::Awake() {
         _image = GetComponent<Platform::Image>();
     if (auto* canvas = GetComponentInParent<Platform::Canvas>())
         _canvas = canvas;
-    _onEnable =
-        Subscription::To(_enable, [this](float alpha, bool play, std::function<void()> onComplete) {
-            if (_image)
-                ScreenDimmer::Enable(*_image, alpha, play, std::move(onComplete));
-        });
-    _onDisable = Subscription::To(_disable, [this](bool play, std::function<void()> onComplete) {
-        if (_image)
-            ScreenDimmer::Disable(*_image, play, std::move(onComplete));
-    });
-    _onDispose = Subscription::To(_dispose, [this] {
-        if (_image)
-            ScreenDimmer::HideNow(*_image);
-    });
+    _listener.Listen(_lists, _image.Get());
 }
 
 void InputBlocker::OnDestroy() {
-    _onEnable.Reset();
-    _onDisable.Reset();
-    _onDispose.Reset();
+    _listener.Reset();
 }
 
 void InputBlocker::Reflect(Platform::FieldVisitor& visitor) {

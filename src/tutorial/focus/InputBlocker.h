@@ -4,13 +4,8 @@
 // SortingOrderUtility) stay usable.
 //
 // It is driven through static operations that reach every live blocker, so callers never
-// hold one; with none alive they do nothing.
-//   Enable(alpha, play, onComplete)  image on; `play` fades it to `alpha` over 0.4 s (real
-//                                    time) and then runs onComplete, otherwise the alpha is
-//                                    set at once (and onComplete is not run).
-//   Disable(play, onComplete)        `play` fades to 0, then the image goes off and
-//                                    onComplete runs; otherwise off at once.
-//   Dispose()                        fades stopped, off at once, alpha 0.
+// hold one; with none alive they do nothing. Enable, Disable and Dispose are those of
+// ScreenDimmer.h.
 // InputEnabledOrder is the order given to lifted elements: 10 above the canvas of the
 // blocker created last (10 when there is none).
 //
@@ -23,7 +18,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "tutorial/Subscription.h"
+#include "tutorial/focus/ScreenDimmer.h"
 
 namespace Brisa::Tutorial {
 
@@ -43,15 +38,11 @@ public:
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 private:
-    static inline TillerUtils::Event<float, bool, std::function<void()>> _enable;
-    static inline TillerUtils::Event<bool, std::function<void()>> _disable;
-    static inline TillerUtils::Event<> _dispose;
+    static inline ScreenDimmer::Lists _lists;
     static inline Platform::Ref<Platform::Canvas> _canvas;
 
     Platform::Ref<Platform::Image> _image;
-    Subscription _onEnable;
-    Subscription _onDisable;
-    Subscription _onDispose;
+    ScreenDimmer::Listener _listener;
 };
 
 }  // namespace Brisa::Tutorial

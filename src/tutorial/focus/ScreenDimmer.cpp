@@ -23,8 +23,6 @@ Platform::TweenHandle FadeTo(Platform::Image& image, float alpha) {
         .SetUpdate(true);
 }
 
-}  // namespace
-
 void Enable(Platform::Image& image, float alpha, bool play, std::function<void()> onComplete) {
     image.SetEnabled(true);
     Platform::Tween::Kill(image);
@@ -57,6 +55,34 @@ void HideNow(Platform::Image& image) {
     Platform::Tween::Kill(image);
     image.SetEnabled(false);
     SetAlpha(image, 0.0f);
+}
+
+}  // namespace
+
+void Listener::Listen(Lists& lists, Platform::Image* image, std::function<void()> onDispose) {
+    _image = image;
+    _onDispose = std::move(onDispose);
+    _enable = Subscription::To(lists.enable,
+                               [this](float alpha, bool play, std::function<void()> onComplete) {
+                                   if (_image)
+                                       Enable(*_image, alpha, play, std::move(onComplete));
+                               });
+    _disable = Subscription::To(lists.disable, [this](bool play, std::function<void()> onComplete) {
+        if (_image)
+            Disable(*_image, play, std::move(onComplete));
+    });
+    _dispose = Subscription::To(lists.dispose, [this] {
+        if (_image)
+            HideNow(*_image);
+        if (_onDispose)
+            _onDispose();
+    });
+}
+
+void Listener::Reset() {
+    _enable.Reset();
+    _disable.Reset();
+    _dispose.Reset();
 }
 
 }  // namespace Brisa::Tutorial::ScreenDimmer

@@ -36,45 +36,43 @@ void StopRoutine(const char* key) {
 
 }  // namespace
 
-// ---- UiDragTutorial
+// ---- the drag loop
 
-UiDragTutorial::UiDragTutorial(std::vector<Platform::Vector3> uiPath)
-    : _uiPath(std::move(uiPath)) {}
-
-void UiDragTutorial::OnPlay() {
+void PathDragTutorial::OnPlay() {
     _playing = true;
-    CoroutineController::StartCoroutine(Drag(SharedAs<UiDragTutorial>()), RoutineKey);
+    CoroutineController::StartCoroutine(Drag(SharedAs<PathDragTutorial>()), RoutineKey);
 }
 
-void UiDragTutorial::OnStop() {
+void PathDragTutorial::OnStop() {
     _playing = false;
     StopRoutine(RoutineKey);
 }
 
 // Each wait also ends when the presenter stops, so the routine never waits on a killed
 // animation.
-Platform::Routine UiDragTutorial::Drag(std::shared_ptr<UiDragTutorial> self) {
-    UiDragTutorial* presenter = self.get();
-    const std::weak_ptr<UiDragTutorial> weak = self;
+Platform::Routine PathDragTutorial::Drag(std::shared_ptr<PathDragTutorial> self) {
+    PathDragTutorial* presenter = self.get();
+    const std::weak_ptr<PathDragTutorial> weak = self;
     while (presenter->_playing) {
+        presenter->RefreshPath();
         TutorialHandBehaviour* hand = presenter->hand();
-        if (!hand || presenter->_uiPath.empty()) {
+        if (!hand || presenter->_path.empty()) {
             co_yield Platform::WaitUntil{[presenter] { return !presenter->_playing; }};
             break;
         }
         const int ended = presenter->_cyclesEnded;
-        hand->SetUiPosition(presenter->_uiPath.front());
+        hand->SetUiPosition(presenter->_path.front());
         hand->Show(true);
         hand->DoPointerDown([weak, hand] {
             auto alive = weak.lock();
             if (!alive || !alive->_playing)
                 return;
-            MoveAlong(*hand, alive->_uiPath, Speed).OnComplete([weak, hand] {
-                hand->Hide(false);
-                hand->DoPointerUp([weak] {
-                    if (auto done = weak.lock())
-                        ++done->_cyclesEnded;
-                });
+            MoveAlong(*hand, alive->_path, alive->_speed).OnComplete([weak, hand] {
+                if (auto moved = weak.lock())
+                    moved->FinishCycle(*hand, [weak] {
+                        if (auto done = weak.lock())
+                            ++done->_cyclesEnded;
+                    });
             });
         });
         co_yield Platform::WaitUntil{
@@ -82,75 +80,57 @@ Platform::Routine UiDragTutorial::Drag(std::shared_ptr<UiDragTutorial> self) {
     }
 }
 
+// ---- UiDragTutorial
+
+UiDragTutorial::UiDragTutorial(std::vector<Platform::Vector3> uiPath) : PathDragTutorial(Speed) {
+    _path = std::move(uiPath);
+}
+
+void UiDragTutorial::FinishCycle(TutorialHandBehaviour& hand, std::function<void()> cycleEnded) {
+    hand.Hide(false);
+    hand.DoPointerUp(std::move(cycleEnded));
+}
+
 // ---- WorldDragTutorial
 
-WorldDragTutorial::WorldDragTutorial(const std::vector<Platform::Vector3>& worldPath) {
+WorldDragTutorial::WorldDragTutorial(const std::vector<Platform::Vector3>& worldPath)
+    : PathDragTutorial(Speed) {
     TutorialHandBehaviour* shared = hand();
     for (const Platform::Vector3& point : worldPath)
-        _uiPositionPath.push_back(shared ? shared->ToScreenPoint(point) : point);
+        _path.push_back(shared ? shared->ToScreenPoint(point) : point);
     if (shared && !worldPath.empty())
         shared->SetWorldPosition(worldPath.front());
 }
 
 WorldDragTutorial::WorldDragTutorial(std::vector<Platform::Ref<Platform::Transform>> worldPath)
-    : _worldPointPath(std::move(worldPath)), _fromTransforms(true) {
-    ProjectTransforms();
+    : PathDragTutorial(Speed), _worldPointPath(std::move(worldPath)), _fromTransforms(true) {
+    RefreshPath();
     TutorialHandBehaviour* shared = hand();
     if (shared && !_worldPointPath.empty() && _worldPointPath.front())
         shared->SetWorldPosition(_worldPointPath.front()->position());
 }
 
-void WorldDragTutorial::ProjectTransforms() {
+// Built from transforms, the path follows them: a transform that is gone counts as the
+// zero point.
+void WorldDragTutorial::RefreshPath() {
+    if (!_fromTransforms)
+        return;
     TutorialHandBehaviour* shared = hand();
-    _uiPositionPath.clear();
+    _path.clear();
     for (const Platform::Ref<Platform::Transform>& point : _worldPointPath) {
         if (!point)
-            _uiPositionPath.push_back(Platform::Vector3(0.0f));
+            _path.push_back(Platform::Vector3(0.0f));
         else
-            _uiPositionPath.push_back(shared ? shared->ToScreenPoint(point->position())
-                                             : point->position());
+            _path.push_back(shared ? shared->ToScreenPoint(point->position()) : point->position());
     }
 }
 
-void WorldDragTutorial::OnPlay() {
-    _playing = true;
-    CoroutineController::StartCoroutine(Drag(SharedAs<WorldDragTutorial>()), RoutineKey);
-}
-
-void WorldDragTutorial::OnStop() {
-    _playing = false;
-    StopRoutine(RoutineKey);
-}
-
-Platform::Routine WorldDragTutorial::Drag(std::shared_ptr<WorldDragTutorial> self) {
-    WorldDragTutorial* presenter = self.get();
-    const std::weak_ptr<WorldDragTutorial> weak = self;
-    while (presenter->_playing) {
-        if (presenter->_fromTransforms)
-            presenter->ProjectTransforms();
-        TutorialHandBehaviour* hand = presenter->hand();
-        if (!hand || presenter->_uiPositionPath.empty()) {
-            co_yield Platform::WaitUntil{[presenter] { return !presenter->_playing; }};
-            break;
-        }
-        const int ended = presenter->_cyclesEnded;
-        hand->SetUiPosition(presenter->_uiPositionPath.front());
-        hand->Show(true);
-        hand->DoPointerDown([weak, hand] {
-            auto alive = weak.lock();
-            if (!alive || !alive->_playing)
-                return;
-            MoveAlong(*hand, alive->_uiPositionPath, Speed).OnComplete([weak, hand] {
-                hand->DoPointerUp([weak, hand] {
-                    hand->Hide(true);
-                    if (auto done = weak.lock())
-                        ++done->_cyclesEnded;
-                });
-            });
-        });
-        co_yield Platform::WaitUntil{
-            [presenter, ended] { return presenter->_cyclesEnded > ended || !presenter->_playing; }};
-    }
+void WorldDragTutorial::FinishCycle(TutorialHandBehaviour& hand, std::function<void()> cycleEnded) {
+    TutorialHandBehaviour* shared = &hand;
+    hand.DoPointerUp([shared, cycleEnded = std::move(cycleEnded)] {
+        shared->Hide(true);
+        cycleEnded();
+    });
 }
 
 // ---- SwerveTutorial

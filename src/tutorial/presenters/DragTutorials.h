@@ -17,6 +17,7 @@
 // OnStop ends the routine (or kills the move). Only one drag routine runs at a time: the
 // runner refuses a second start of "DragRoutine" while one runs.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,50 +30,62 @@
 
 namespace Brisa::Tutorial {
 
-class UiDragTutorial : public TutorialBase {
+// The drag loop both drag presenters share: at each cycle the hand appears at once at the
+// path's first point, presses, travels the path at the presenter's speed, and ends the
+// cycle as the presenter says.
+class PathDragTutorial : public TutorialBase {
 public:
     static constexpr const char* RoutineKey = "DragRoutine";
-    static constexpr float Speed = 200.0f;
 
-    explicit UiDragTutorial(std::vector<Platform::Vector3> uiPath);
-
-    const std::vector<Platform::Vector3>& Path() const { return _uiPath; }
+    // The screen points of the latest cycle.
+    const std::vector<Platform::Vector3>& Path() const { return _path; }
 
 protected:
+    explicit PathDragTutorial(float speed) : _speed(speed) {}
+
     void OnPlay() override;
     void OnStop() override;
+    // Before each cycle: where the path lies now.
+    virtual void RefreshPath() {}
+    // At the end of the path; `cycleEnded` must be called when the cycle is over.
+    virtual void FinishCycle(TutorialHandBehaviour& hand, std::function<void()> cycleEnded) = 0;
+
+    std::vector<Platform::Vector3> _path;
 
 private:
-    static Platform::Routine Drag(std::shared_ptr<UiDragTutorial> self);
+    static Platform::Routine Drag(std::shared_ptr<PathDragTutorial> self);
 
-    std::vector<Platform::Vector3> _uiPath;
+    float _speed;
     bool _playing = false;
     int _cyclesEnded = 0;
 };
 
-class WorldDragTutorial : public TutorialBase {
+class UiDragTutorial : public PathDragTutorial {
 public:
-    static constexpr const char* RoutineKey = "DragRoutine";
+    static constexpr float Speed = 200.0f;
+
+    explicit UiDragTutorial(std::vector<Platform::Vector3> uiPath);
+
+protected:
+    // Fades out while releasing; the release ends the cycle.
+    void FinishCycle(TutorialHandBehaviour& hand, std::function<void()> cycleEnded) override;
+};
+
+class WorldDragTutorial : public PathDragTutorial {
+public:
     static constexpr float Speed = 300.0f;
 
     explicit WorldDragTutorial(const std::vector<Platform::Vector3>& worldPath);
     explicit WorldDragTutorial(std::vector<Platform::Ref<Platform::Transform>> worldPath);
 
-    const std::vector<Platform::Vector3>& Path() const { return _uiPositionPath; }
-
 protected:
-    void OnPlay() override;
-    void OnStop() override;
+    void RefreshPath() override;
+    // Releases, then hides at once; that ends the cycle.
+    void FinishCycle(TutorialHandBehaviour& hand, std::function<void()> cycleEnded) override;
 
 private:
-    static Platform::Routine Drag(std::shared_ptr<WorldDragTutorial> self);
-    void ProjectTransforms();
-
-    std::vector<Platform::Vector3> _uiPositionPath;
     std::vector<Platform::Ref<Platform::Transform>> _worldPointPath;
     bool _fromTransforms = false;
-    bool _playing = false;
-    int _cyclesEnded = 0;
 };
 
 class SwerveTutorial : public TutorialBase {

@@ -26,11 +26,6 @@ void DragGestureStep::Dispose() {
     StopPresenter();
 }
 
-void DragGestureStep::StopPresenter() {
-    if (auto tutorial = std::exchange(_tutorial, nullptr))
-        tutorial->Stop();
-}
-
 // ---- MoveWithJoystickStep
 
 // The path is taken afresh at every start, so a step started again does not repeat it.

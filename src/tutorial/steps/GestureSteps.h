@@ -13,7 +13,6 @@
 // Editor fields: MoveWithJoystickStep "_handPathTransforms"; SwerveStep
 // "_leftPointTransform", "_rightPointTransform", "_arrow".
 
-#include <memory>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -21,27 +20,21 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
 #include "tutorial/Subscription.h"
-#include "tutorial/presenters/ITutorial.h"
-#include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/PresenterStep.h"
 
 namespace Brisa::Tutorial {
 
 // A step that shows a presenter until the first drag begins.
-class DragGestureStep : public TutorialStep {
+class DragGestureStep : public PresenterStep {
 public:
     void Dispose() override;
-    const std::shared_ptr<ITutorial>& Presenter() const { return _tutorial; }
 
 protected:
     // Listens for the first drag; the presenter is shown by the concrete step.
     void ListenForDrag();
     void OnComplete() override;
 
-    std::shared_ptr<ITutorial> _tutorial;
-
 private:
-    void StopPresenter();
-
     Subscription _dragBegin;
 };
 

@@ -58,11 +58,6 @@ void ShiftUpUntilEndStep::LetGoOfRace() {
     RestoreTimeScale();
 }
 
-void ShiftUpUntilEndStep::StopPresenter() {
-    if (auto tutorial = std::exchange(_tutorial, nullptr))
-        tutorial->Stop();
-}
-
 // Only the freeze this step made is undone; a time scale set by anything else stays.
 void ShiftUpUntilEndStep::RestoreTimeScale() {
     if (!_frozeTime)

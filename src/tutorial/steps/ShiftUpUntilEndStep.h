@@ -14,22 +14,18 @@
 //
 // Editor fields: "_clickPosition" (a UI rectangle; its position is where the hand taps).
 
-#include <memory>
-
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "tutorial/Subscription.h"
-#include "tutorial/presenters/ITutorial.h"
-#include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/PresenterStep.h"
 
 namespace Brisa::Tutorial {
 
-class ShiftUpUntilEndStep : public TutorialStep {
+class ShiftUpUntilEndStep : public PresenterStep {
 public:
     static constexpr const char* HandText = "Click to Shift Up";
 
     bool IsFreezingTime() const { return _frozeTime; }
-    const std::shared_ptr<ITutorial>& Presenter() const { return _tutorial; }
     void SetClickPosition(Platform::RectTransform* rect) { _clickPosition = rect; }
 
     void Dispose() override;
@@ -44,10 +40,8 @@ private:
     void OnShiftedUp();
     void LetGoOfRace();
     void RestoreTimeScale();
-    void StopPresenter();
 
     Platform::Ref<Platform::RectTransform> _clickPosition;
-    std::shared_ptr<ITutorial> _tutorial;
     bool _frozeTime = false;
     Subscription _raceCompleted;
     Subscription _reachedMaxGear;

@@ -95,48 +95,22 @@ void TutorialSequence::OnScreenClosed() {
 }
 
 bool TutorialSequence::StartNextStep() {
-    if (_activeStep)
-        std::erase(_stepQueue, _activeStep);
-    CompleteActiveStep();
-    std::erase_if(_stepQueue, [](const auto& step) { return !step; });
-    if (_stepQueue.empty())
-        return false;
-    StartStep(*_stepQueue.front());
-    return true;
+    return _runner.StartNext(
+        [this] { OnStepCompleted(); }, [this](TutorialStep& step) { OnStepStarting(step); },
+        [this](TutorialStep& step) { Log(Trace("Step Completed: ", step.Name())); });
 }
 
-void TutorialSequence::StartStep(TutorialStep& step) {
-    _activeStep = &step;
-    _stepToken = step.Completed.Add([this] { OnStepCompleted(); });
+void TutorialSequence::OnStepStarting(TutorialStep& step) {
     const auto at = std::find(_steps.begin(), _steps.end(), Platform::Ref<TutorialStep>(&step));
     if (_data)
         _data->ActiveStepIndex = at == _steps.end() ? -1 : static_cast<int>(at - _steps.begin());
     Log(Trace("Step started: ", step.Name()));
     // Every start begins from a fresh step: a multi-step builds its queue here.
     step.Initialize();
-    step.Start();
-}
-
-void TutorialSequence::CompleteActiveStep() {
-    TutorialStep* active = _activeStep.Get();
-    if (!active)
-        return;
-    DropStepObserver();
-    if (active->IsStarted())
-        active->Complete();
-    active->Dispose();
-    Log(Trace("Step Completed: ", active->Name()));
-    _activeStep.Reset();
-}
-
-void TutorialSequence::DropStepObserver() {
-    if (TutorialStep* active = _activeStep.Get())
-        active->Completed.Remove(_stepToken);
-    _stepToken = 0;
 }
 
 void TutorialSequence::OnStepCompleted() {
-    DropStepObserver();
+    _runner.DropObserver();
     if (StartNextStep())
         StepCompleted.Invoke();
     else
@@ -153,13 +127,15 @@ void TutorialSequence::Complete() {
 }
 
 void TutorialSequence::Cancel() {
-    if (TutorialStep* active = _activeStep.Get()) {
+    if (TutorialStep* active = _runner.Active()) {
         active->Cancel();
-        DropStepObserver();
-        if (std::find(_stepQueue.begin(), _stepQueue.end(), _activeStep) == _stepQueue.end())
-            _stepQueue.push_back(_activeStep);
+        _runner.DropObserver();
+        StepRunner::Steps& queue = _runner.Queue();
+        const Platform::Ref<TutorialStep> cancelled(active);
+        if (std::find(queue.begin(), queue.end(), cancelled) == queue.end())
+            queue.push_back(cancelled);
     }
-    _activeStep.Reset();
+    _runner.ForgetActive();
     _isActive = false;
 }
 
@@ -168,22 +144,17 @@ void TutorialSequence::Dispose() {
         return;
     _isInitialized = false;
     _isActive = false;
-    for (const auto& step : _stepQueue) {
-        if (step)
-            step->Dispose();
-    }
-    DropStepObserver();
-    _activeStep.Reset();
-    _stepQueue.clear();
+    _runner.DisposeAll();
     _popupsClosed.Reset();
     _overlayClosed.Reset();
     OnDispose();
 }
 
 void TutorialSequence::PopulateSkippedSteps(int index) {
-    _stepQueue.clear();
+    StepRunner::Steps& queue = _runner.Queue();
+    queue.clear();
     for (std::size_t i = static_cast<std::size_t>(std::max(index, 0)); i < _steps.size(); ++i)
-        _stepQueue.push_back(_steps[i]);
+        queue.push_back(_steps[i]);
 }
 
 std::vector<Platform::Ref<TutorialStep>> TutorialSequence::TakeSteps(int count) const {

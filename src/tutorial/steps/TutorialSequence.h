@@ -47,6 +47,7 @@
 #include "platform/core/Object.h"
 #include "stats/TutorialSaveData.h"
 #include "tutorial/Subscription.h"
+#include "tutorial/steps/StepRunner.h"
 #include "tutorial/steps/TutorialStep.h"
 
 namespace Brisa::Tutorial {
@@ -60,9 +61,9 @@ public:
     TutorialSequenceType Id() const { return _id; }
     bool IsActive() const { return _isActive; }
     bool IsCompleted() const { return _data && _data->IsCompleted; }
-    TutorialStep* ActiveStep() const { return _activeStep.Get(); }
+    TutorialStep* ActiveStep() const { return _runner.Active(); }
     const std::vector<Platform::Ref<TutorialStep>>& Steps() const { return _steps; }
-    const std::vector<Platform::Ref<TutorialStep>>& StepQueue() const { return _stepQueue; }
+    const std::vector<Platform::Ref<TutorialStep>>& StepQueue() const { return _runner.Queue(); }
     // Waiting for a popup or overlay to close.
     bool IsWaitingForScreens() const {
         return _popupsClosed.IsActive() || _overlayClosed.IsActive();
@@ -98,10 +99,8 @@ protected:
 
 private:
     bool StartNextStep();
-    void StartStep(TutorialStep& step);
-    void CompleteActiveStep();
+    void OnStepStarting(TutorialStep& step);
     void OnStepCompleted();
-    void DropStepObserver();
     void WaitForScreens(bool overlayShown);
     void OnScreenClosed();
     std::string Trace(const char* what, const std::string& detail) const;
@@ -109,15 +108,13 @@ private:
     TutorialSequenceType _id = TutorialSequenceType::Invalid;
     std::vector<Platform::Ref<TutorialStep>> _steps;
     bool _isActive = false;
-    Platform::Ref<TutorialStep> _activeStep;
-    std::vector<Platform::Ref<TutorialStep>> _stepQueue;
+    StepRunner _runner;
     bool _isInitialized = false;
     TutorialSequenceData* _data = nullptr;
     int _activeStepIndex = 0;
     std::unique_ptr<TillerLog::TilLog> _logger;
     Platform::Ref<TillerNavigation::OverlayView> _levelUpOverlay;
     Platform::Ref<TillerNavigation::PopupView> _levelUpPopup;
-    TillerUtils::EventToken _stepToken = 0;
     Subscription _popupsClosed;
     Subscription _overlayClosed;
 };

@@ -12,14 +12,8 @@
 //   Dispose()    IsStarted false (steps add the release of what they hold); Cancel()
 //                disposes.
 //   Name()       the step's class name ("SwerveStep") unless a step says otherwise.
-//
-// MultiStepTutorial: a step made of sub-steps, run one after another; it completes when
-// its last sub-step has. Initialize queues the sub-steps in list order and initializes
-// them; disposing drops the running sub-step's observer and disposes the queued ones.
-// Editor fields: "_subSteps" (sub-step components).
 
 #include <string>
-#include <vector>
 
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
@@ -57,32 +51,6 @@ protected:
     virtual void OnComplete() = 0;
 
     bool _isStarted = false;
-};
-
-class MultiStepTutorial : public TutorialStep {
-public:
-    void Initialize() override;
-    void Dispose() override;
-    void Release() override;
-
-    TutorialStep* ActiveStep() const { return _activeStep.Get(); }
-    void Reflect(Platform::FieldVisitor& visitor) override;
-
-protected:
-    void OnStart() override { StartNextStep(); }
-    void OnComplete() override {}
-    virtual void OnSubStepCompleted();
-
-private:
-    bool StartNextStep();
-    void StartSubStep(TutorialStep& step);
-    void CompleteActiveStep();
-    void DropSubStepObserver();
-
-    std::vector<Platform::Ref<TutorialStep>> _subSteps;
-    std::vector<Platform::Ref<TutorialStep>> _stepQueue;
-    Platform::Ref<TutorialStep> _activeStep;
-    TillerUtils::EventToken _subStepToken = 0;
 };
 
 }  // namespace Brisa::Tutorial
