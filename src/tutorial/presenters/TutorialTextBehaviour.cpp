@@ -65,7 +65,9 @@ void TutorialTextBehaviour::Awake() {
 }
 
 void TutorialTextBehaviour::LateUpdate() {
-    transform().SetRotation(Platform::Mathf::Euler(0.0f, 0.0f, 0.0f));
+    const Platform::Quaternion upright = Platform::Mathf::Euler(0.0f, 0.0f, 0.0f);
+    if (transform().rotation() != upright)
+        transform().SetRotation(upright);
 }
 
 void TutorialTextBehaviour::Reflect(Platform::FieldVisitor& visitor) {
