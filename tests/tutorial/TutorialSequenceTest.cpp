@@ -329,6 +329,8 @@ TEST_P(FrozenRaceLeft, GivesTheTimeScaleBack) {
     EXPECT_FALSE(IsActive(kDragRace));
     EXPECT_FALSE(ActivePresenter<Brisa::Tutorial::UiTapTutorial>());
     EXPECT_FALSE(S().StoredRecord().IsSequenceCompleted(kDragRace));
+    ShiftController::ReachedPerfectPercentage.Invoke();
+    EXPECT_EQ(Platform::Time::TimeScale(), 1.0f) << "a step that went away freezes no race";
 }
 
 INSTANTIATE_TEST_SUITE_P(
