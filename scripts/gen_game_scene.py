@@ -12,6 +12,7 @@ import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_runner_assets as assets  # noqa: E402  (shared JSON and PNG writers)
 import gen_drag_assets as drag  # noqa: E402  (the drag levels and drag-car models)
+import gen_tutorial_scene as tutorial  # noqa: E402
 
 RUNNER_LEVELS = ["Avenue", "Harbor", "Canyon", "Forest", "Summit"]
 CAR_MODELS, WEAPON_MODELS = 10, 5
@@ -667,7 +668,8 @@ def main():
     if len(sys.argv) > 1:
         assets.ROOT = sys.argv[1]
     write_ui_icons()
-    scene = {"name": "Game", "children": managers() + canvases() + world()}
+    tutorial.write_sprites()
+    scene = {"name": "Game", "children": managers() + canvases() + tutorial.scene_objects() + world()}
     assets.write("Scenes/Game.json", scene, NOTE)
 
 

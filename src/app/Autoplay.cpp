@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/AutoplayTutorial.h"
 #include "flow/input/InputController.h"
 #include "flow/level/GameOverPanelParams.h"
 #include "flow/level/LevelBehaviour.h"
@@ -29,6 +30,9 @@ using TillerNavigation::Nav;
 
 constexpr int kPointerId = 0;
 constexpr float kEdgeMargin = 60.0f;
+// How far a finger answering a tutorial drag hand moves: past the 10-pixel drag threshold.
+constexpr float kHandDragPixels = 12.0f;
+constexpr float kHandSwipePixels = 40.0f;
 
 const char* UpgradeName(Game::UpgradeType type) {
     switch (type) {
@@ -137,8 +141,10 @@ AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
     if (!panel)
         return {};
     if (panels->CompareActiveContentType(LevelController::InGamePanelType)) {
-        Target transition = TransitionTarget();
-        return transition.IsSet() ? transition : CatcherTap();
+        if (Target transition = TransitionTarget(); transition.IsSet())
+            return transition;
+        Target hand = TutorialHandTarget();
+        return hand.IsSet() ? hand : CatcherTap();
     }
     if (_hasFinishingLevel)
         return {};  // the game over panel took its one press; the next level is on its way
@@ -208,6 +214,54 @@ AutoplayDriver::Target AutoplayDriver::CatcherPoint() const {
     return {};
 }
 
+// Outside runner levels: the hand's gesture where the hand shows it.
+AutoplayDriver::Target AutoplayDriver::TutorialHandTarget() const {
+    const AutoplayTutorial::HandCue cue = AutoplayTutorial::CurrentCue();
+    if (cue.gesture == AutoplayTutorial::HandGesture::None || !RunningLevel() ||
+        !Game::InputController::instance()->IsActive() ||
+        Runner::ObserveTrack(Platform::Engine::Current().scene()).hasPlayer)
+        return {};
+    const AutoplayTutorial::PressPoint press = AutoplayTutorial::PressTarget(cue.point);
+    if (!press.object)
+        return {};
+    Target target{press.object, press.object->GetComponentInParent<Platform::Button>(),
+                  press.point};
+    target.isDrag = cue.gesture == AutoplayTutorial::HandGesture::Drag;
+    if (target.isDrag)
+        target.button.Reset();
+    return target;
+}
+
+// In a runner level the finger is held: a drag hand is answered by moving it until a drag
+// begins. A drag that began before the hand appeared does not count (the hand waits for a
+// new one), so the finger is lifted and put down again first.
+bool AutoplayDriver::AnswerTutorialDrag() {
+    if (AutoplayTutorial::CurrentCue().gesture != AutoplayTutorial::HandGesture::Drag)
+        return false;
+    const Platform::PointerEventData* pointer =
+        Platform::EventSystem::Current()->FindPointer(kPointerId);
+    if (!pointer)
+        return true;  // the press is on its way
+    if (pointer->dragging) {
+        LiftFinger();
+        _finger.pressAgain = true;
+        return true;
+    }
+    const float towardsMiddle =
+        _finger.point.x < Platform::Screen::size().x * 0.5f ? kHandDragPixels : -kHandDragPixels;
+    _finger.point.x += towardsMiddle;
+    Platform::EventSystem::Current()->PointerMove(kPointerId, _finger.point);
+    return true;
+}
+
+void AutoplayDriver::SwipeAt(const Platform::Vector2& point) {
+    Platform::EventSystem* events = Platform::EventSystem::Current();
+    const Platform::Vector2 end{point.x + kHandSwipePixels, point.y};
+    events->PointerDown(kPointerId, point);
+    events->PointerMove(kPointerId, end);
+    events->PointerUp(kPointerId, end);
+}
+
 Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
     TillerNavigation::PopupManager* popups = Nav::Popup();
     TillerNavigation::PanelManager* panels = Nav::Panel();
@@ -241,6 +295,8 @@ bool AutoplayDriver::SteerRunnerLevel() {
         PutFingerDown(Platform::Vector2{Platform::Screen::size().x * 0.5f, _finger.point.y});
         return true;
     }
+    if (AnswerTutorialDrag())
+        return true;
     const float step = RunnerPilot::NextStep(seen);
     if (step == 0)
         return true;
@@ -292,6 +348,10 @@ void AutoplayDriver::Act(const Target& target) {
         _tappedLevel = levels ? levels->CurrentLevel() : nullptr;
         if (Runner::ObserveTrack(Platform::Engine::Current().scene()).hasPlayer) {
             PutFingerDown(target.point);
+            return;
+        }
+        if (target.isDrag) {
+            SwipeAt(target.point);
             return;
         }
     }

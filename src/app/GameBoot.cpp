@@ -29,6 +29,7 @@
 #include "platform/ui/Ui.h"
 #include "progression/RegisterProgressionComponents.h"
 #include "runner/RegisterRunnerComponents.h"
+#include "tutorial/RegisterTutorialComponents.h"
 
 namespace Brisa::App {
 namespace {
@@ -85,6 +86,7 @@ void RegisterGameComponents() {
     Game::RegisterProgressionComponents();
     Runner::RegisterRunnerComponents();
     Game::RegisterDragComponents();
+    Tutorial::RegisterTutorialComponents();
     Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
 }
 
