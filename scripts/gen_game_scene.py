@@ -257,7 +257,7 @@ def drag_group(path):
 
 def tap_to_start():
     base = "UiCanvas/TapToStart"
-    return ui("TapToStart", FULL, [{"type": "TapToStartController", "fields": {
+    return ui("TapToStart", FULL, [{"type": "CanvasGroup"}, {"type": "TapToStartController", "fields": {
         "_textTransform": ref(base + "/Visuals/Prompt"), "_visuals": ref(base + "/Visuals")}}], [
         ui("Visuals", FULL, children=[
             label("Prompt", "TAP TO START", 84, at(0, 640, 900, 130, (0.5, 0), (0.5, 0.5)))],
@@ -307,7 +307,9 @@ def garage_panel():
         [label("Label", "+ " + caption, 50, FULL)]) for i, (name, caption) in enumerate(ITEM_CHAINS)]
     return ui("Garage", FULL, [
         image([0, 0, 0, 0]), {"type": "MergeTableTouch"},
-        {"type": "GaragePanel", "fields": {"_garageWorld": ref("Garage/World"), "_backButton": ref(base + "/Back")}},
+        {"type": "GaragePanel", "fields": {
+            "_garageWorld": ref("Garage/World"), "_backButton": ref(base + "/Back"),
+            "_coveredWhileOpen": [ref("UiCanvas/TapToStart"), ref("TutorialCanvas")]}},
     ], [
         button("Back", at(48, -48, 280, 150, (0, 1), (0, 1)), "< BACK", 56, [0.35, 0.38, 0.45, 1]),
         label("Title", "GARAGE", 110, at(0, -230, 900, 140, (0.5, 1), (0.5, 1))),

@@ -97,7 +97,8 @@ def tutorial_points():
 
 
 def tutorial_canvas():
-    return ui("TutorialCanvas", {}, [{"type": "Canvas", "fields": {"sortingOrder": HAND_ORDER}}], [
+    return ui("TutorialCanvas", {}, [{"type": "Canvas", "fields": {"sortingOrder": HAND_ORDER}},
+                                     {"type": "CanvasGroup"}], [
         *tutorial_points(),
         text_label("FreeText", "TutorialCanvas/FreeText", at(0, -420, 900, 150, (0.5, 1)), 72),
         hand(),
