@@ -12,6 +12,7 @@
 #include "navigation/PanelManager.h"
 #include "navigation/PopupManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -29,20 +30,6 @@ using TillerNavigation::Nav;
 
 constexpr int kPointerId = 0;
 constexpr float kEdgeMargin = 60.0f;
-
-const char* UpgradeName(Game::UpgradeType type) {
-    switch (type) {
-        case Game::UpgradeType::AttackSpeed:
-            return "AttackSpeed";
-        case Game::UpgradeType::Weapon:
-            return "Weapon";
-        case Game::UpgradeType::Experience:
-            return "Experience";
-        case Game::UpgradeType::Income:
-            return "Income";
-    }
-    return "Upgrade";
-}
 
 std::string JoinList(const std::vector<std::string>& items) {
     std::string joined;
@@ -178,7 +165,12 @@ AutoplayDriver::Target AutoplayDriver::CatcherTap() const {
     LevelController* levels = LevelController::instance();
     Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
     Game::InputController* input = Game::InputController::instance();
-    if (!level || level->IsCompleted() || _tappedLevel == level || !input->IsActive())
+    if (!input && level) {
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            Platform::Debug::LogWarning("Autoplay: no InputController in the scene to tap");
+    }
+    if (!level || level->IsCompleted() || _tappedLevel == level || !input || !input->IsActive())
         return {};
     Platform::Image* catcher = input->GetRaycastCatcher();
     if (!catcher)
@@ -292,9 +284,9 @@ void AutoplayDriver::RememberFinishingLevel() {
     auto params = std::dynamic_pointer_cast<Game::GameOverPanelParams>(Nav::Panel()->ActiveParams);
     _finishing = FinishedLevel{};
     _finishing.level = data.PlayerLevel();
-    _finishing.dragRace = levels->IsLoadingDragLevel();
+    _finishing.dragRace = levels && levels->IsLoadingDragLevel();
     _finishing.dragLevel = data.DragLevel();
-    _finishing.levelTemplate = levels->CurrentTemplate();
+    _finishing.levelTemplate = levels ? levels->CurrentTemplate() : "no level controller";
     _finishing.isSuccess = params && params->IsSuccess();
     _finishing.reward = params ? params->EarnedCoin() : 0;
     _finishing.currencyBefore = data.CurrencyAmount();
@@ -309,7 +301,7 @@ void AutoplayDriver::RememberFinishingLevel() {
 
 void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
     const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
-    _upgradesBought.push_back(std::string(UpgradeName(type)) + " " +
+    _upgradesBought.push_back(std::string(Game::UpgradeTypeName(type)) + " " +
                               std::to_string(upgrades ? upgrades->GetLevelOfUpgrade(type) : 0));
 }
 

@@ -14,10 +14,12 @@ void CarUpgradeElement::InitializeLevelsPerSegmentCount() {
 void CarUpgradeElement::UpdateUpgradeIcon() {
     if (!_isInitialized)
         InitializeLevelsPerSegmentCount();
-    const int level = UpgradeContainer::instance()->GetLevelOfUpgrade(UpgradeType::Experience);
-    if (_upgradeImage)
-        _upgradeImage->SetSprite(
-            ItemHolders::instance()->CarHolder().GetIconOfLevel(NextModelLevel(level)));
+    const UpgradeContainer* upgrades = UpgradeContainer::instance();
+    const ItemHolders* holders = ItemHolders::instance();
+    if (!_upgradeImage || !upgrades || !holders)
+        return;
+    const int level = upgrades->GetLevelOfUpgrade(UpgradeType::Experience);
+    _upgradeImage->SetSprite(holders->CarHolder().GetIconOfLevel(NextModelLevel(level)));
 }
 
 void WeaponUpgradeElement::InitializeLevelsPerSegmentCount() {
@@ -28,10 +30,12 @@ void WeaponUpgradeElement::InitializeLevelsPerSegmentCount() {
 void WeaponUpgradeElement::UpdateUpgradeIcon() {
     if (!_isInitialized)
         InitializeLevelsPerSegmentCount();
-    const int level = UpgradeContainer::instance()->GetLevelOfUpgrade(UpgradeType::Weapon);
-    if (_upgradeImage)
-        _upgradeImage->SetSprite(
-            ItemHolders::instance()->WeaponHolder().GetIconOfLevel(NextModelLevel(level)));
+    const UpgradeContainer* upgrades = UpgradeContainer::instance();
+    const ItemHolders* holders = ItemHolders::instance();
+    if (!_upgradeImage || !upgrades || !holders)
+        return;
+    const int level = upgrades->GetLevelOfUpgrade(UpgradeType::Weapon);
+    _upgradeImage->SetSprite(holders->WeaponHolder().GetIconOfLevel(NextModelLevel(level)));
 }
 
 }  // namespace Brisa::Game

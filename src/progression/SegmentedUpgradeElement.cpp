@@ -22,10 +22,12 @@ void SegmentedUpgradeElement::Start() {
 }
 
 void SegmentedUpgradeElement::UpdateElement() {
-    const UpgradeContainer& upgrades = *UpgradeContainer::instance();
-    UpdateTexts(upgrades);
-    UpdateInteractivity(upgrades);
-    UpdateSegments(upgrades.GetLevelOfUpgrade(_upgradeType));
+    const UpgradeContainer* upgrades = Upgrades();
+    if (!upgrades)
+        return;
+    UpdateTexts(*upgrades);
+    UpdateInteractivity(*upgrades);
+    UpdateSegments(upgrades->GetLevelOfUpgrade(_upgradeType));
     UpdateUpgradeIcon();
 }
 
