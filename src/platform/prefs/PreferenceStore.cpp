@@ -1,7 +1,6 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/resources/JsonParse.h"
 
 namespace Platform {
@@ -31,51 +31,6 @@ constexpr std::size_t kMaxFileSize = PreferenceStore::MaxFileSize;
 fs::path WithSuffix(fs::path path, std::string_view suffix) {
     path += suffix;
     return path;
-}
-
-// Reads the file into `text`: "" on success, kMissing when there is no file, else why it
-// cannot be used. Only regular files are read (a FIFO would block, a device never end),
-// and at most kMaxFileSize bytes of them.
-constexpr const char* kMissing = "missing";
-
-std::string ReadWholeFile(const fs::path& file, std::string& text) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        return errno == ENOENT || errno == ENOTDIR
-                   ? kMissing
-                   : fmt::format("cannot be read: {}", std::strerror(errno));
-    }
-    struct stat info {};
-    std::string problem;
-    if (::fstat(fd, &info) != 0) {
-        problem = fmt::format("cannot be read: {}", std::strerror(errno));
-    } else if (S_ISDIR(info.st_mode)) {
-        problem = "cannot be read: Is a directory";
-    } else if (!S_ISREG(info.st_mode)) {
-        problem = "is not a regular file";
-    } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) {
-        problem = fmt::format("is {} bytes, more than the {} a preferences file may have",
-                              info.st_size, kMaxFileSize);
-    }
-    char buffer[4096];
-    while (problem.empty()) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            problem = fmt::format("cannot be read: {}", std::strerror(errno));
-        } else if (count == 0) {
-            break;
-        } else if (text.size() + static_cast<size_t>(count) > kMaxFileSize) {
-            problem =
-                fmt::format("grew beyond the {} bytes a preferences file may have", kMaxFileSize);
-        } else {
-            text.append(buffer, static_cast<size_t>(count));
-        }
-    }
-    ::close(fd);
-    return problem;
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -345,8 +300,8 @@ bool PreferenceStore::SaveIfDirty() {
 
 void PreferenceStore::Load() {
     std::string text;
-    std::string problem = ReadWholeFile(_file, text);
-    if (problem == kMissing) {
+    std::string problem = ReadRegularFile(_file, kMaxFileSize, text);
+    if (problem == kMissingFile) {
         return;
     }
     if (problem.empty()) {
