@@ -12,14 +12,9 @@ void CarUpgradeElement::InitializeLevelsPerSegmentCount() {
 }
 
 void CarUpgradeElement::UpdateUpgradeIcon() {
-    if (!_isInitialized)
-        InitializeLevelsPerSegmentCount();
-    const UpgradeContainer* upgrades = UpgradeContainer::instance();
-    const ItemHolders* holders = ItemHolders::instance();
-    if (!_upgradeImage || !upgrades || !holders)
-        return;
-    const int level = upgrades->GetLevelOfUpgrade(UpgradeType::Experience);
-    _upgradeImage->SetSprite(holders->CarHolder().GetIconOfLevel(NextModelLevel(level)));
+    ShowNextModelIcon(
+        UpgradeType::Experience,
+        [](const ItemHolders& holders) -> const HolderByLevel& { return holders.CarHolder(); });
 }
 
 void WeaponUpgradeElement::InitializeLevelsPerSegmentCount() {
@@ -28,14 +23,9 @@ void WeaponUpgradeElement::InitializeLevelsPerSegmentCount() {
 }
 
 void WeaponUpgradeElement::UpdateUpgradeIcon() {
-    if (!_isInitialized)
-        InitializeLevelsPerSegmentCount();
-    const UpgradeContainer* upgrades = UpgradeContainer::instance();
-    const ItemHolders* holders = ItemHolders::instance();
-    if (!_upgradeImage || !upgrades || !holders)
-        return;
-    const int level = upgrades->GetLevelOfUpgrade(UpgradeType::Weapon);
-    _upgradeImage->SetSprite(holders->WeaponHolder().GetIconOfLevel(NextModelLevel(level)));
+    ShowNextModelIcon(UpgradeType::Weapon, [](const ItemHolders& holders) -> const HolderByLevel& {
+        return holders.WeaponHolder();
+    });
 }
 
 }  // namespace Brisa::Game

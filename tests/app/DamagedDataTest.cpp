@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "helpers/ChildProcess.h"
+#include "helpers/FileText.h"
 #include "helpers/RunBinary.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "stats/StatsTestSupport.h"
@@ -23,13 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using TestSupport::RunBrisa;
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteSave(const fs::path& dir, const std::string& entries) {
     std::ofstream(dir / "prefs.json") << R"({"format": 1, "entries": {)" << entries << "}}";
@@ -68,7 +62,7 @@ TEST(DamagedData, EntriesOfAnotherTypeAreNamedAndTheOldFileIsKept) {
     StatsTestSupport::TempDir dir;
     WriteSave(dir.Path(), R"("CurrencyAmount": {"string": "lots"}, "PlayerLevel": {"float": 3.5},
         "LeaderboardScore": {"int": 70})");
-    const std::string original = ReadText(dir.PrefsFile());
+    const std::string original = TestSupport::ReadFileText(dir.PrefsFile());
     const std::string output = PlayOneLevel(dir.Path());
     EXPECT_NE(output.find("the saved CurrencyAmount held the string \"lots\" where an int was "
                           "expected; reset to 0"),
@@ -77,7 +71,7 @@ TEST(DamagedData, EntriesOfAnotherTypeAreNamedAndTheOldFileIsKept) {
     EXPECT_NE(output.find("the saved PlayerLevel held the float 3.5 where an int was expected"),
               std::string::npos)
         << output;
-    EXPECT_EQ(ReadText(dir.Path() / "prefs.json.bad-1"), original);
+    EXPECT_EQ(TestSupport::ReadFileText(dir.Path() / "prefs.json.bad-1"), original);
     EXPECT_EQ(Platform::PreferenceStore(dir.PrefsFile()).GetInt("LeaderboardScore"), 70);
 }
 
@@ -124,7 +118,7 @@ TEST(DamagedData, ALevelFileWithANumberBeyondDoubleIsReportedAndSkipped) {
     StatsTestSupport::TempDir assets;
     fs::copy(BRISA_ASSETS_DIR, assets.Path(), fs::copy_options::recursive);
     const fs::path level = assets.Path() / "Levels" / "Level_Avenue.json";
-    std::string text = ReadText(level);
+    std::string text = TestSupport::ReadFileText(level);
     text.insert(text.find("\"components\""), "\"x\": 1e999, ");
     std::ofstream(level) << text;
     const std::string output = PlayOneLevel(data.Path(), " --assets " + assets.Path().string());

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/GameBoot.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
@@ -74,25 +73,16 @@ void ClimbEveryLevel(Platform::Engine& engine, const Game::ExperienceLevels& lev
 
 int DataAssetUse(const std::uint8_t* data, std::size_t size) {
     PrepareProcess();
-    const fs::path dataDir = ScratchDirectory() / "asset-data";
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
     WriteFile(AssetRoot() / "Fuzz" / "Input.json", AsText(data, size));
-    ResetGameState();
-    {
-        Platform::Engine engine;
-        App::AddGameSystems(engine, dataDir);
+    RunInGameEngine("asset-data", AssetRoot(), [](Platform::Engine& engine) {
         MorStats::PlayerStats::Initialize(Game::PlayerData::Stats());
-        Platform::Resources::SetRoot(AssetRoot());
         Platform::DataAsset* asset = Platform::Resources::LoadAsset("Fuzz/Input");
         if (auto* tables = dynamic_cast<Game::UpgradeTables*>(asset))
             SellEveryLevel(engine, *tables);
         if (auto* levels = dynamic_cast<Game::ExperienceLevels*>(asset))
             ClimbEveryLevel(engine, *levels);
         engine.Step(1.0f / 60.0f);
-        engine.Shutdown();
-    }
-    ResetGameState();
+    });
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzSupport.h"
+#include "helpers/FileText.h"
 #include "platform/resources/JsonParse.h"
 
 namespace {
@@ -32,11 +33,6 @@ void PrintTo(const Target& target, std::ostream* out) {
     *out << target.name;
 }
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The shipped files a target's fuzz runs are seeded with: templates and scenes have a
 // "name" at the top, data assets a "type".
 std::vector<fs::path> ShippedSeeds(AssetSeeds seeds) {
@@ -47,7 +43,7 @@ std::vector<fs::path> ShippedSeeds(AssetSeeds seeds) {
         if (entry.path().extension() != ".json")
             continue;
         nlohmann::json document;
-        if (Platform::ParseJson(ReadBytes(entry.path()), document, true).Failed() ||
+        if (Platform::ParseJson(TestSupport::ReadFileText(entry.path()), document, true).Failed() ||
             !document.is_object())
             continue;
         const char* key = seeds == AssetSeeds::Templates ? "name" : "type";
@@ -74,7 +70,7 @@ TEST_P(FuzzCorpus, EveryInputRunsCleanly) {
         [&current](const std::string& message) { ADD_FAILURE() << current << ": " << message; });
     for (const fs::path& input : inputs) {
         current = input.string();
-        const std::string bytes = ReadBytes(input);
+        const std::string bytes = TestSupport::ReadFileText(input);
         target.run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     Brisa::Fuzz::SetFailureHandler(nullptr);

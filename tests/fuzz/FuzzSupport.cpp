@@ -9,7 +9,9 @@
 #include "app/GameBoot.h"
 #include "flow/GameController.h"
 #include "framework/routines/CoroutineController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
 #include "stats/PlayerData.h"
 #include "stats/PlayerStats.h"
 #include "stats/TempStats.h"
@@ -67,6 +69,23 @@ void ResetGameState() {
     Game::PlayerData::ResetForTesting();
     TillerCoroutine::CoroutineController::Reset();
     Game::GameController::ResetForTesting();
+}
+
+void RunInGameEngine(std::string_view name, const std::filesystem::path& assetRoot,
+                     const std::function<void(Platform::Engine&)>& body) {
+    PrepareProcess();
+    const std::filesystem::path dataDir = ScratchDirectory() / name;
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    ResetGameState();
+    {
+        Platform::Engine engine;
+        App::AddGameSystems(engine, dataDir);
+        Platform::Resources::SetRoot(assetRoot);
+        body(engine);
+        engine.Shutdown();
+    }
+    ResetGameState();
 }
 
 void WriteFile(const std::filesystem::path& file, std::string_view text) {

@@ -43,6 +43,12 @@ void PrepareProcess();
 // bootstrap's observer lists) so that every input starts as a fresh run would.
 void ResetGameState();
 
+// Runs `body` in a fresh engine with every system the game adds (its data in an emptied
+// scratch folder `name`, its resources under `assetRoot`), then shuts the engine down;
+// the game's static state is forgotten before and after.
+void RunInGameEngine(std::string_view name, const std::filesystem::path& assetRoot,
+                     const std::function<void(Platform::Engine&)>& body);
+
 // Writes `text` to `file`, replacing it.
 void WriteFile(const std::filesystem::path& file, std::string_view text);
 

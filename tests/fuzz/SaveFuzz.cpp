@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "helpers/FileText.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -26,13 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Game::PlayerData;
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Every value of the player data, as text, in registry order.
 std::vector<std::string> Snapshot() {
@@ -56,12 +50,13 @@ void CheckStoreRoundTrip(const fs::path& file) {
         if (!fs::exists(file))
             return;  // set aside as unusable: the store starts empty, as it should
         FuzzCheck(store.Save(), "a loaded save can be saved again");
-        saved = ReadText(file);
+        saved = TestSupport::ReadFileText(file);
     }
     Platform::PreferenceStore again(file);
     FuzzCheck(fs::exists(file), "a save the store wrote loads again");
     FuzzCheck(again.Save(), "a reloaded save can be saved again");
-    FuzzCheck(ReadText(file) == saved, "load, save and reload keep every entry as it was");
+    FuzzCheck(TestSupport::ReadFileText(file) == saved,
+              "load, save and reload keep every entry as it was");
 }
 
 std::vector<std::string> PlayOnce(const fs::path& file) {

@@ -2,9 +2,6 @@
 // loads is instantiated into a scene with every engine system the game has, played for a
 // few frames and destroyed.
 
-#include <filesystem>
-
-#include "app/GameBoot.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -15,26 +12,17 @@
 namespace Brisa::Fuzz {
 
 int TemplateLoad(const std::uint8_t* data, std::size_t size) {
-    PrepareProcess();
-    const std::filesystem::path dataDir = ScratchDirectory() / "template-data";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    ResetGameState();
     Platform::Rand::Seed(7);
-    {
-        Platform::Engine engine;
-        App::AddGameSystems(engine, dataDir);
-        Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
-        if (Platform::GameObject* prefab =
-                Platform::Resources::LoadTemplateFromText("Fuzz/Input.json", AsText(data, size))) {
-            Platform::GameObject& copy = Platform::Instantiate(*prefab);
-            engine.StepFrames(3, 1.0f / 60.0f);
-            Platform::Destroy(copy);
-            engine.Step(1.0f / 60.0f);
-        }
-        engine.Shutdown();
-    }
-    ResetGameState();
+    RunInGameEngine("template-data", BRISA_ASSETS_DIR, [&](Platform::Engine& engine) {
+        Platform::GameObject* prefab =
+            Platform::Resources::LoadTemplateFromText("Fuzz/Input.json", AsText(data, size));
+        if (!prefab)
+            return;
+        Platform::GameObject& copy = Platform::Instantiate(*prefab);
+        engine.StepFrames(3, 1.0f / 60.0f);
+        Platform::Destroy(copy);
+        engine.Step(1.0f / 60.0f);
+    });
     return 0;
 }
 
