@@ -1,22 +1,24 @@
 #!/usr/bin/env python3
 """Writes assets/Scenes/Game.json, the game scene: the scene-wide managers, the progression
 controllers with their tables, the object pool, the UI canvases with the in-game panel, the
-upgrade popup and the game over panel, and the small UI icons those views show.
+upgrade popup, the game over panel and the garage, the podium of the start screen, the
+garage's merge table, and the small UI icons those views show.
 
 UI layouts are in reference pixels of a 1080x1920 portrait screen. Edit this file and run
     python3 scripts/gen_game_scene.py [assets]
 rather than editing the scene by hand."""
-import os, sys
+import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_runner_assets as assets  # noqa: E402  (shared JSON and PNG writers)
+import gen_drag_assets as drag  # noqa: E402  (the drag levels and drag-car models)
 
 RUNNER_LEVELS = ["Avenue", "Harbor", "Canyon", "Forest", "Summit"]
 CAR_MODELS, WEAPON_MODELS = 10, 5
 POOLS = [("PlayerBullet", "Pooled/PlayerBullet", 12), ("EnemyBullet", "Pooled/EnemyBullet", 6),
          ("GateHitVFX", "Pooled/GateHitVFX", 6), ("Coin", "EndZone/Coin", 6),
          ("CoinDropFX", "EndZone/CoinDropFX", 4), ("CoinCollectFX", "EndZone/CoinCollectFX", 4),
-         ("AutoTestElement", "Queue/AutoTestElement", 4)]
+         ("AutoTestElement", "Queue/AutoTestElement", 4), ("Junk", "Pieces/Junk", 12)]
 
 WHITE, GOLD, DARK = [1, 1, 1, 1], [1, 0.85, 0.2, 1], [0.05, 0.08, 0.15, 0.85]
 GREEN, ORANGE, PANEL = [0.2, 0.7, 0.3, 1], [0.95, 0.55, 0.1, 1], [0.16, 0.2, 0.32, 1]
@@ -95,12 +97,17 @@ def managers():
                 "_levelTable": {"asset": "Progression/ExperienceLevels"}}}]},
             {"name": "ItemHolders", "components": [{"type": "ItemHolders", "fields": {
                 "_carHolder": {"_itemGroups": groups("Car", CAR_MODELS)},
-                "_weaponHolder": {"_itemGroups": groups("Weapon", WEAPON_MODELS)}}}]},
+                "_weaponHolder": {"_itemGroups": groups("Weapon", WEAPON_MODELS)},
+                "_dragCarHolder": {"_dragCarGroup": {
+                    "m_keys": list(range(1, drag.CAR_LEVELS + 1)),
+                    "m_values": [{"template": f"DragCars/DragCar_{i}"}
+                                 for i in range(1, drag.CAR_LEVELS + 1)]}}}}]},
         ]},
         {"name": "LevelController", "components": [
-            {"type": "LevelController", "fields": {"_levelList": RUNNER_LEVELS, "_dragLevelList": ["1"]}},
+            {"type": "LevelController", "fields": {"_levelList": RUNNER_LEVELS, "_dragLevelList": drag.DRAG_LEVEL_NAMES}},
             {"type": "GameDebugOptions", "fields": {"TargetLevelNo": 1, "coinAmount": 1000}}]},
         {"name": "InLevelController", "components": [{"type": "InLevelController"}]},
+        {"name": "ConveyorBelt", "components": [{"type": "ConveyorBeltController"}]},
         {"name": "Navigation", "components": [{"type": "Nav", "fields": {
             "PanelManager": ref("UiCanvas"), "PopupManager": ref("PopupCanvas"),
             "OverlayManager": ref("OverlayCanvas")}}]},
@@ -113,8 +120,9 @@ def in_game_panel():
     bar = base + "/Experience/Visuals"
     return ui("InGame", FULL, [
         {"type": "PlaceholderHudPanel", "fields": {
-            "_levelText": ref(base + "/Level"), "_dragButton": ref(base + "/DragRace"),
-            "_experienceUI": ref(base + "/Experience")}},
+            "_levelText": ref(base + "/Level"), "_experienceUI": ref(base + "/Experience"),
+            "_dragGroup": ref(base + "/DragGroup"), "_transitionButton": ref(base + "/DragRace"),
+            "_dragProgressBar": ref(base + "/DragGroup/Progress")}},
     ], [
         label("Level", "LEVEL 1", 72, at(0, -190, 800, 110, (0.5, 1), (0.5, 1))),
         ui("Experience", at(0, -320, 900, 120, (0.5, 1), (0.5, 1)), [
@@ -128,9 +136,131 @@ def in_game_panel():
             ui("CurrentCar", at(-380, 0, 120, 120), [image(WHITE, "Icons/Car_1", raycast=False)]),
             ui("NextCar", at(380, 0, 120, 120), [image(WHITE, "Icons/Car_2", raycast=False)]),
         ], active=False)]),
-        button("DragRace", at(0, 160, 520, 140, (0.5, 0), (0.5, 0)), "DRAG RACE", 56, ORANGE,
-               active=False),
+        transition_button(base + "/DragRace"),
+        drag_group(base + "/DragGroup"),
+        garage_entry(base),
     ], active=False)
+
+
+# ---------------------------------------------------------------- drag race views
+BLUE, AMBER, GREY = [0.12, 0.53, 0.9, 1], [0.98, 0.55, 0.0, 1], [0.56, 0.64, 0.68, 1]
+# The gauge's scale: the needle rests pointing left and sweeps clockwise over the top to the
+# right (180 degrees); the good-shift zone starts GOOD_START degrees in and is GOOD_WIDTH wide.
+GAUGE_SWEEP, GOOD_START, GOOD_WIDTH = 180.0, 60.0, 70.0
+PERFECT_FROM, PERFECT_TO = 0.428, 0.714
+DIAL, DIAL_Y, MARKER_RADIUS, NEEDLE = 560, -80, 220, 232
+
+
+def transition_button(path):
+    return ui("DragRace", at(0, 150, 560, 200, (0.5, 0), (0.5, 0)), [
+        image(AMBER), {"type": "Button"},
+        {"type": "TransitionButton", "fields": {
+            "_transitionButton": ref(path), "_transitionInfo": ref(path + "/Info")}},
+    ], [
+        label("Title", "DRAG RACE", 64, at(0, 32, 520, 90)),
+        label("Info", "Available", 44, at(0, -48, 520, 70)),
+    ], active=False)
+
+
+def progress_slider(name, path, y, caption, color):
+    return ui(name, at(40, y, 760, 44), [
+        {"type": "Slider", "fields": {"interactable": False, "fillRect": ref(path + "/FillArea/Fill")}},
+    ], [
+        ui("Back", FULL, [image([0.08, 0.1, 0.16, 0.8], raycast=False)]),
+        ui("FillArea", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]}, children=[
+            ui("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]},
+               [image(color, raycast=False)])]),
+        label("Caption", caption, 40, at(-450, 0, 140, 60), color),
+    ])
+
+
+def progress_bar(path):
+    return ui("Progress", at(0, -330, 900, 130, (0.5, 1), (0.5, 1)), [
+        {"type": "DragProgressBar", "fields": {
+            "_playerSlider": ref(path + "/Player"), "_enemySlider": ref(path + "/Enemy")}},
+    ], [
+        progress_slider("Player", path + "/Player", 32, "YOU", BLUE),
+        progress_slider("Enemy", path + "/Enemy", -32, "RIVAL", AMBER),
+    ])
+
+
+def deflected(degrees, radius):
+    """The gauge point `degrees` clockwise from the rest direction (left), around the dial centre."""
+    angle = math.radians(degrees)
+    return round(-radius * math.cos(angle), 2), round(DIAL_Y + radius * math.sin(angle), 2)
+
+
+def marker(name, degrees):
+    x, y = deflected(degrees, MARKER_RADIUS)
+    return ui(name, at(x, y, 4, 4))
+
+
+def needle(name, color, active=None):
+    """A bar whose right end sits on the dial centre, so at rest it points left."""
+    return ui(name, at(0, DIAL_Y, NEEDLE, 18, (0.5, 0.5), (1, 0.5)), [image(color, raycast=False)],
+              active=active)
+
+
+def gauge(path):
+    visuals = path + "/Visuals"
+    return ui("Gauge", at(0, 300, 700, 460, (0.5, 0), (0.5, 0.5)), [
+        {"type": "ShiftController", "fields": {
+            "_visuals": ref(visuals), "_circleCenter": ref(visuals + "/Markers/Centre"),
+            "_circleFirstPoint": ref(visuals + "/Markers/ScaleStart"),
+            "_firstPoint": ref(visuals + "/Markers/GoodStart"),
+            "_lastPoint": ref(visuals + "/Markers/GoodEnd"),
+            "_circleLastPoint": ref(visuals + "/Markers/ScaleEnd"),
+            "_indicatorTransform": ref(visuals + "/Needle"),
+            "_gearText": ref(visuals + "/Hub/Gear"), "_speedText": ref(visuals + "/Speed"),
+            "_nitroButton": ref(visuals + "/Nitro"),
+            "_perfectStartPosDebugger": ref(visuals + "/PerfectStartDebug"),
+            "_perfectEndPosDebugger": ref(visuals + "/PerfectEndDebug"),
+            "_isDebuggingOn": False}},
+        {"type": "ShiftFeedbackController", "fields": {
+            "_shiftController": ref(path), "_shiftFeedbackText": ref(path.rsplit("/", 1)[0] + "/Feedback"),
+            "_perfectColor": BLUE, "_badColor": AMBER, "_notInTimeColor": GREY}},
+        {"type": "ShiftFeedbackEffects", "fields": {
+            "_shiftController": ref(path), "_needleImage": ref(visuals + "/Needle"),
+            "_flashColor": [1.0, 0.76, 0.03, 1], "_flashTime": 0.25,
+            "_perfectAudio": "Sounds/ShiftPerfect.wav", "_badAudio": "Sounds/ShiftBad.wav",
+            "_earlyAudio": "Sounds/ShiftEarly.wav", "_lateAudio": "Sounds/ShiftLate.wav"}},
+    ], [ui("Visuals", FULL, children=[
+        ui("Dial", at(0, DIAL_Y + DIAL / 4, DIAL, DIAL / 2), [image(WHITE, "Icons/DragGauge", raycast=False)]),
+        ui("Markers", FULL, children=[
+            ui("Centre", at(0, DIAL_Y, 4, 4)),
+            marker("ScaleStart", 0), marker("GoodStart", GOOD_START),
+            marker("GoodEnd", GOOD_START + GOOD_WIDTH), marker("ScaleEnd", GAUGE_SWEEP)]),
+        needle("PerfectStartDebug", [1, 0.2, 0.8, 0.5], active=False),
+        needle("PerfectEndDebug", [1, 0.2, 0.8, 0.5], active=False),
+        needle("Needle", [1, 1, 1, 1]),
+        ui("Hub", at(0, DIAL_Y, 150, 150), [image([0.06, 0.08, 0.14, 1], "Icons/Dot", raycast=False)], [
+            label("Gear", "1", 84, FULL)]),
+        label("Speed", "0mph", 64, at(0, DIAL_Y - 130, 400, 90)),
+        ui("Nitro", at(390, -70, 180, 180), [image(BLUE, "Icons/Dot"), {"type": "Button"}], [
+            label("Label", "NITRO", 40, FULL)]),
+    ])])
+
+
+def drag_group(path):
+    countdown = path + "/Countdown"
+    return ui("DragGroup", FULL, children=[
+        progress_bar(path + "/Progress"),
+        ui("Countdown", at(0, 160, 500, 320), [{"type": "RaceCountdownView", "fields": {
+            "_timeLeftRectTransform": ref(countdown + "/Text"), "_timeLeftText": ref(countdown + "/Text"),
+            "_countAudio": "Sounds/CountdownTick.wav", "_goAudio": "Sounds/CountdownGo.wav"}}],
+           [label("Text", "3", 220, FULL, active=False)]),
+        label("Feedback", "Perfect Shift!", 96, at(0, 420, 1000, 160), BLUE, active=False),
+        gauge(path + "/Gauge"),
+    ], active=False)
+
+
+def tap_to_start():
+    base = "UiCanvas/TapToStart"
+    return ui("TapToStart", FULL, [{"type": "TapToStartController", "fields": {
+        "_textTransform": ref(base + "/Visuals/Prompt"), "_visuals": ref(base + "/Visuals")}}], [
+        ui("Visuals", FULL, children=[
+            label("Prompt", "TAP TO START", 84, at(0, 640, 900, 130, (0.5, 0), (0.5, 0.5)))],
+           active=False)])
 
 
 def top_bar():
@@ -146,6 +276,102 @@ def top_bar():
             label("Amount", "0", 64, at(40, 0, 220, 100), GOLD),
         ]),
     ])
+
+
+# ---------------------------------------------------------------- garage and podium
+# The garage's merge table stands far from every track, so that no runner camera sees it and
+# its own camera sees nothing of the tracks. Cells are named by row and column.
+GARAGE_X = 2000
+CELL_ROWS, CELL_COLUMNS, CELL_STEP = 4, 3, 1.5
+ITEM_CHAINS = [("Engine", "ENGINE"), ("Wheel", "WHEEL"), ("Turbo", "TURBO")]
+BLUE = [0.12, 0.53, 0.9, 1]
+
+
+def cell_name(row, column):
+    return f"Cell_{row}_{column}"
+
+
+def garage_entry(base):
+    """The start screen's way into the garage: shown while the run waits for its first tap,
+    bottom left above the drag race button's row."""
+    return ui("Garage", FULL, [{"type": "GarageButton", "fields": {"_button": ref(base + "/Garage/Button")}}],
+              [button("Button", at(48, 330, 360, 150, (0, 0), (0, 0)), "GARAGE", 56, BLUE)])
+
+
+def garage_panel():
+    base = "UiCanvas/Panels/Garage"
+    spawns = [ui(f"Spawn{name}", at((i - 1) * 330, 160, 300, 170, (0.5, 0), (0.5, 0)), [
+        image(GREEN), {"type": "Button"},
+        {"type": "MergeTableItemSpawner", "fields": {"_mergeTableItemTemplate": {"template": f"Merge/Items/{name}"}}}],
+        [label("Label", "+ " + caption, 50, FULL)]) for i, (name, caption) in enumerate(ITEM_CHAINS)]
+    return ui("Garage", FULL, [
+        image([0, 0, 0, 0]), {"type": "MergeTableTouch"},
+        {"type": "GaragePanel", "fields": {"_garageWorld": ref("Garage/World"), "_backButton": ref(base + "/Back")}},
+    ], [
+        button("Back", at(48, -48, 280, 150, (0, 1), (0, 1)), "< BACK", 56, [0.35, 0.38, 0.45, 1]),
+        label("Title", "GARAGE", 110, at(0, -230, 900, 140, (0.5, 1), (0.5, 1))),
+        label("Hint", "Drag two equal parts together", 44, at(0, 360, 1000, 70, (0.5, 0), (0.5, 0))),
+        ui("Spawns", FULL, children=spawns),
+    ], active=False)
+
+
+def mat(name):
+    return {"asset": "Merge/Materials/" + name}
+
+
+def solid(name, position, scale, material, kind=0):
+    return {"name": name, "transform": {"position": position, "scale": scale},
+            "components": [{"type": "MeshRenderer", "fields": {"mesh": kind, "material": mat(material)}}]}
+
+
+def garage():
+    cells = []
+    for row in range(CELL_ROWS):
+        for column in range(CELL_COLUMNS):
+            name = cell_name(row, column)
+            cells.append({"name": name, "layer": 9, "transform": {"position": [
+                (column - (CELL_COLUMNS - 1) / 2) * CELL_STEP, 0.1, ((CELL_ROWS - 1) / 2 - row) * CELL_STEP]},
+                "components": [{"type": "BoxCollider", "fields": {"size": [1.35, 0.2, 1.35]}},
+                               {"type": "MergeTableGrid", "fields": {
+                                   "_connectedItemTransformTarget": ref(f"Garage/World/Table/{name}/ItemPoint")}}],
+                "children": [solid("Edge", [0, 0.02, 0], [1.38, 0.06, 1.38], "CellEdge"),
+                             solid("Pad", [0, 0.06, 0], [1.24, 0.06, 1.24], "Cell"),
+                             {"name": "ItemPoint", "transform": {"position": [0, 0.1, 0]}}]})
+    world = {"name": "World", "active": False, "children": [
+        {"name": "GarageCamera", "tag": "MainCamera",
+         "transform": {"position": [0, 10.5, -7.2], "rotation": [56, 0, 0]},
+         "components": [{"type": "Camera", "fields": {
+             "fieldOfView": 50, "farClipPlane": 60, "depth": 5, "backgroundColor": [0.16, 0.18, 0.23, 1]}}]},
+        solid("Floor", [0, -1.2, 0], [30, 0.2, 30], "Floor"),
+        solid("BackWall", [0, 2, 7], [30, 8, 0.4], "Wall"),
+        {"name": "Table", "components": [{"type": "MergeController", "fields": {
+            "_fakePlane": ref("Garage/World/Table/DragSurface"),
+            "_camera": ref("Garage/World/GarageCamera")}}],
+         "children": [solid("Top", [0, -0.2, 0], [CELL_COLUMNS * CELL_STEP + 0.7, 0.4, CELL_ROWS * CELL_STEP + 0.7], "Table"),
+                      solid("LegFrontLeft", [-2, -0.7, -2.8], [0.3, 1, 0.3], "Table"),
+                      solid("LegFrontRight", [2, -0.7, -2.8], [0.3, 1, 0.3], "Table"),
+                      {"name": "DragSurface", "transform": {"position": [0, 0.1, 0]},
+                       "components": [{"type": "BoxCollider", "fields": {"size": [40, 0.02, 40]}}]}] + cells}]}
+    return {"name": "Garage", "transform": {"position": [GARAGE_X, 0, 0]}, "components": [
+        {"type": "MergeTableGridsController", "fields": {"_mergeTableGrids": [
+            ref("Garage/World/Table/" + cell_name(r, c)) for r in range(CELL_ROWS) for c in range(CELL_COLUMNS)]}},
+        {"type": "MergeAnimator"},
+        {"type": "MergeTableSave", "fields": {"_itemTemplates": [
+            {"template": f"Merge/Items/{name}"} for name, _ in ITEM_CHAINS]}},
+    ], "children": [world]}
+
+
+def podium():
+    """The turntable with the car of the player's progress, beside the start of every track
+    where the start screen's camera looks."""
+    return {"name": "Podium", "transform": {"position": [-9, 0, 15], "rotation": [0, 20, 0]},
+            "components": [{"type": "PodiumView", "fields": {"_model": ref("Podium/Turntable")}}],
+            "children": [
+                {"name": "Base", "transform": {"position": [0, 0.15, 0], "scale": [4.6, 0.15, 4.6]},
+                 "components": [{"type": "MeshRenderer", "fields": {"mesh": 2, "material": {"asset": "Pieces/Materials/PodiumBase"}}}]},
+                {"name": "Rim", "transform": {"position": [0, 0.32, 0], "scale": [4.3, 0.03, 4.3]},
+                 "components": [{"type": "MeshRenderer", "fields": {"mesh": 2, "material": {"asset": "Pieces/Materials/PodiumTop"}}}]},
+                {"name": "Turntable", "transform": {"position": [0, 0.36, 0]}}]}
 
 
 # ---------------------------------------------------------------- game over panel
@@ -284,11 +510,13 @@ def canvases():
         ui("UiCanvas", {}, [
             {"type": "Canvas", "fields": {"sortingOrder": 0}},
             {"type": "PanelManager", "fields": {"Variations": {"m_keys": ["Default"], "m_values": [{
-                "m_keys": ["InGamePanel", "GameOverPanel"],
-                "m_values": [ref("UiCanvas/Panels/InGame"), ref("UiCanvas/Panels/GameOver")]}]}}},
+                "m_keys": ["InGamePanel", "GameOverPanel", "GaragePanel"],
+                "m_values": [ref("UiCanvas/Panels/InGame"), ref("UiCanvas/Panels/GameOver"),
+                             ref("UiCanvas/Panels/Garage")]}]}}},
         ], [
             ui("Catcher", FULL, [image([0, 0, 0, 0])]),
-            ui("Panels", FULL, children=[in_game_panel(), game_over_panel()]),
+            ui("Panels", FULL, children=[in_game_panel(), game_over_panel(), garage_panel()]),
+            tap_to_start(),
             top_bar(),
         ]),
         ui("PopupCanvas", {}, [
@@ -327,6 +555,8 @@ def world():
                  "fieldOfView": 60, "farClipPlane": 300, "backgroundColor": [0.55, 0.75, 0.95, 1]}}]}]},
         {"name": "Sun", "transform": {"rotation": [50, -30, 0]},
          "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1}}]},
+        podium(),
+        garage(),
     ]
 
 
@@ -366,6 +596,53 @@ def write_ui_icons():
         assets.disc(income, 32, 46 - i * 12, 16, (200, 140, 20, 255))
         assets.disc(income, 32, 46 - i * 12, 13, (255, 205, 50, 255))
     assets.png("Icons/Income.png", income, 64)
+    write_gauge_dial()
+
+
+def write_gauge_dial():
+    """The upper half of the gauge: a dark face, the scale ring coloured by what a shift there
+    gives (grey early, blue good, bright blue with white edges perfect, amber late) and ticks."""
+    size, centre = 256, 128
+    dial = [[(0, 0, 0, 0)] * size for _ in range(size // 2)]
+    perfect = (GOOD_START + PERFECT_FROM * GOOD_WIDTH, GOOD_START + PERFECT_TO * GOOD_WIDTH)
+    for y in range(size // 2):
+        for x in range(size):
+            dx, dy = x - centre + 0.5, centre - y - 0.5
+            r = math.hypot(dx, dy)
+            if r > 127:
+                continue
+            d = 180.0 - math.degrees(math.atan2(dy, dx))
+            colour = (16, 20, 36, 235)
+            if 96 <= r <= 118:
+                if d < GOOD_START:
+                    colour = (144, 164, 174, 255)
+                elif d >= GOOD_START + GOOD_WIDTH:
+                    colour = (251, 140, 0, 255)
+                elif perfect[0] <= d < perfect[1]:
+                    edge = min(d - perfect[0], perfect[1] - d) < 1.2 or r < 98 or r > 116
+                    colour = (255, 255, 255, 255) if edge else (30, 136, 229, 255)
+                else:
+                    colour = (120, 180, 240, 255)
+            elif 84 <= r < 96 and int(d) % 15 == 0:
+                colour = (230, 230, 235, 255)
+            elif r > 122:
+                colour = (60, 66, 84, 255)
+            dial[y][x] = colour
+    raw = b"".join(b"\x00" + bytes(sum((list(p) for p in row), [])) for row in dial)
+    write_png("Icons/DragGauge.png", raw, size, size // 2)
+
+
+def write_png(path, raw, width, height):
+    import struct, zlib
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) \
+        + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    full = os.path.join(assets.ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(data)
 
 
 NOTE = """The game scene, written by scripts/gen_game_scene.py (edit the script, not this file).
@@ -375,7 +652,15 @@ NOTE = """The game scene, written by scripts/gen_game_scene.py (edit the script,
   - Progression holds the upgrade tables, the experience thresholds and the car and weapon
     models with their icons; the object pool holds what runner levels shoot and spawn.
   - UI layouts are in reference pixels of a 1080x1920 portrait screen. The in-game panel is
-    still a minimal HUD (level number, experience bar, drag race button)."""
+    still a minimal HUD (level number, experience bar, drag race button, garage button) with
+    the drag race's views in its DragGroup (progress bar, countdown, shift feedback, gauge).
+    The tap-to-start prompt sits outside the panels, active from the start, so it sees the
+    first level start.
+  - The conveyor belt controller carries the junk of finished car pieces along each level's
+    belt; the podium beside the start of the tracks shows the car of the player's progress.
+  - The garage: its panel (back and spawn buttons over a touch surface) and, far from every
+    track at x = 2000, its merge table of 4 x 3 cells with its own camera, switched on while
+    the panel is open. Its items are Merge/Items/*, their saved places MergeTableSaveData."""
 
 
 def main():

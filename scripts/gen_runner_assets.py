@@ -1,18 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the runner content under assets/: materials, gate data and templates, pooled
-objects, the player car, car and weapon models with icons, and the runner levels.
-Levels inline the player and gate templates (the level format has no nested templates),
-and also the hand-made templates of the end zone, camera rig, locks and enemies, which
-are read from the checkout's assets/ folder."""
-import copy, json, os, struct, sys, zlib
+"""Writes the runner content under assets/ that is built from primitives and tables:
+materials, gate data and gate templates (in the widths of the three row layouts), pooled
+objects, the player car, car and weapon models with icons, and the track pieces (finish
+line, lamps, trees, rocks). The runner levels themselves are hand-made layout files that
+instance these templates and the hand-made ones.
+
+    python3 scripts/gen_runner_assets.py [assets]"""
+import json, os, struct, sys, zlib
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else "assets"
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-
-def template(path):
-    """A hand-made template of the checkout, without its leading comment lines."""
-    with open(os.path.join(SOURCE, path + ".json")) as f:
-        return json.loads("".join(l for l in f if not l.lstrip().startswith("//")))
 
 def dumps(value, indent=0, col=None, width=120):
     col = indent if col is None else col
@@ -136,11 +132,12 @@ def write_icons(cars, weapons):
 
 # ---------------------------------------------------------------- gate data
 GATE_DATA = {
-    "Speed": (0, 8, "Forward speed; shooting a set-change gate steps it up to +8."),
-    "SpeedTrap": (0, -6, "Forward speed; a set-change gate stepping down: -6 is its floor."),
-    "FireRate": (1, 60, "Fire-rate bonus in hundredths; bullets raise it up to +60."),
-    "Range": (3, 20, "Bullet range; bullets raise it up to +20."),
-    "Weapon": (4, 40, "Weapon upgrade level (weapon gates level up by experience)."),
+    "Speed": ("MovementSpeed", 8, "Forward speed; shooting a set-change gate steps it up to +8."),
+    "SpeedTrap": ("MovementSpeed", -6,
+                  "Forward speed; a set-change gate stepping down: -6 is its floor."),
+    "FireRate": ("AttackSpeed", 60, "Fire-rate bonus in hundredths; bullets raise it up to +60."),
+    "Range": ("AttackRange", 20, "Bullet range; bullets raise it up to +20."),
+    "Weapon": ("WeaponLevel", 40, "Weapon upgrade level (weapon gates level up by experience)."),
 }
 STAT_NAME = {"Speed": "SPEED", "SpeedTrap": "SPEED", "FireRate": "FIRE RATE", "Range": "RANGE"}
 
@@ -242,16 +239,40 @@ def car_gate(name, width):
     return obj(name, tag="Gate", components=[collider(width), {"type": "CarGate"}, view],
                children=children)
 
+# Gate widths by the number of gates in a row, and the gates levels place in rows: a set
+# gate moves by _changeAmountPerHit per bullet, a damage gate by the bullet's damage.
+ROW_WIDTHS = {"Single": (4.0, "one gate"), "Pair": (5.0, "two gates"), "Triple": (3.4, "three gates")}
+ROW_GATES = {
+    "SpeedGate": ("set", "Speed", 1), "SpeedTrapGate": ("set", "SpeedTrap", -1),
+    "FireRateGate": ("damage", "FireRate", None), "RangeGate": ("damage", "Range", None),
+    "WeaponGate": ("weapon", None, None), "CarGate": ("car", None, None),
+}
+
+def row_gate(name, width):
+    kind, data, step = ROW_GATES[name]
+    if kind == "weapon":
+        return weapon_gate(name, 0, width)
+    if kind == "car":
+        return car_gate(name, width)
+    return stat_gate(name, kind, data, 0, width, step)
+
 def write_gate_templates():
     write("Gates/DamageGate.json", stat_gate("DamageGate", "damage", "FireRate", 0, 5.0),
-          "A stat gate that bullets raise by their damage, up to its data's limit. Levels copy it\n"
-          "and set _gateSO, _initialChangeAmount and the stat name.")
+          "A stat gate that bullets raise by their damage, up to its data's limit; the row\n"
+          "gates under Gates/Single, Pair and Triple are made the same way.")
     write("Gates/SetGate.json", stat_gate("SetGate", "set", "Speed", 0, 5.0, 1),
           "A stat gate that every bullet moves by _changeAmountPerHit (up, or down to a floor).")
     write("Gates/WeaponGate.json", weapon_gate("WeaponGate", 0, 5.0),
           "A weapon gate: shows the offered weapon model and levels up with 10 experience.")
     write("Gates/CarGate.json", car_gate("CarGate", 5.0),
           "A car gate: offers the car of the current experience level; it cannot be shot.")
+    for row, (width, count) in ROW_WIDTHS.items():
+        for name in ROW_GATES:
+            amount = "" if name == "CarGate" else \
+                " and the amount it starts with\n(_initialChangeAmount, 0 here)"
+            write(f"Gates/{row}/{name}.json", row_gate(name, width),
+                  f"A gate {width:g} wide, for a row of {count}. A level places an instance of it\n"
+                  f"with its own position{amount}.")
 
 # ---------------------------------------------------------------- pooled objects and effects
 def write_pooled():
@@ -356,128 +377,30 @@ def write_models():
               f"Weapon model {level}: weapon upgrade levels {4 * (level - 1)}-{4 * level - 1}.")
 
 # ---------------------------------------------------------------- the player car
-def player_car(with_queue=False):
-    """The player car; `with_queue` adds the drone queue (a second attack controller)."""
-    controllers = [{"object": ""}] + ([{"object": "AutomaticQueue"}] if with_queue else [])
-    queue = [rebase(template("Queue/AutomaticQueue"), "AutomaticQueue")] if with_queue else []
+def player_car():
     return obj("PlayerCar", tag="Player", components=[
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.8, 1.4, 3.2], "center": [0, 0.7, 0]}},
         {"type": "PlayerMovementController", "fields": {"_swerveSpeed": 2, "_leftBoundary": -5.5,
                                                         "_rightBoundary": 5.5}},
         {"type": "PlayerAttackController", "fields": {"_damage": 5, "_bulletSpeed": 0}},
         {"type": "PlayerController", "fields": {
-            "_attackControllers": controllers, "_currentCar": {"object": "StartCar"},
+            "_attackControllers": [{"object": ""}], "_currentCar": {"object": "StartCar"},
             "_weaponPosition": {"object": "WeaponMount"}}},
     ], children=[
         obj("StartCar", components=[{"type": "Car", "fields": {"_level": 1}}]),
         obj("WeaponMount", [0, 1.45, 0.2]),
-    ] + queue)
+    ])
 
 def write_player():
     write("Player/PlayerCar.json", player_car(),
           "The runner player car: trigger volume, swerve movement, the gun (attack controller 0),\n"
           "an empty starting car whose pose every mounted car takes, and the weapon mount.\n"
-          "Levels hold a copy of it at the start of the track.")
+          "Levels place an instance of it at the start of the track; a level with the drone\n"
+          "queue adds a Queue/AutomaticQueue child and lists it as a second attack controller.")
 
-# ---------------------------------------------------------------- levels
-PAIR_X, PAIR_W = 2.75, 5.0
-TRIPLE_X, TRIPLE_W = 3.7, 3.4
-
-def rebase(value, path):
-    """Object references of a template, made relative to the file it is copied into."""
-    if isinstance(value, dict):
-        if set(value) == {"object"}:
-            inner = value["object"]
-            return {"object": path + ("/" + inner if inner else "")}
-        return {k: rebase(v, path) for k, v in value.items()}
-    if isinstance(value, list):
-        return [rebase(v, path) for v in value]
-    return value
-
-def place(node, x, z, name, path):
-    node = rebase(copy.deepcopy(node), path)
-    node["name"] = name
-    node["transform"] = {"position": [x, 0, z]}
-    return node
-
-def make_gate(layout, width, name):
-    kind = layout[0]
-    if kind == "weapon":
-        return weapon_gate(name, layout[1], width)
-    if kind == "car":
-        return car_gate(name, width)
-    data, initial = layout[1], layout[2]
-    if kind == "set":
-        return stat_gate(name, "set", data, initial, width, layout[3])
-    return stat_gate(name, "damage", data, initial, width)
-
-def lock(kind, health, gate_path, x, name, path):
-    """A lock in front of the gate at gate_path: "damage" (bullets take their damage) or
-    "set" (every bullet takes one), with `health`."""
-    node = place(template("Locks/GateLock" if kind == "damage" else "Locks/GateLockSetAmount"),
-                 x, -1.2, name, path)
-    for component in node["components"]:
-        if component["type"].startswith("GateLockWith"):
-            component["fields"]["_maxHealth"] = health
-            component["fields"]["_targetGate"] = {"object": gate_path}
-        elif component["type"] == "GateLockView":
-            component["fields"]["_gateView"] = {"object": gate_path}
-    return node
-
-def row(index, z, layouts, grouped=True, locks=None):
-    """A row of gates across the track; with `grouped`, a one-of-many group of its stat gates.
-    `locks` maps a gate's number in the row (from 1) to a lock (kind, health) in front of it."""
-    count = len(layouts)
-    xs = {1: [0.0], 2: [-PAIR_X, PAIR_X], 3: [-TRIPLE_X, 0.0, TRIPLE_X]}[count]
-    width = {1: 4.0, 2: PAIR_W, 3: TRIPLE_W}[count]
-    gates, refs = [], []
-    for i, (x, layout) in enumerate(zip(xs, layouts)):
-        name = f"Gate_{index}_{i + 1}"
-        gates.append(place(make_gate(layout, width, name), x, 0, name, f"Gates/Row_{index}/{name}"))
-        if locks and i + 1 in locks:
-            lock_name = f"Lock_{index}_{i + 1}"
-            gates.append(lock(*locks[i + 1], f"Gates/Row_{index}/{name}", x, lock_name,
-                              f"Gates/Row_{index}/{lock_name}"))
-        if layout[0] != "car":
-            refs.append({"object": f"Gates/Row_{index}/{name}"})
-    components = []
-    if grouped and len(refs) > 1:
-        components.append({"type": "MultiGateController", "fields": {"_connectedGates": refs}})
-    return obj(f"Row_{index}", [0, 0, z], components=components, children=gates)
-
-def scenery(length, theme):
-    items = []
-    for i, z in enumerate(range(20, int(length) + 20, 40)):
-        for side in (-1, 1):
-            x = side * (8.5 + (i % 3))
-            if theme == "forest":
-                items.append(obj(f"Tree_{i}_{'L' if side < 0 else 'R'}", [x, 1.5, z], scale=[1.6, 3, 1.6],
-                                 components=[mesh("cylinder", M + "Tree")]))
-            elif theme == "canyon":
-                items.append(obj(f"Rock_{i}_{'L' if side < 0 else 'R'}", [x, 1.2, z], scale=[2.4, 2.4 + i % 2, 3],
-                                 components=[mesh("box", M + "Rock")]))
-            else:
-                items.append(obj(f"Lamp_{i}_{'L' if side < 0 else 'R'}", [side * 7.2, 0, z], children=[
-                    obj("Post", [0, 1.5, 0], scale=[0.15, 1.5, 0.15], components=[mesh("cylinder", M + "Post")]),
-                    obj("Light", [0, 3.1, 0], scale=[0.4, 0.2, 0.4], components=[mesh("box", M + "Lamp")])]))
-    return items
-
-def track(length, theme):
-    mid = length / 2
-    ground = {"forest": M + "Grass", "harbor": M + "Water", "canyon": M + "Rock"}.get(theme)
-    children = [
-        obj("Road", [0, -0.25, mid], scale=[12, 0.5, length + 40], components=[mesh("box", "Materials/Road")]),
-        obj("LeftRail", [-6.25, 0.25, mid], scale=[0.5, 0.5, length + 40], components=[mesh("box", "Materials/Rail")]),
-        obj("RightRail", [6.25, 0.25, mid], scale=[0.5, 0.5, length + 40], components=[mesh("box", "Materials/Rail")]),
-    ]
-    if ground:
-        children.append(obj("Ground", [0, -0.6, mid], scale=[60, 0.2, length + 80],
-                            components=[mesh("box", ground)]))
-    children += scenery(length, theme)
-    return obj("Track", children=children)
-
-def finish_line(z):
-    return obj("FinishLine", [0, 0, z], components=[
+# ---------------------------------------------------------------- track pieces
+def finish_line():
+    return obj("FinishLine", components=[
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [12, 3, 1], "center": [0, 1.5, 0]}},
         {"type": "FinishLineTrigger"}], children=[
         obj("Stripe", [0, 0.03, 0], scale=[12, 0.05, 1.2], components=[mesh("box", "Materials/Finish")]),
@@ -487,132 +410,17 @@ def finish_line(z):
         obj("Label", [0, 4.1, -0.15], components=[label("FINISH", 0.5, WHITE)]),
     ])
 
-# The end zone's block rows end this far before the finish line.
-END_ZONE_BEFORE_FINISH = 32
-
-def camera_rig():
-    return place(template("EndZone/CameraRig"), 0, 0, "CameraRig", "CameraRig")
-
-def end_zone(finish_z):
-    return place(template("EndZone/EndZone"), 0, finish_z - END_ZONE_BEFORE_FINISH, "EndZone", "EndZone")
-
-# ---------------------------------------------------------------- hazards between the gates
-def enemy(kind, name, x, z, patrol=None, reverse=False):
-    node = place(template(f"Enemies/{kind}"), x, z, name, f"Hazards/{name}")
-    if patrol:
-        for component in node["components"]:
-            if component["type"] == "EnemyPatrolController":
-                component["enabled"] = True
-                component["fields"]["_patrolLimitOnSides"] = patrol
-                component["fields"]["_isReversedPatroling"] = reverse
-    return node
-
-def battle_zone(name, z, movers, final_z):
-    """A trigger line at z that sends the moving enemies at `movers` ((x, z) pairs) off
-    down the track to final_z when the car crosses it."""
-    zone = place(template("Enemies/BattleZone"), 0, z, name, f"Hazards/{name}")
-    enemies = [enemy("MovingEnemy", f"{name}_Enemy_{i + 1}", x, mz) for i, (x, mz) in enumerate(movers)]
-    for component in zone["components"]:
-        if component["type"] == "BattleZoneController":
-            component["fields"]["_enemiesInZone"] = [{"object": f"Hazards/{e['name']}"} for e in enemies]
-    for child in zone["children"]:
-        if child["name"] == "FinalPosition":
-            child["transform"] = {"position": [0, 0, final_z - z]}
-    return [zone] + enemies
-
-def hazards(items):
-    """("enemy", x, z[, patrol limits[, reversed]]), ("shooter", x, z), ("obstacle", x, z),
-    ("battle", z, [(x, z), ...], final z)."""
-    nodes, count = [], {}
-    for item in items:
-        kind = item[0]
-        count[kind] = count.get(kind, 0) + 1
-        name = f"{kind.capitalize()}_{count[kind]}"
-        if kind == "enemy":
-            nodes.append(enemy("EnemyObstacle", name, *item[1:]))
-        elif kind == "shooter":
-            nodes.append(enemy("ShootingEnemy", name, item[1], item[2]))
-        elif kind == "obstacle":
-            nodes.append(place(template("Enemies/Obstacle"), item[1], item[2], name, f"Hazards/{name}"))
-        elif kind == "battle":
-            nodes += battle_zone(name, *item[1:])
-    return obj("Hazards", children=nodes)
-
-def level(name, theme, length, rows, note):
-    locks = LOCKS.get(name, {})
-    gates = obj("Gates", children=[row(i + 1, z, layouts, locks=locks.get(i + 1))
-                                   for i, (z, layouts) in enumerate(rows)])
-    root = obj(f"Level_{name}", components=[{"type": "LevelBehaviour"}], children=[
-        camera_rig(), track(length + 20, theme),
-        place(player_car(name in QUEUE_LEVELS), 0, 0, "PlayerCar", "PlayerCar"), gates,
-        hazards(HAZARDS.get(name, [])), end_zone(length), finish_line(length),
-    ])
-    write(f"Levels/Level_{name}.json", root, note)
-
-# Gate layouts: ("set", data, initial, step), ("damage", data, initial), ("weapon", initial), ("car",)
-LEVELS = [
-    ("Avenue", "city", 220, [
-        (40, [("set", "Speed", 2, 1), ("damage", "FireRate", -10)]),
-        (85, [("damage", "Range", 5), ("set", "Speed", -2, 1)]),
-        (130, [("weapon", 0), ("damage", "FireRate", 10)]),
-        (175, [("set", "Speed", 1, 1), ("damage", "FireRate", 20)]),
-    ], "Runner level Avenue: four pairs of gates; shoot the red fire-rate gate green or take the\n"
-       "speed, and a first weapon gate."),
-    ("Harbor", "harbor", 240, [
-        (40, [("set", "Speed", 1, 1), ("damage", "FireRate", 10), ("damage", "Range", 5)]),
-        (90, [("set", "SpeedTrap", -1, -1), ("damage", "FireRate", -20)]),
-        (140, [("weapon", 0), ("car",)]),
-        (190, [("set", "Speed", 3, 1), ("damage", "Range", 10)]),
-    ], "Runner level Harbor: a three-way choice, a speed trap that bullets make worse, a weapon\n"
-       "gate beside a car gate."),
-    ("Canyon", "canyon", 280, [
-        (40, [("weapon", 0), ("damage", "FireRate", -5)]),
-        (90, [("damage", "Range", -10), ("set", "Speed", 2, 1)]),
-        (140, [("weapon", 9), ("damage", "FireRate", 30)]),
-        (190, [("set", "Speed", -2, 1), ("damage", "FireRate", 15), ("damage", "Range", -5)]),
-        (240, [("car",)]),
-    ], "Runner level Canyon: two weapon gates (the second offers model 3 at once) against strong\n"
-       "fire-rate gates, and a car gate before the finish."),
-    ("Forest", "forest", 270, [
-        (40, [("damage", "FireRate", 0), ("set", "Speed", 1, 1)]),
-        (80, [("set", "SpeedTrap", -3, -1)]),
-        (120, [("weapon", 0), ("damage", "FireRate", 20), ("set", "Speed", 2, 1)]),
-        (170, [("damage", "Range", 10), ("damage", "FireRate", -10)]),
-        (220, [("set", "Speed", 2, 1), ("weapon", 5)]),
-    ], "Runner level Forest: a lone speed trap in the middle to steer around, a three-way row with\n"
-       "a weapon gate, and a last weapon gate against speed."),
-    ("Summit", "city", 330, [
-        (40, [("damage", "FireRate", -10), ("set", "Speed", 2, 1), ("damage", "FireRate", -10)]),
-        (90, [("weapon", 0), ("damage", "Range", 5)]),
-        (140, [("set", "Speed", 1, 1), ("set", "SpeedTrap", -1, -1)]),
-        (190, [("damage", "FireRate", 25), ("weapon", 11)]),
-        (240, [("car",), ("damage", "FireRate", 10)]),
-        (290, [("set", "Speed", 1, 1), ("damage", "Range", 10), ("damage", "FireRate", 10)]),
-    ], "Runner level Summit: the longest track, six rows; a weapon gate offering model 3."),
-]
-
-# Levels whose player car brings the drone queue along (it starts moving with the first
-# fire-rate gate: the queue runs at the car's attack speed).
-QUEUE_LEVELS = {"Canyon", "Forest", "Summit"}
-
-# Locks in front of the best gates: level -> {row: {gate: (kind, health)}}.
-LOCKS = {
-    "Harbor": {3: {1: ("damage", 40)}},
-    "Canyon": {3: {1: ("damage", 60)}},
-    "Forest": {5: {2: ("set", 5)}},
-    "Summit": {2: {1: ("set", 6)}, 4: {2: ("damage", 80)}},
-}
-
-# Enemies and obstacles between the gate rows, per level (see hazards()). The first level
-# stays gentle: a new player must be able to win it.
-HAZARDS = {
-    "Avenue": [("enemy", 0, 62), ("obstacle", 3.5, 108)],
-    "Harbor": [("enemy", 0, 65, [-4, 4]), ("shooter", 0, 115), ("obstacle", -3.5, 165)],
-    "Canyon": [("battle", 60, [(-3, 75), (3, 80)], 200), ("obstacle", -3, 115), ("shooter", 3, 165)],
-    "Forest": [("enemy", 0, 60, [-4, 4]), ("obstacle", 0, 100), ("shooter", 3, 145), ("enemy", -3, 195)],
-    "Summit": [("shooter", -3, 65), ("battle", 110, [(0, 125), (-3.5, 130), (3.5, 128)], 260),
-               ("obstacle", 3, 165), ("enemy", 0, 215, [-4, 4], True), ("shooter", 0, 265)],
-}
+def write_track_pieces():
+    write("Track/FinishLine.json", finish_line(),
+          "The finish line across the track: crossing its trigger wins the level.")
+    write("Track/Lamp.json", obj("Lamp", children=[
+        obj("Post", [0, 1.5, 0], scale=[0.15, 1.5, 0.15], components=[mesh("cylinder", M + "Post")]),
+        obj("Light", [0, 3.1, 0], scale=[0.4, 0.2, 0.4], components=[mesh("box", M + "Lamp")])]),
+        "A street lamp beside the track (city and harbour levels).")
+    write("Track/Tree.json", obj("Tree", scale=[1.6, 3, 1.6], components=[mesh("cylinder", M + "Tree")]),
+          "A tree beside the track (forest levels); placed with its centre 1.5 above the ground.")
+    write("Track/Rock.json", obj("Rock", scale=[2.4, 2.4, 3], components=[mesh("box", M + "Rock")]),
+          "A rock beside the track (canyon levels); placed with its centre 1.2 above the ground.")
 
 def main():
     write_materials()
@@ -622,8 +430,7 @@ def main():
     write_pooled()
     write_models()
     write_player()
-    for name, theme, length, rows, note in LEVELS:
-        level(name, theme, length, rows, note)
+    write_track_pieces()
 
 if __name__ == "__main__":
     main()

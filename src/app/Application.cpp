@@ -6,11 +6,14 @@
 #include <string>
 #include <thread>
 
+#include "app/AssetCheck.h"
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/FrameTimes.h"
 #include "app/GameBoot.h"
 #include "app/Options.h"
+#include "assembly/merge/GaragePanel.h"
+#include "flow/level/LevelController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -106,6 +109,13 @@ std::int64_t RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& fron
     return ran;
 }
 
+// F5 in a window: the running level again from disk (LevelController::ReloadLevel). The
+// demo scene has nothing to reload, and nothing to explain.
+bool ReloadRunningLevel() {
+    Game::LevelController* levels = Game::LevelController::instance();
+    return !levels || levels->ReloadLevel();
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -113,6 +123,11 @@ int RunApplication(int argc, char** argv) {
     if (auto exitCode = ParseOptions(argc, argv, options))
         return *exitCode;
 
+    auto assetsDir = ResolveAssetsDir(options);
+    if (options.checkAssets) {
+        RegisterGameComponents();
+        return RunAssetCheck(assetsDir);
+    }
     Platform::Rand::Seed(options.seed);
     auto dataDir = Platform::ResolveDataDirectory(options.dataDir);
     // Checked before anything starts: a game that cannot save would lose every level played.
@@ -121,7 +136,6 @@ int RunApplication(int argc, char** argv) {
                      dataDir.string().c_str(), problem.c_str());
         return 1;
     }
-    auto assetsDir = ResolveAssetsDir(options);
     Platform::Resources::SetRoot(assetsDir);
     RegisterGameComponents();
 
@@ -132,13 +146,17 @@ int RunApplication(int argc, char** argv) {
     AddEngineSystems(engine, dataDir, std::move(audio));
     if (!options.demo && !BootGame(engine, dataDir, nullptr, assetsDir))
         return 1;
+    if (options.garage && !options.demo)
+        Merge::GaragePanel::OpenAtNextLevelStart();
     AutoplayDriver* autoplay = nullptr;
     if (options.autoplay && !options.demo) {
-        autoplay = &engine.AddSystem<AutoplayDriver>(
-            AutoplaySettings{options.levels, 12, [](const std::string& line) {
-                                 std::printf("%s\n", line.c_str());
-                                 std::fflush(stdout);
-                             }});
+        autoplay = &engine.AddSystem<AutoplayDriver>(AutoplaySettings{options.levels, 12,
+                                                                      [](const std::string& line) {
+                                                                          std::printf("%s\n",
+                                                                                      line.c_str());
+                                                                          std::fflush(stdout);
+                                                                      },
+                                                                      options.seed});
     }
 
     std::unique_ptr<Platform::Sdl::FrontEnd> frontEnd;
@@ -149,6 +167,8 @@ int RunApplication(int argc, char** argv) {
         frontEnd = Platform::Sdl::FrontEnd::Create(engine, settings);
         if (!frontEnd)
             Platform::Debug::LogWarning("No window could be opened: running headless.");
+        else
+            frontEnd->SetReloadHandler(ReloadRunningLevel);
     }
     if (options.screenshot && !frontEnd)
         Platform::Debug::LogWarning("--screenshot needs a window: no screenshot is taken.");

@@ -61,15 +61,21 @@ std::string FinishedLevel::ToLine() const {
         line += "; gates: " + JoinList(gatesTaken);
         line += "; coins collected " + std::to_string(coinsCollected) + ", blocks destroyed " +
                 std::to_string(finalStats.blocksDestroyed);
+        line += "; " + PieceExperienceTally::Describe(pieceExperience, carLevelUps);
         line +=
             "; final stats: speed " + std::to_string(static_cast<int>(finalStats.movementSpeed)) +
             ", range " + std::to_string(static_cast<int>(finalStats.attackRange)) + ", weapon " +
             std::to_string(finalStats.weaponLevel) + ", car " + std::to_string(finalStats.carLevel);
     }
+    if (dragRace) {
+        line += "; shifts: " + DragPilot::Summary(shifts);
+        line += "; drag level after " + std::to_string(dragLevelAfter);
+    }
     return line;
 }
 
-AutoplayDriver::AutoplayDriver(AutoplaySettings settings) : _settings(std::move(settings)) {
+AutoplayDriver::AutoplayDriver(AutoplaySettings settings)
+    : _settings(std::move(settings)), _dragPilot(_settings.seed) {
     _startedToken = Game::LevelBehaviour::Started.Add([this] { OnLevelStarted(); });
     _upgradeToken = Game::UpgradeContainer::UpgradedStat.Add(
         [this](Game::UpgradeType type) { OnUpgradeBought(type); });
@@ -87,6 +93,7 @@ void AutoplayDriver::OnShutdown() {
 void AutoplayDriver::EndOfFrame() {
     if (SteerRunnerLevel())
         return;
+    DriveDragRace();
     Target target = ChooseTarget();
     if (_lastPressed && target.button != _lastPressed)
         _lastPressed.Reset();
@@ -116,8 +123,10 @@ AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
     TillerNavigation::ContentBase* panel = panels ? panels->ActiveView.Get() : nullptr;
     if (!panel)
         return {};
-    if (panels->CompareActiveContentType(LevelController::InGamePanelType))
-        return CatcherTap();
+    if (panels->CompareActiveContentType(LevelController::InGamePanelType)) {
+        Target transition = TransitionTarget();
+        return transition.IsSet() ? transition : CatcherTap();
+    }
     if (_hasFinishingLevel)
         return {};  // the game over panel took its one press; the next level is on its way
     return PressableButtonIn(panel->gameObject());
@@ -172,7 +181,11 @@ AutoplayDriver::Target AutoplayDriver::CatcherTap() const {
     }
     if (!level || level->IsCompleted() || _tappedLevel == level || !input || !input->IsActive())
         return {};
-    Platform::Image* catcher = input->GetRaycastCatcher();
+    return CatcherPoint();
+}
+
+AutoplayDriver::Target AutoplayDriver::CatcherPoint() const {
+    Platform::Image* catcher = Game::InputController::instance()->GetRaycastCatcher();
     if (!catcher)
         return {};
     const Platform::Vector2 screen = Platform::Screen::size();
@@ -291,11 +304,16 @@ void AutoplayDriver::RememberFinishingLevel() {
     _finishing.reward = params ? params->EarnedCoin() : 0;
     _finishing.currencyBefore = data.CurrencyAmount();
     _finishing.upgradesBought = std::exchange(_upgradesBought, {});
-    _finishing.isRunner = _lastSeen.hasPlayer;
+    // In the frame a drag race replaces a runner level the runner car is still being torn
+    // down and may have been observed; a drag race has no runner report.
+    _finishing.isRunner = _lastSeen.hasPlayer && !_finishing.dragRace;
     _finishing.gatesTaken = _pilot.GatesTaken();
     _finishing.finalStats = _lastSeen;
     _finishing.coinsCollected =
-        _lastSeen.hasPlayer ? _currencyDuringRun - _currencyAtLevelStart : 0;
+        _finishing.isRunner ? _currencyDuringRun - _currencyAtLevelStart : 0;
+    _finishing.shifts = _dragPilot.Shifts();
+    _finishing.pieceExperience = _pieces.Experience();
+    _finishing.carLevelUps = _pieces.CarLevelUps();
     _hasFinishingLevel = true;
 }
 
@@ -307,11 +325,14 @@ void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
 
 void AutoplayDriver::OnLevelStarted() {
     _lastSeen = Runner::TrackObservation{};
+    _pieces.Reset();
     _currencyAtLevelStart = _currencyDuringRun = Game::PlayerData::Instance().CurrencyAmount();
+    OnDragRaceStarted();
     if (!_hasFinishingLevel)
         return;
     _hasFinishingLevel = false;
     _finishing.currencyAfter = Game::PlayerData::Instance().CurrencyAmount();
+    _finishing.dragLevelAfter = Game::PlayerData::Instance().DragLevel();
     _finished.push_back(_finishing);
     if (_settings.printLine)
         _settings.printLine(_finishing.ToLine());

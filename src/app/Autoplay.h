@@ -7,9 +7,12 @@
 //     one press at a time; when none can, press the popup's other button (close);
 //   - another popup is open: press its first button that can be pressed;
 //   - the in-game panel is shown and the running level has not been tapped yet: press the
-//     full-screen input catcher. In a runner level the finger stays down and steers
-//     (RunnerPilot) every frame until the level ends; when it nears a screen edge it is
-//     lifted and put down again in the middle the next frame. Other levels get a tap;
+//     drag-race button when it can be pressed (a runner level's start screen, the race
+//     unlocked), else the full-screen input catcher. In a runner level the finger stays
+//     down and steers (RunnerPilot) every frame until the level ends; when it nears a
+//     screen edge it is lifted and put down again in the middle the next frame. Other
+//     levels get a tap: in a drag race it starts the countdown, and from the start on the
+//     catcher is tapped whenever the DragPilot says a shift is due (no reaction delay);
 //   - another panel is shown (the game over panel): press its first button that can be
 //     pressed (the claim button of either layout), once; then wait for the next level.
 // A button can be pressed when it is active, enabled and interactable and the UI's top
@@ -25,13 +28,19 @@
 // `printLine`:
 //     level 3 (Levels/Level_Canyon): won, reward 150 x3, currency 40 -> 490,
 //         upgrades bought: Weapon 2, AttackSpeed 2; gates: MovementSpeed +2, weapon 2;
-//         coins collected 6, blocks destroyed 5; final stats: speed 16, range 45,
-//         weapon 2, car 1
+//         coins collected 6, blocks destroyed 5; pieces: experience +185, car level-ups
+//         2, 3; final stats: speed 16, range 45, weapon 2, car 3
 // (one line), where the multiplier is the credited amount over the reward, the upgrades
 // are those bought in the popup before that game over panel, the gates and stats are
-// those of the runner car at the end of the run, and the coins are the currency the run
-// itself earned (the end zone's coins). With `levels` > 0 the engine is asked to
-// quit once that many lines are written.
+// those of the runner car at the end of the run, the coins are the currency the run
+// itself earned (the end zone's coins), and the pieces part is the experience scrap car
+// pieces paid during the run and the car levels reached meanwhile (PieceExperienceTally).
+// A drag race's line reads
+//     level 10, drag race 1 (Levels/DragLevels/Level_Sunset): won, reward 5000 x2,
+//         currency 812 -> 10812, upgrades bought: Income 4; shifts: Early 1, Bad 1,
+//         Perfect 2, Late 0; drag level after 2
+// with the shifts the gauge judged during the race, by type, and DragLevel once the race
+// is paid. With `levels` > 0 the engine is asked to quit once that many lines are written.
 //
 // Add it to the engine after BootGame: engine.AddSystem<AutoplayDriver>(settings). It
 // decides at the end of each frame. Main thread only.
@@ -40,11 +49,14 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayPieces.h"
+#include "app/DragPilot.h"
 #include "app/RunnerPilot.h"
 #include "framework/utils/Event.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "platform/math/Random.h"
 #include "progression/UpgradeType.h"
 #include "runner/views/TrackObservation.h"
 
@@ -64,6 +76,8 @@ struct AutoplaySettings {
     int levels = 0;
     int reactionFrames = 12;
     std::function<void(const std::string&)> printLine;
+    // Seeds the drag pilot's choice of shifts.
+    std::uint32_t seed = Platform::Rand::DefaultSeed;
 };
 
 struct FinishedLevel {
@@ -79,7 +93,11 @@ struct FinishedLevel {
     bool isRunner = false;
     std::vector<std::string> gatesTaken;
     int coinsCollected = 0;
+    float pieceExperience = 0;
+    std::vector<int> carLevelUps;
     Runner::TrackObservation finalStats;
+    DragPilot::Tally shifts{};
+    int dragLevelAfter = 0;
 
     // The credited amount over the reward (1 when nothing was to be paid).
     int Multiplier() const;
@@ -123,6 +141,12 @@ private:
     void PutFingerDown(const Platform::Vector2& point);
     void LiftFinger();
     Target CatcherTap() const;
+    // The catcher at the first candidate point where it is the top target.
+    Target CatcherPoint() const;
+    // AutoplayDrag.cpp: the drag-race button while it can be pressed; the shift taps.
+    Target TransitionTarget() const;
+    void DriveDragRace();
+    void OnDragRaceStarted();
     bool IsTopTarget(const Platform::GameObject& object, const Platform::Vector2& point) const;
     void Act(const Target& target);
     void RememberFinishingLevel();
@@ -142,8 +166,10 @@ private:
     std::vector<std::string> _upgradesBought;
     Finger _finger;
     RunnerPilot _pilot;
+    DragPilot _dragPilot;
     Platform::Ref<Platform::Object> _steeredLevel;
     Runner::TrackObservation _lastSeen;
+    PieceExperienceTally _pieces;
     int _currencyAtLevelStart = 0;
     int _currencyDuringRun = 0;
 };

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "assembly/RegisterAssemblyComponents.h"
+#include "drag/RegisterDragComponents.h"
 #include "flow/FlowComponents.h"
 #include "flow/input/FloatingJoystick.h"
 #include "flow/input/InputComponents.h"
@@ -83,6 +84,7 @@ void RegisterGameComponents() {
     Game::RegisterAssemblyComponents();
     Game::RegisterProgressionComponents();
     Runner::RegisterRunnerComponents();
+    Game::RegisterDragComponents();
     Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
 }
 

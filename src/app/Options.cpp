@@ -102,6 +102,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                  "Print the median and 99th percentile of the frame times at exit");
     cli.add_flag("--console", options.console, "Open the debug options console at start")
         ->excludes(headless);
+    cli.add_flag("--check-assets", options.checkAssets,
+                 "Check every data file (and build every level) without playing; print each "
+                 "problem and exit with 1 when there is any");
+    cli.add_flag("--garage", options.garage,
+                 "Open the garage (the merge table) once the first level has started");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -34,7 +34,9 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // PNG of the last frame drawn
     float speed = 1.0f;                               // multiplies every frame's step
     bool reportFrameTimes = false;
-    bool console = false;  // open the debug console at start
+    bool console = false;      // open the debug console at start
+    bool checkAssets = false;  // check the data files instead of playing (AssetCheck.h)
+    bool garage = false;       // open the garage once the first level has started
 };
 
 constexpr float kMaxSpeed = 1000.0f;

@@ -1,5 +1,9 @@
 #pragma once
-// The four permanent upgrades, stored as int in editor data.
+// The four permanent upgrades, named in editor data (older files store the number).
+
+#include <string_view>
+
+#include "platform/core/EnumNames.h"
 
 namespace Brisa::Game {
 
@@ -10,26 +14,27 @@ enum class UpgradeType : int {
     Income = 3,
 };
 
+inline constexpr Platform::EnumName kUpgradeTypeNames[] = {
+    {"AttackSpeed", UpgradeType::AttackSpeed},
+    {"Weapon", UpgradeType::Weapon},
+    {"Experience", UpgradeType::Experience},
+    {"Income", UpgradeType::Income}};
+constexpr Platform::EnumNames EnumFieldNames(UpgradeType) {
+    return kUpgradeTypeNames;
+}
+
 constexpr UpgradeType AllUpgradeTypes[] = {UpgradeType::AttackSpeed, UpgradeType::Weapon,
                                            UpgradeType::Experience, UpgradeType::Income};
 
 constexpr bool IsUpgradeType(UpgradeType type) {
-    return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 3;
+    return !Platform::NameOfEnumValue(kUpgradeTypeNames, static_cast<int>(type)).empty();
 }
 
 // "AttackSpeed", "Weapon", "Experience", "Income"; "Upgrade" for a value outside the four.
-constexpr const char* UpgradeTypeName(UpgradeType type) {
-    switch (type) {
-        case UpgradeType::AttackSpeed:
-            return "AttackSpeed";
-        case UpgradeType::Weapon:
-            return "Weapon";
-        case UpgradeType::Experience:
-            return "Experience";
-        case UpgradeType::Income:
-            return "Income";
-    }
-    return "Upgrade";
+constexpr std::string_view UpgradeTypeName(UpgradeType type) {
+    const std::string_view name =
+        Platform::NameOfEnumValue(kUpgradeTypeNames, static_cast<int>(type));
+    return name.empty() ? "Upgrade" : name;
 }
 
 }  // namespace Brisa::Game

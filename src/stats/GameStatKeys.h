@@ -28,6 +28,7 @@ struct StatKeys {
     static constexpr std::string_view ExperienceLevel = "ExperienceLevel";
     static constexpr std::string_view DragLevel = "DragLevel";
     static constexpr std::string_view EndGameReachedCount = "EndGameReachedCount";
+    static constexpr std::string_view MergeTableSaveData = "MergeTableSaveData";
 };
 
 }  // namespace Brisa::Game

@@ -50,6 +50,7 @@ StatRegistry BuildStats() {
     addInt(StatKeys::ExperienceLevel, 1);
     addInt(StatKeys::DragLevel, 1);
     addInt(StatKeys::EndGameReachedCount, 0);
+    stats.Emplace<StringStat>(std::string(StatKeys::MergeTableSaveData), std::string());
     return stats;
 }
 
@@ -241,6 +242,13 @@ Tutorial::TutorialSaveData& PlayerData::TutorialSaveData() {
         _tutorialSaveData =
             LoadTutorialRecord(PlayerStats::Get<std::string>(StatKeys::TutorialSaveData));
     return *_tutorialSaveData;
+}
+
+std::string PlayerData::MergeTableSaveData() const {
+    return PlayerStats::Get<std::string>(StatKeys::MergeTableSaveData);
+}
+void PlayerData::SetMergeTableSaveData(const std::string& json) {
+    PlayerStats::Set<std::string>(StatKeys::MergeTableSaveData, json);
 }
 
 void PlayerData::SaveTutorialSaveData() {

@@ -14,7 +14,8 @@
 //   true, SoundEnabled bool true, LeaderboardLeagueTypeIndex int -1, LeaderboardPosition
 //   int 1, LeaderboardScore int 0, TutorialSaveData string "", IncomeLevel int 1,
 //   AttackSpeedLevel int 1, WeaponLevel int 1, ExperienceLevel int 1, DragLevel int 1,
-//   EndGameReachedCount int 0.
+//   EndGameReachedCount int 0, MergeTableSaveData string "" (the garage's merge table:
+//   which item of which level lies in which cell, as JSON written by its MergeTableSave).
 // The property LeaderboardLeagueIndex is stored under "LeaderboardLeagueTypeIndex".
 //
 // Currency: PayCurrency and EarnCurrency move the amount by |price| taken through a float
@@ -30,6 +31,7 @@
 // it; the stored text is left as it is until the record is next saved.
 
 #include <optional>
+#include <string>
 
 #include "stats/StatRegistry.h"
 #include "stats/TutorialSaveData.h"
@@ -39,7 +41,7 @@ namespace Brisa::Game {
 class PlayerData {
 public:
     static PlayerData& Instance();
-    // The registry of the 18 stats, built on first use.
+    // The registry of the 19 stats, built on first use.
     static MorStats::StatRegistry& Stats();
     // A second registry, empty: nothing is registered in it.
     static MorStats::StatRegistry& TmpStats();
@@ -83,6 +85,10 @@ public:
     void SetCurrencyAmount(int amount);
     void EarnGem(int amount);
     void PayGem(int amountToSpend);
+
+    // The merge table's saved contents, JSON text ("" for none).
+    std::string MergeTableSaveData() const;
+    void SetMergeTableSaveData(const std::string& json);
 
     // The same object on every call; callers change it in place.
     ::Brisa::Tutorial::TutorialSaveData& TutorialSaveData();

@@ -11,6 +11,7 @@
 
 #include "helpers/RunBinary.h"
 
+using TestSupport::LevelLines;
 using TestSupport::RunBrisa;
 
 TEST(Application, HeadlessRunStopsAfterTheAskedFramesAndSaysSo) {
@@ -48,21 +49,6 @@ TEST(Application, HeadlessAutoplayPlaysThreeLevelsAndSavesTheFourthAsNext) {
     EXPECT_EQ(saved["entries"]["PlayerLevel"]["int"], 4);
     std::filesystem::remove_all(dataDir);
 }
-
-namespace {
-
-// The lines of `output` that report a finished level.
-std::vector<std::string> LevelLines(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.rfind("level ", 0) == 0)
-            lines.push_back(line);
-    }
-    return lines;
-}
-
-}  // namespace
 
 // Five runner levels from a fresh save, twice with one seed: the same lines both times,
 // each with its coins and blocks.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -150,4 +151,52 @@ TEST_F(FrontEndOffscreen, AutoplayedFirstLevelDrawsTheTrackUnderTheHud) {
     // The world is drawn below the HUD (the track covers most of the lower half; one
     // loaded run showed less of it, so only "not just the clear colour" is asserted).
     EXPECT_GT(png.MeanDistance(700, 1100, clear), 10.0);
+}
+
+namespace {
+
+// Pixels of rows [top, bottom) within `tolerance` of `rgb` on every channel.
+int CountNear(const Png& png, int top, int bottom, const int (&rgb)[3], int tolerance = 14) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            const unsigned char* p = png.At(x, y);
+            bool near = true;
+            for (int c = 0; c < 3; ++c)
+                near = near && std::abs(p[c] - rgb[c]) <= tolerance;
+            count += near ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+// A save at level 10, where the drag race opens: the autoplay presses the drag-race button,
+// taps to start, and 600 fixed frames later the race is on. The last frame shows the gauge
+// (its perfect zone and its late zone) low on the screen and the progress bar up top.
+TEST_F(FrontEndOffscreen, AutoplayedDragRaceShowsTheGaugeAndTheProgressBar) {
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json")
+        << R"({"format": 1, "entries": {"PlayerLevel": {"int": 10}}})";
+    auto shot = dir / "race.png";
+    auto result =
+        RunBrisa("--autoplay --fixed-step --frames 600 --screenshot " + shot.string() + DataDir(),
+                 kOffscreen);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    Png png(shot);
+    ASSERT_NE(png.pixels, nullptr) << stbi_failure_reason();
+    ASSERT_EQ(png.height, 1280);
+    // The gauge's scale: early (grey), good (light blue) and late (amber) stretches.
+    const int earlyZone[3] = {144, 164, 174};
+    const int goodZone[3] = {120, 180, 240};
+    const int lateZone[3] = {251, 140, 0};
+    const int playerBlue[3] = {30, 136, 229};
+    const int gaugeTop = png.height * 3 / 4 - 80;
+    for (const auto* zone : {&earlyZone, &goodZone, &lateZone})
+        EXPECT_GT(CountNear(png, gaugeTop, png.height, *zone), 1500)
+            << "the gauge's scale is missing";
+    EXPECT_GT(CountNear(png, 200, 320, playerBlue), 150) << "the player's progress is missing";
+    EXPECT_GE(png.CoarseColours(), 12) << "the strip and both cars make a busy frame";
 }

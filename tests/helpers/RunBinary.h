@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -29,6 +31,17 @@ inline ProcessResult RunBrisa(const std::string& arguments, const std::string& e
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// The lines of an autoplay run's output that report a finished level.
+inline std::vector<std::string> LevelLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.rfind("level ", 0) == 0)
+            lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace TestSupport

@@ -29,7 +29,7 @@ protected:
 
 }  // namespace
 
-TEST(PlayerDataRegistry, HoldsTheEighteenKeysWithKindsAndDefaultsInOrder) {
+TEST(PlayerDataRegistry, HoldsTheNineteenKeysWithKindsAndDefaultsInOrder) {
     StatsTestSupport::ResetStatics();
     enum Kind { Int, Bool, String };
     struct Expected {
@@ -56,6 +56,7 @@ TEST(PlayerDataRegistry, HoldsTheEighteenKeysWithKindsAndDefaultsInOrder) {
         {"ExperienceLevel", Int, 1},
         {"DragLevel", Int, 1},
         {"EndGameReachedCount", Int, 0},
+        {"MergeTableSaveData", String, 0},
     };
     ASSERT_EQ(PlayerData::Stats().Count(), std::size(expected));
     EXPECT_EQ(PlayerData::TmpStats().Count(), 0u);

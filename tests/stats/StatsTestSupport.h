@@ -4,14 +4,13 @@
 // lines can be checked.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
 #include "framework/log/TilLog.h"
 #include "framework/routines/CoroutineController.h"
 #include "helpers/EngineFixture.h"
+#include "helpers/TempDir.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "stats/PlayerData.h"
 #include "stats/PlayerStats.h"
@@ -19,27 +18,11 @@
 
 namespace StatsTestSupport {
 
-// A fresh directory under the system's temp directory, removed with everything in it.
-class TempDir {
+// A private data directory with the preference file's place in it.
+class TempDir : public TestSupport::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brisa-stats-XXXXXX");
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path PrefsFile() const { return _path / "prefs.json"; }
-
-private:
-    std::filesystem::path _path;
+    TempDir() : TestSupport::TempDir("brisa-stats") {}
+    std::filesystem::path PrefsFile() const { return Path() / "prefs.json"; }
 };
 
 // Forgets the registry, the player data, the temp registry and the keyed routines.

@@ -16,7 +16,12 @@ void GameDebugOptions::Awake() {
         .Int(
             "coinAmount", [this] { return coinAmount; }, [this](int value) { coinAmount = value; })
         .Action("AddCoin", [this] { AddCoin(); })
-        .Action("ResetPreferences", [this] { ResetPreferences(); });
+        .Action("ResetPreferences", [this] { ResetPreferences(); })
+        .Action("ReloadLevel", [this] { ReloadLevel(); })
+        .Text("LastReload", [] {
+            LevelController* controller = LevelController::instance();
+            return controller ? controller->LastReloadMessage() : std::string();
+        });
     if (Platform::DebugOptions* console = Platform::DebugOptions::Current())
         console->Register(_options);
 }
@@ -33,6 +38,11 @@ void GameDebugOptions::AddCoin() {
 
 void GameDebugOptions::ResetPreferences() {
     Platform::PlayerPrefs::DeleteAll();
+}
+
+void GameDebugOptions::ReloadLevel() {
+    if (LevelController* controller = LevelController::instance())
+        controller->ReloadLevel();
 }
 
 void GameDebugOptions::Reflect(Platform::FieldVisitor& visitor) {

@@ -7,6 +7,8 @@
 //   ResetPreferences      deletes every entry of the preference store (the values in
 //                         memory stay until the next start; only stats changed later are
 //                         written again)
+//   ReloadLevel           LevelController::ReloadLevel (F5 in a window does the same)
+//   LastReload (text)     what the last reload did, or why the level was not reloaded
 // The container registers itself with the engine's console model when the component is
 // created (nothing happens in an engine without one) and leaves it when destroyed.
 //
@@ -27,6 +29,7 @@ public:
     void LoadLevel();
     void AddCoin();
     void ResetPreferences();
+    void ReloadLevel();
 
     void Awake() override;
     void Reflect(Platform::FieldVisitor& visitor) override;

@@ -4,8 +4,6 @@
 #include "flow/level/LevelBehaviour.h"
 #include "flow/level/LevelController.h"
 #include "flow/level/LoadingPanel.h"
-#include "flow/level/placeholder/PlaceholderCar.h"
-#include "flow/level/placeholder/PlaceholderFinishLine.h"
 #include "flow/level/placeholder/PlaceholderGameOverPanel.h"
 #include "flow/level/placeholder/PlaceholderHudPanel.h"
 #include "flow/level/placeholder/PlaceholderUpgradePopup.h"
@@ -19,8 +17,6 @@ void RegisterLevelComponents() {
     registry.Register<LevelBehaviour>("LevelBehaviour");
     registry.Register<LoadingPanel>("LoadingPanel");
     registry.Register<GameDebugOptions>("GameDebugOptions");
-    registry.Register<PlaceholderCar>("PlaceholderCar");
-    registry.Register<PlaceholderFinishLine>("PlaceholderFinishLine");
     registry.Register<PlaceholderHudPanel>("PlaceholderHudPanel");
     registry.Register<PlaceholderUpgradePopup>("PlaceholderUpgradePopup");
     registry.Register<PlaceholderGameOverPanel>("PlaceholderGameOverPanel");

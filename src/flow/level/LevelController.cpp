@@ -106,6 +106,33 @@ void LevelController::SwitchToDragVariant() {
     RunTransition(true, true);
 }
 
+bool LevelController::ReloadLevel() {
+    const std::string path = _currentTemplate;
+    LevelBehaviour* running = _currentLevel.Get();
+    if (!running || path.empty()) {
+        _lastReload = "no level is running, so none was reloaded";
+        return false;
+    }
+    Platform::LoadResult<Platform::GameObject> loaded = Platform::Resources::ReloadTemplate(path);
+    if (!loaded.value || !loaded.value->GetComponent<LevelBehaviour>()) {
+        _lastReload = path + " was not reloaded: " +
+                      (loaded.value ? "its root object has no LevelBehaviour" : loaded.error);
+        if (loaded.value)
+            LogError(_lastReload);
+        return false;
+    }
+    running->gameObject().SetActive(false);
+    Dispose();
+    Platform::GameObject& copy = Platform::Instantiate(*loaded.value);
+    _currentLevel = copy.GetComponent<LevelBehaviour>();
+    _currentTemplate = path;
+    _lastReload = "reloaded " + path;
+    Debug::Log("LevelController: " + _lastReload);
+    ShowInGamePanel();
+    _currentLevel->Initialize(CloseLoadingPanel);
+    return true;
+}
+
 void LevelController::RunTransition(bool disposeRunningLevel, bool switchInputOnAfter) {
     Platform::Ref<LevelController> self(this);
     auto uncover = [switchInputOnAfter] {

@@ -52,6 +52,16 @@
 // Dispose() calls the running level's Dispose hook and destroys its object; CurrentLevel
 // then reads null. ChangeLevelTo(n) is Dispose() then LoadLevel(max(n, 1)).
 //
+// ReloadLevel() is for people editing levels (F5 in a window, and the debug console): it
+// reads the running level's template again from disk, with every template and data asset
+// it reaches, and replaces the running level by a fresh copy in place, at once and
+// without the crossfade. The copy starts as any new level does (Started, the SDK's level
+// start, input on, the in-game panel); PlayerLevel, DragLevel, the currency and every
+// other stored value stay as they are, and a drag race stays a drag race. The old level is
+// switched off before the copy is made, so that nothing finds two levels. When the files
+// do not load, or the root has no LevelBehaviour, the running level goes on untouched and
+// the message is logged. LastReloadMessage says what the last reload did, for the console.
+//
 // Editor fields: "_levelList", "_dragLevelList" (lists of names).
 
 #include <functional>
@@ -90,6 +100,9 @@ public:
     void ChangeLevelTo(int levelNo);
     void Dispose();
     void SwitchToDragVariant();
+    // False when the running level stays as it was (see above).
+    bool ReloadLevel();
+    const std::string& LastReloadMessage() const { return _lastReload; }
 
     // The template path of runner level `playerLevel` / of drag race `dragLevel`; empty
     // when the list is empty.
@@ -125,6 +138,7 @@ private:
 
     Platform::Ref<LevelBehaviour> _currentLevel;
     std::string _currentTemplate;
+    std::string _lastReload;
     std::vector<std::string> _levelList;
     std::vector<std::string> _dragLevelList;
     bool _isLoadingDragLevel = false;

@@ -34,10 +34,16 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 
 namespace Platform {
 
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 1 };
+inline constexpr EnumName kAnimatorUpdateModeNames[] = {
+    {"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}};
+constexpr EnumNames EnumFieldNames(AnimatorUpdateMode) {
+    return kAnimatorUpdateModeNames;
+}
 
 class Animator : public Behaviour {
 public:

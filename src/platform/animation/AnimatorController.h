@@ -21,11 +21,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EnumNames.h"
+
 namespace Platform {
 
 class FieldVisitor;
 
 enum class AnimatorParameterType { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
+inline constexpr EnumName kAnimatorParameterTypeNames[] = {
+    {"Float", AnimatorParameterType::Float},
+    {"Int", AnimatorParameterType::Int},
+    {"Bool", AnimatorParameterType::Bool},
+    {"Trigger", AnimatorParameterType::Trigger}};
+constexpr EnumNames EnumFieldNames(AnimatorParameterType) {
+    return kAnimatorParameterTypeNames;
+}
 
 struct AnimatorParameter {
     std::string name;
@@ -45,6 +55,13 @@ enum class AnimatorConditionMode {
     Equals = 4,
     NotEqual = 5,
 };
+inline constexpr EnumName kAnimatorConditionModeNames[] = {
+    {"If", AnimatorConditionMode::If},           {"IfNot", AnimatorConditionMode::IfNot},
+    {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
+    {"Equals", AnimatorConditionMode::Equals},   {"NotEqual", AnimatorConditionMode::NotEqual}};
+constexpr EnumNames EnumFieldNames(AnimatorConditionMode) {
+    return kAnimatorConditionModeNames;
+}
 
 struct AnimatorCondition {
     std::string parameter;

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClips.h"
 
 #include <string>
+#include <system_error>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavDecoder.h"
@@ -38,6 +39,17 @@ AudioClip* AudioClips::Load(std::string_view path) {
         return nullptr;
     }
     return system->clips().Load(RootPath() / std::filesystem::path(path));
+}
+
+AudioClip* AudioClips::LoadIfPresent(std::string_view path) {
+    AudioSystem* system = CurrentSystem();
+    if (!system || path.empty())
+        return nullptr;
+    const std::filesystem::path file = RootPath() / std::filesystem::path(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return nullptr;
+    return system->clips().Load(file);
 }
 
 void AudioClips::SetRoot(std::filesystem::path root) {

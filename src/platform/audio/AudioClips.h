@@ -23,6 +23,10 @@ class AudioClips {
 public:
     // The cached clip, loading it on first use; null (error logged) when it cannot be loaded.
     static AudioClip* Load(std::string_view path);
+    // As Load, but a path with no file behind it gives null without a message: for sounds
+    // that content may or may not supply. A file that exists and cannot be read is still
+    // reported. Without an AudioSystem it gives null silently too.
+    static AudioClip* LoadIfPresent(std::string_view path);
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
     // Frees the current engine's clips and forgets its failures.

@@ -4,7 +4,7 @@
 //
 //     void Reflect(FieldVisitor& visitor) override {
 //         Field(visitor, "speed", _speed);          // numbers, text, vectors, colours
-//         Field(visitor, "kind", _kind);            // enumerations, stored as numbers
+//         Field(visitor, "kind", _kind);            // enumerations, by name or number
 //         Field(visitor, "target", _target);        // Ref<T>: an object in the same file
 //         Field(visitor, "gate", _gateData);        //   … or a data asset by path
 //         Field(visitor, "pools", pools);           // lists of any of these, and records
@@ -14,7 +14,11 @@
 // is a FieldVisitor. Records are plain structs with a `void Reflect(FieldVisitor&)`
 // member. References are type-erased into a ReferenceSlot, which knows how to read and
 // write the Ref and which objects it accepts (a T, or a GameObject carrying a T).
+//
+// An enumeration is written by name in data files when it lists its names beside it
+// (EnumNames.h); without them it is a plain number.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +26,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 
@@ -68,6 +73,11 @@ public:
     // Stored in data as Euler angles in degrees.
     virtual void Visit(std::string_view name, Quaternion& value) = 0;
     virtual void Visit(std::string_view name, Color& value) = 0;
+    // An enumeration that has names, as its number; visitors that read or write text
+    // use the names.
+    virtual void VisitEnum(std::string_view name, int& value, EnumNames /*names*/) {
+        Visit(name, value);
+    }
     virtual void VisitReference(std::string_view name, const ReferenceSlot& slot) = 0;
     virtual void VisitList(std::string_view name, const ListSlot& slot) = 0;
     virtual void VisitRecord(std::string_view name, const RecordSlot& slot) = 0;
@@ -97,6 +107,11 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 
 template <typename T>
 Object* AcceptAs(Object* candidate);
+
+template <typename T>
+concept NamedEnum = std::is_enum_v<T> && requires(T value) {
+    { EnumFieldNames(value) } -> std::convertible_to<EnumNames>;
+};
 
 }  // namespace Detail
 
@@ -150,7 +165,11 @@ RecordSlot MakeRecordSlot(Record& record) {
 // Visits one editor field of any supported type.
 template <typename T>
 void Field(FieldVisitor& visitor, std::string_view name, T& value) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (Detail::NamedEnum<T>) {
+        int number = static_cast<int>(value);
+        visitor.VisitEnum(name, number, EnumFieldNames(value));
+        value = static_cast<T>(number);
+    } else if constexpr (std::is_enum_v<T>) {
         int number = static_cast<int>(value);
         visitor.Visit(name, number);
         value = static_cast<T>(number);

@@ -4,11 +4,17 @@
 // The colour is multiplied by the intensity.
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/math/Math.h"
 
 namespace Platform {
 
 enum class LightType { Directional = 0, Point = 1 };
+inline constexpr EnumName kLightTypeNames[] = {{"Directional", LightType::Directional},
+                                               {"Point", LightType::Point}};
+constexpr EnumNames EnumFieldNames(LightType) {
+    return kLightTypeNames;
+}
 
 class Light : public Behaviour {
 public:

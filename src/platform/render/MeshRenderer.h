@@ -9,11 +9,19 @@
 //   Quad      1 × 1 in the xy plane, facing -z
 //   Plane     10 × 10 in the xz plane, facing +y
 
+#include "platform/core/EnumNames.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform {
 
 enum class PrimitiveMesh { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3, Quad = 4, Plane = 5 };
+inline constexpr EnumName kPrimitiveMeshNames[] = {
+    {"Box", PrimitiveMesh::Box},           {"Sphere", PrimitiveMesh::Sphere},
+    {"Cylinder", PrimitiveMesh::Cylinder}, {"Capsule", PrimitiveMesh::Capsule},
+    {"Quad", PrimitiveMesh::Quad},         {"Plane", PrimitiveMesh::Plane}};
+constexpr EnumNames EnumFieldNames(PrimitiveMesh) {
+    return kPrimitiveMeshNames;
+}
 
 // Half the size of the primitive along each local axis.
 Vector3 PrimitiveExtents(PrimitiveMesh mesh);

@@ -26,16 +26,28 @@
 
 #include <vector>
 
+#include "platform/core/EnumNames.h"
 #include "platform/math/Random.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform {
 
 enum class ParticleSimulationSpace { Local = 0, World = 1 };
+inline constexpr EnumName kParticleSimulationSpaceNames[] = {
+    {"Local", ParticleSimulationSpace::Local}, {"World", ParticleSimulationSpace::World}};
+constexpr EnumNames EnumFieldNames(ParticleSimulationSpace) {
+    return kParticleSimulationSpaceNames;
+}
+
 enum class ParticleSystemStopBehavior { StopEmitting = 0, StopEmittingAndClear = 1 };
 // Cone: directions within `angle` degrees of the emitter's forward (+z), born on a disc
 // of `radius` across it. Sphere: every direction, born inside a ball of `radius`.
 enum class ParticleShapeKind { Cone = 0, Sphere = 1 };
+inline constexpr EnumName kParticleShapeKindNames[] = {{"Cone", ParticleShapeKind::Cone},
+                                                       {"Sphere", ParticleShapeKind::Sphere}};
+constexpr EnumNames EnumFieldNames(ParticleShapeKind) {
+    return kParticleShapeKindNames;
+}
 
 struct ParticleBurst {
     float time = 0;  // seconds into the cycle

@@ -121,32 +121,66 @@ std::string ReadJson(const json& node, Color& out) {
     return {};
 }
 
+std::string ReadJson(const json& node, int& out, EnumNames names) {
+    if (node.is_string()) {
+        const std::string& text = node.get_ref<const std::string&>();
+        for (const EnumName& entry : names) {
+            if (entry.name == text) {
+                out = entry.value;
+                return {};
+            }
+        }
+        std::string allowed;
+        for (const EnumName& entry : names)
+            allowed += (allowed.empty() ? "" : ", ") + std::string(entry.name);
+        return "unknown name \"" + text + "\"; expected one of " + allowed;
+    }
+    if (!node.is_number_integer())
+        return "expected a name or an integer";
+    return ReadJson(node, out);
+}
+
+std::string FieldReadState::Report() const {
+    std::string report;
+    for (const std::string& problem : problems)
+        report += (report.empty() ? "" : "\n") + problem;
+    return report;
+}
+
 // ---- reader ----------------------------------------------------------------------
 
 JsonFieldReader::JsonFieldReader(const json* record, const json* element, std::string fieldPath,
-                                 const std::string& place, FieldReadState& state)
+                                 const std::string& place, FieldReadState& state,
+                                 std::size_t firstProblem)
     : _record(record),
       _element(element),
       _fieldPath(std::move(fieldPath)),
       _place(place),
-      _state(state) {}
+      _state(state),
+      _firstProblem(firstProblem) {}
 
 void JsonFieldReader::Read(const json& record, const std::string& place, FieldReadState& state,
                            const Reflect& reflect,
                            std::initializer_list<std::string_view> otherKeys) {
-    if (state.Failed())
-        return;
     if (!record.is_object()) {
-        state.error = place + ": expected a JSON object";
+        state.Fail(place + ": expected a JSON object");
         return;
     }
-    JsonFieldReader reader(&record, nullptr, "", place, state);
+    JsonFieldReader reader(&record, nullptr, "", place, state, state.problems.size());
     reflect(reader);
     reader.FailOnUnclaimedMembers(otherKeys);
 }
 
+void JsonFieldReader::VisitEnum(std::string_view name, int& value, EnumNames names) {
+    if (const json* node = Member(name)) {
+        std::string problem = ReadJson(*node, value, names);
+        if (!problem.empty())
+            Fail(name, problem);
+    }
+}
+
 const json* JsonFieldReader::Member(std::string_view name) {
-    if (_state.Failed())
+    if (Stopped())
         return nullptr;
     if (!_record)
         return name.empty() ? _element : nullptr;
@@ -164,9 +198,9 @@ std::string JsonFieldReader::FieldPath(std::string_view name) const {
 }
 
 void JsonFieldReader::Fail(std::string_view name, std::string_view problem) {
-    if (_state.Failed())
+    if (Stopped())
         return;
-    _state.error = _place + ": field \"" + FieldPath(name) + "\": " + std::string(problem);
+    _state.Fail(_place + ": field \"" + FieldPath(name) + "\": " + std::string(problem));
 }
 
 void JsonFieldReader::FailOnUnclaimedMembers(std::initializer_list<std::string_view> otherKeys) {
@@ -204,7 +238,7 @@ void JsonFieldReader::VisitReference(std::string_view name, const ReferenceSlot&
                                        _place + ": field \"" + FieldPath(name) + "\""};
             std::string problem = ResolveReference(reference, _state.root, *_state.source);
             if (!problem.empty())
-                _state.error = std::move(problem);
+                _state.Fail(std::move(problem));
             return;
         }
     }
@@ -221,9 +255,9 @@ void JsonFieldReader::VisitList(std::string_view name, const ListSlot& slot) {
     }
     const std::string path = FieldPath(name);
     slot.resize(slot.field, node->size());
-    for (std::size_t i = 0; i < node->size() && !_state.Failed(); ++i) {
+    for (std::size_t i = 0; i < node->size() && !Stopped(); ++i) {
         JsonFieldReader element(nullptr, &(*node)[i], path + "[" + std::to_string(i) + "]", _place,
-                                _state);
+                                _state, _firstProblem);
         slot.visitElement(slot.field, i, element);
     }
 }
@@ -236,7 +270,7 @@ void JsonFieldReader::VisitRecord(std::string_view name, const RecordSlot& slot)
         Fail(name, "expected an object");
         return;
     }
-    JsonFieldReader record(node, nullptr, FieldPath(name), _place, _state);
+    JsonFieldReader record(node, nullptr, FieldPath(name), _place, _state, _firstProblem);
     slot.reflect(slot.field, record);
     record.FailOnUnclaimedMembers({});
 }

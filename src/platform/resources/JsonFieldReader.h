@@ -2,20 +2,23 @@
 // Reads editor fields from JSON through a Reflect function (a component's, a data
 // asset's, or any list of Visit calls).
 //
-// Value forms: bool -> true/false; int and int64 -> a JSON integer in range (enums too);
-// float -> any number within float range; string -> a string; Vector2/Vector3 -> an array
-// of 2/3 numbers; Quaternion -> an array of 3 Euler angles in degrees; Color -> [r, g, b]
-// or [r, g, b, a] (alpha 1 when left out), each of their numbers within float range as
-// well; list -> an array; record -> an object;
-// reference -> null, {"object": "Body/Gun"}, {"asset": "Gates/SpeedGate"} or
+// Value forms: bool -> true/false; int and int64 -> a JSON integer in range; an
+// enumeration -> its name ("Box") when it has names, or its number as files written before
+// names existed have it; float -> any number within float range; string -> a string;
+// Vector2/Vector3 -> an array of 2/3 numbers; Quaternion -> an array of 3 Euler angles in degrees;
+// Color -> [r, g, b] or [r, g, b, a] (alpha 1 when left out), each of their numbers within
+// float range as well; list -> an array; record -> an
+// object; reference -> null, {"object": "Body/Gun"}, {"asset": "Gates/SpeedGate"} or
 // {"template": "Cars/Car"}.
 //
-// Members that are absent keep the field's current value. A member that no field
-// claims, or a value of the wrong form, fails the read with a message naming the field
-// ("coils[1].length" inside lists and records). The first failure wins and later visits
-// do nothing. References are resolved as they are read, through the state's source; a
-// file's objects are all built before any of its fields is read, so a reference may point
-// at an object that comes later in the file.
+// Members that are absent keep the field's current value, so a read on top of a copy
+// changes only what it names (inside records and list elements too; a list takes the
+// length the file gives it). A member that no field claims, or a value of the wrong form,
+// fails the read with a message naming the field ("coils[1].length" inside lists and
+// records). The first failure of a Read is its only one: later visits of that Read do
+// nothing. Reads that share a state collect their failures there, one each. References are resolved
+// as they are read, through the state's source; a file's objects are all built before any of its
+// fields is read, so a reference may point at an object that comes later in the file.
 
 #include <functional>
 #include <initializer_list>
@@ -32,12 +35,15 @@ namespace Platform {
 
 // What one file's reads share.
 struct FieldReadState {
-    std::string error;  // the first failure as a whole message; empty while all is well
-    ReferenceSource* source = nullptr;  // where assets and templates are found
-    GameObject* root = nullptr;         // the file's root; object paths start here
+    std::vector<std::string> problems;    // every failure, each a whole message
+    ReferenceSource* source = nullptr;    // where assets and templates are found
+    GameObject* root = nullptr;           // the file's root; object paths start here
     bool objectReferencesAllowed = true;  // false in data asset files, which have no objects
 
-    bool Failed() const { return !error.empty(); }
+    bool Failed() const { return !problems.empty(); }
+    void Fail(std::string message) { problems.push_back(std::move(message)); }
+    // The problems, one a line.
+    std::string Report() const;
 };
 
 // Converters from one JSON value: "" on success (and `out` set), else what was expected.
@@ -50,6 +56,8 @@ std::string ReadJson(const nlohmann::json& node, Vector2& out);
 std::string ReadJson(const nlohmann::json& node, Vector3& out);
 std::string ReadJson(const nlohmann::json& node, Quaternion& out);
 std::string ReadJson(const nlohmann::json& node, Color& out);
+// A name of `names`, or any integer in range.
+std::string ReadJson(const nlohmann::json& node, int& out, EnumNames names);
 
 class JsonFieldReader final : public FieldVisitor {
 public:
@@ -71,6 +79,7 @@ public:
     void Visit(std::string_view name, Vector3& value) override { ReadValue(name, value); }
     void Visit(std::string_view name, Quaternion& value) override { ReadValue(name, value); }
     void Visit(std::string_view name, Color& value) override { ReadValue(name, value); }
+    void VisitEnum(std::string_view name, int& value, EnumNames names) override;
     void VisitReference(std::string_view name, const ReferenceSlot& slot) override;
     void VisitList(std::string_view name, const ListSlot& slot) override;
     void VisitRecord(std::string_view name, const RecordSlot& slot) override;
@@ -79,7 +88,8 @@ private:
     // Either a record reader (`record` set, members looked up by name) or a list element
     // reader (`element` set, visited with an empty name).
     JsonFieldReader(const nlohmann::json* record, const nlohmann::json* element,
-                    std::string fieldPath, const std::string& place, FieldReadState& state);
+                    std::string fieldPath, const std::string& place, FieldReadState& state,
+                    std::size_t firstProblem);
 
     template <typename T>
     void ReadValue(std::string_view name, T& value) {
@@ -89,8 +99,9 @@ private:
                 Fail(name, problem);
         }
     }
-    // The JSON for field `name`; null when absent or after a failure.
+    // The JSON for field `name`; null when absent or after a failure of this read.
     const nlohmann::json* Member(std::string_view name);
+    bool Stopped() const { return _state.problems.size() > _firstProblem; }
     std::string FieldPath(std::string_view name) const;
     void Fail(std::string_view name, std::string_view problem);
     void FailOnUnclaimedMembers(std::initializer_list<std::string_view> otherKeys);
@@ -100,6 +111,7 @@ private:
     std::string _fieldPath;  // of this record or element; "" at the top
     const std::string& _place;
     FieldReadState& _state;
+    std::size_t _firstProblem;  // problems before this read began belong to others
     std::vector<std::string> _claimed;
 };
 

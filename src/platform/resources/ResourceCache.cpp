@@ -73,14 +73,20 @@ ResourceCache& ResourceCache::Of(Engine& engine) {
 }
 
 std::string ResourceCache::CheckNotLoading(std::string_view path) const {
-    if (std::find(_loading.begin(), _loading.end(), path) == _loading.end())
+    auto first = std::find(_loading.begin(), _loading.end(), path);
+    if (first == _loading.end())
         return {};
-    return "\"" + std::string(path) + "\" refers back to itself through the files it refers to";
+    std::string chain;
+    for (auto loading = first; loading != _loading.end(); ++loading)
+        chain += "\"" + *loading + "\" -> ";
+    return "\"" + std::string(path) + "\" refers back to itself: " + chain + "\"" +
+           std::string(path) + "\"";
 }
 
 LoadResult<GameObject> ResourceCache::TemplateFor(std::string_view path) {
-    auto cached = _templatesByPath.find(std::string(path));
-    if (cached != _templatesByPath.end() && cached->second)
+    TemplateMap& templates = Templates();
+    auto cached = templates.find(std::string(path));
+    if (cached != templates.end() && cached->second)
         return {cached->second.Get(), {}};
     if (std::string circle = CheckNotLoading(path); !circle.empty())
         return LoadResult<GameObject>::Fail(std::move(circle));
@@ -90,8 +96,39 @@ LoadResult<GameObject> ResourceCache::TemplateFor(std::string_view path) {
     LoadingMark mark(_loading, path);
     LoadResult<GameObject> built = BuildHierarchy(*_templates, FileLabel(path), text);
     if (built.value)
-        _templatesByPath[std::string(path)] = Ref<GameObject>(built.value);
+        templates[std::string(path)] = Ref<GameObject>(built.value);
     return built;
+}
+
+LoadResult<GameObject> ResourceCache::ReloadTemplate(std::string_view path) {
+    assert(!_reload && _loading.empty() && "A reload cannot start while a file is being loaded");
+    _reload = std::make_unique<Reload>();
+    LoadResult<GameObject> built = TemplateFor(path);
+    std::unique_ptr<Reload> reload = std::move(_reload);
+    if (built.value)
+        KeepReload(*reload);
+    else
+        DiscardReload(*reload);
+    return built;
+}
+
+void ResourceCache::KeepReload(Reload& reload) {
+    for (auto& [path, root] : reload.templates)
+        _templatesByPath[path] = root;
+    for (auto& [path, asset] : reload.assets) {
+        std::unique_ptr<DataAsset>& slot = _assets[path];
+        if (slot)
+            _replacedAssets.push_back(std::move(slot));
+        slot = std::move(asset);
+    }
+}
+
+void ResourceCache::DiscardReload(Reload& reload) {
+    for (auto& [path, root] : reload.templates) {
+        if (root)
+            _templates->RequestDestroy(*root);
+    }
+    _templates->ProcessDestroys();
 }
 
 LoadResult<GameObject> ResourceCache::TemplateFromText(std::string_view label,
@@ -121,8 +158,9 @@ LoadResult<GameObject> ResourceCache::BuildHierarchy(Scene& scene, const std::st
 }
 
 LoadResult<DataAsset> ResourceCache::AssetFor(std::string_view path) {
-    auto cached = _assets.find(std::string(path));
-    if (cached != _assets.end())
+    AssetMap& assets = Assets();
+    auto cached = assets.find(std::string(path));
+    if (cached != assets.end())
         return {cached->second.get(), {}};
     if (std::string circle = CheckNotLoading(path); !circle.empty())
         return LoadResult<DataAsset>::Fail(std::move(circle));
@@ -152,19 +190,20 @@ LoadResult<DataAsset> ResourceCache::BuildAsset(std::string_view path, const std
     state.source = this;
     JsonFieldReader::Read(document, label, state, [](FieldVisitor&) {}, {"type", "fields"});
     auto fields = document.find("fields");
-    if (!state.Failed() && fields != document.end()) {
+    if (fields != document.end()) {
         if (!fields->is_object())
-            return LoadResult<DataAsset>::Fail(place + ": field \"fields\": expected an object");
-        JsonFieldReader::Read(*fields, place, state,
-                              [&](FieldVisitor& visitor) { asset->Reflect(visitor); });
+            state.Fail(place + ": field \"fields\": expected an object");
+        else
+            JsonFieldReader::Read(*fields, place, state,
+                                  [&](FieldVisitor& visitor) { asset->Reflect(visitor); });
     }
     if (state.Failed())
-        return LoadResult<DataAsset>::Fail(std::move(state.error));
+        return LoadResult<DataAsset>::Fail(state.Report());
     if (std::string problem = asset->Validate(); !problem.empty())
         return LoadResult<DataAsset>::Fail(place + ": " + problem);
 
     asset->_path = std::string(path);
-    DataAsset& stored = *(_assets[std::string(path)] = std::move(asset));
+    DataAsset& stored = *(Assets()[std::string(path)] = std::move(asset));
     return {&stored, {}};
 }
 
@@ -172,6 +211,7 @@ void ResourceCache::Clear() {
     assert(_loading.empty() && "Resources may not be cleared while a file is being loaded");
     _templatesByPath.clear();
     _assets.clear();
+    _replacedAssets.clear();
     _templates = std::make_unique<Scene>(_routines);
 }
 

@@ -44,6 +44,12 @@ public:
     // not yet brought to life. Nothing is cached, and nothing is left in `scene` on failure.
     LoadResult<GameObject> SceneObjects(std::string_view path, Scene& scene);
 
+    // Reads the template at `path` again from disk, with every template and data asset it
+    // reaches (by instance or by reference), and makes the new versions the ones that later
+    // loads share. The versions they replace stay valid until Clear, since live objects may
+    // still refer to them. On failure nothing changes and the message says what is wrong.
+    LoadResult<GameObject> ReloadTemplate(std::string_view path);
+
     // Frees every template and data asset; Refs to them read null afterwards.
     void Clear();
 
@@ -56,10 +62,24 @@ private:
     // up, so the files refer to each other in a circle).
     std::string CheckNotLoading(std::string_view path) const;
 
+    using TemplateMap = std::unordered_map<std::string, Ref<GameObject>>;
+    using AssetMap = std::unordered_map<std::string, std::unique_ptr<DataAsset>>;
+    // What a reload has read so far; loads during a reload look only here.
+    struct Reload {
+        TemplateMap templates;
+        AssetMap assets;
+    };
+    TemplateMap& Templates() { return _reload ? _reload->templates : _templatesByPath; }
+    AssetMap& Assets() { return _reload ? _reload->assets : _assets; }
+    void DiscardReload(Reload& reload);
+    void KeepReload(Reload& reload);
+
     RoutineScheduler& _routines;
     std::unique_ptr<Scene> _templates;
-    std::unordered_map<std::string, Ref<GameObject>> _templatesByPath;
-    std::unordered_map<std::string, std::unique_ptr<DataAsset>> _assets;
+    TemplateMap _templatesByPath;
+    AssetMap _assets;
+    std::vector<std::unique_ptr<DataAsset>> _replacedAssets;  // kept for whoever holds them
+    std::unique_ptr<Reload> _reload;
     std::vector<std::string> _loading;  // paths being loaded, outermost first
 };
 

@@ -74,7 +74,7 @@ std::string ResolveReference(const PendingReference& reference, GameObject* root
     std::string problem;
     Object* target = Resolve(reference, root, source, problem);
     if (!target)
-        return reference.place + ": " + problem;
+        return PrefixLines(reference.place, problem);
     reference.slot.set(reference.slot.field, target);
     return {};
 }
@@ -91,6 +91,19 @@ std::string ReadableTypeName(const char* mangledName) {
             name.erase(0, last + 2);
     }
     return name;
+}
+
+std::string PrefixLines(const std::string& prefix, const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        out += prefix + ": " + text.substr(start, end - start);
+        if (end == std::string::npos)
+            return out;
+        out += '\n';
+        start = end + 1;
+    }
 }
 
 std::string ObjectPlace(const std::string& path, const std::string& rootName) {

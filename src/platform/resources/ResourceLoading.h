@@ -6,7 +6,8 @@
 //   Levels/Level_3.json: object "Track/Gate (2)": component "BoxCollider": field "size":
 //   expected an array of 3 numbers
 // A failure inside a file that this file refers to is appended to the place of the
-// reference, so it still reads as one line.
+// reference, so it still reads as one line. A load that finds several problems reports
+// them all, one a line, each with its whole place.
 
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ std::string ResolveReference(const PendingReference& reference, GameObject* root
 
 // "Platform::Transform" -> "Transform": a C++ type name for messages, from typeid().name().
 std::string ReadableTypeName(const char* mangledName);
+
+// `text` with `prefix` + ": " before each of its lines.
+std::string PrefixLines(const std::string& prefix, const std::string& text);
 
 // How messages name an object: `root object "Car"` or `object "Body/Wheel"`.
 std::string ObjectPlace(const std::string& path, const std::string& rootName);

@@ -53,6 +53,13 @@ GameObject* Resources::LoadIntoScene(std::string_view path) {
     return root;
 }
 
+LoadResult<GameObject> Resources::ReloadTemplate(std::string_view path) {
+    LoadResult<GameObject> result = CurrentCache().ReloadTemplate(path);
+    if (!result.value)
+        Debug::LogError(result.error);
+    return result;
+}
+
 void Resources::UnloadAll() {
     if (Engine* engine = Engine::TryCurrent()) {
         if (auto* cache = engine->GetSystem<ResourceCache>())

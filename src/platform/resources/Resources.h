@@ -4,7 +4,8 @@
 // ".json" extension: "Levels/Level_1" is <root>/Levels/Level_1.json.
 //
 // Three kinds of file:
-//   template    an object hierarchy (format in HierarchyBuilder.h). LoadTemplate gives
+//   template    an object hierarchy (format in HierarchyBuilder.h), which may hold
+//               instances of other templates with changes of their own. LoadTemplate gives
 //               its root, which is not part of the live scene: template objects never
 //               get lifecycle hooks, are never updated and are invisible to Find,
 //               FindObjectOfType, ForEachObject and the scene's roots. Instantiate makes
@@ -28,6 +29,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/ResourceLoading.h"
 
 namespace Platform {
 
@@ -55,6 +57,11 @@ public:
     // (Awake and OnEnable run before it returns), keeping the file's names. Each call
     // builds a new set. Returns the root, or null with nothing added to the scene.
     static GameObject* LoadIntoScene(std::string_view path);
+
+    // Reads the template again from disk with everything it reaches, for the loads that
+    // follow (see ResourceCache::ReloadTemplate). A failure is logged like any other and
+    // also returned, for callers that show it; what was loaded before stays as it was.
+    static LoadResult<GameObject> ReloadTemplate(std::string_view path);
 
     // Frees the current engine's templates and data assets; Refs to them read null.
     static void UnloadAll();

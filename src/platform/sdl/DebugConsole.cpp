@@ -15,6 +15,7 @@ namespace {
 
 // Limits this wide are "no limits": a slider across them could not be used.
 constexpr double kWidestSlider = 1e6;
+constexpr std::size_t kShortText = 40;
 
 void DrawInt(DebugOption& option) {
     int value = option.GetInt();
@@ -37,6 +38,17 @@ void DrawFloat(DebugOption& option) {
         option.SetFloat(value);
 }
 
+// Short texts sit beside their name; longer ones (a load error) wrap below it.
+void DrawText(DebugOption& option) {
+    const std::string text = option.GetText();
+    if (text.size() <= kShortText && text.find('\n') == std::string::npos) {
+        ImGui::LabelText(option.name().c_str(), "%s", text.c_str());
+        return;
+    }
+    ImGui::TextUnformatted(option.name().c_str());
+    ImGui::TextWrapped("%s", text.c_str());
+}
+
 void DrawOption(DebugOption& option) {
     ImGui::PushID(&option);
     switch (option.kind()) {
@@ -57,7 +69,7 @@ void DrawOption(DebugOption& option) {
             DrawFloat(option);
             break;
         case DebugOptionKind::Text:
-            ImGui::LabelText(option.name().c_str(), "%s", option.GetText().c_str());
+            DrawText(option);
             break;
     }
     ImGui::PopID();

@@ -45,6 +45,7 @@ FrontEnd::FrontEnd(Engine& engine, std::unique_ptr<SdlWindow> window)
       _input(std::make_unique<InputTranslator>(engine)) {
     _input->SetConsoleToggleHook([this] { ToggleConsole(); });
     _input->SetBackHook([this] { OnBack(); });
+    _input->SetReloadHook([this] { OnReload(); });
 }
 
 FrontEnd::~FrontEnd() = default;
@@ -75,6 +76,11 @@ void FrontEnd::OnBack() {
         _console->SetOpen(false);
     else if (_backHandler)
         _backHandler();
+}
+
+void FrontEnd::OnReload() {
+    if (_reloadHandler && !_reloadHandler())
+        _console->SetOpen(true);
 }
 
 void FrontEnd::Handle(const SDL_Event& event) {

@@ -60,6 +60,10 @@ public:
     // Escape, or the phone's back button. While the console is open, Escape closes it
     // instead. Without a handler the key does nothing.
     void SetBackHandler(std::function<void()> handler) { _backHandler = std::move(handler); }
+    // F5: reloads what the game shows from disk; the handler returns false when that
+    // failed, and the console then opens, where the game shows why. Without a handler the
+    // key does nothing.
+    void SetReloadHandler(std::function<bool()> handler) { _reloadHandler = std::move(handler); }
     void ToggleConsole();
     bool IsConsoleOpen() const;
 
@@ -71,6 +75,7 @@ private:
     FrontEnd(Engine& engine, std::unique_ptr<SdlWindow> window);
     void SyncViewSize();
     void OnBack();
+    void OnReload();
     void Handle(const SDL_Event& event);
 
     Engine& _engine;
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<DebugConsole> _console;
     std::unique_ptr<InputTranslator> _input;
     std::function<void()> _backHandler;
+    std::function<bool()> _reloadHandler;
     glm::ivec2 _drawableSize{0, 0};
 };
 

@@ -139,6 +139,8 @@ void InputTranslator::HandleKey(const SDL_KeyboardEvent& event) {
         _toggleConsole();
     else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && _back)
         _back();
+    else if (key == SDLK_F5 && _reload)
+        _reload();
 }
 
 void InputTranslator::SetPaused(bool paused) {

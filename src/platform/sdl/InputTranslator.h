@@ -9,6 +9,7 @@
 //   window close, SDL_QUIT   Engine::Quit()
 //   F1 or backquote          the console toggle hook
 //   Escape, AC Back          the back hook (the phone's back button)
+//   F5                       the reload hook
 // Pointer positions are screen pixels with the origin at the bottom-left: mouse
 // positions come in window coordinates from the top-left, touches as 0..1 of the window,
 // and both are scaled to the drawable's pixels (SetViewSize). Pointer events go to the
@@ -39,6 +40,7 @@ public:
     void SetViewSize(const glm::ivec2& windowSize, const glm::ivec2& drawableSize);
     void SetConsoleToggleHook(std::function<void()> hook) { _toggleConsole = std::move(hook); }
     void SetBackHook(std::function<void()> hook) { _back = std::move(hook); }
+    void SetReloadHook(std::function<void()> hook) { _reload = std::move(hook); }
 
     void Handle(const SDL_Event& event);
 
@@ -59,6 +61,7 @@ private:
     glm::ivec2 _drawableSize{720, 1280};
     std::function<void()> _toggleConsole;
     std::function<void()> _back;
+    std::function<void()> _reload;
     std::map<SDL_FingerID, int> _fingers;
     bool _mouseDown = false;
     bool _paused = false;

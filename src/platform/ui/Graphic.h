@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/math/Math.h"
 
 namespace Platform {
@@ -89,5 +90,19 @@ private:
     bool _fillClockwise = true;
     bool _preserveAspect = false;
 };
+
+inline constexpr EnumName kImageTypeNames[] = {{"Simple", Image::Type::Simple},
+                                               {"Sliced", Image::Type::Sliced},
+                                               {"Filled", Image::Type::Filled}};
+constexpr EnumNames EnumFieldNames(Image::Type) {
+    return kImageTypeNames;
+}
+
+inline constexpr EnumName kImageFillMethodNames[] = {{"Horizontal", Image::FillMethod::Horizontal},
+                                                     {"Vertical", Image::FillMethod::Vertical},
+                                                     {"Radial360", Image::FillMethod::Radial360}};
+constexpr EnumNames EnumFieldNames(Image::FillMethod) {
+    return kImageFillMethodNames;
+}
 
 }  // namespace Platform

@@ -13,6 +13,7 @@
 // carries a Filled Image, its fillAmount is the normalised value) and the handle rect's
 // anchors sit at the value.
 
+#include "platform/core/EnumNames.h"
 #include "platform/ui/Selectable.h"
 
 namespace Platform {
@@ -74,5 +75,14 @@ private:
     Ref<RectTransform> _handleRect;
     UiEvent<float> _onValueChanged;
 };
+
+inline constexpr EnumName kSliderDirectionNames[] = {
+    {"LeftToRight", Slider::Direction::LeftToRight},
+    {"RightToLeft", Slider::Direction::RightToLeft},
+    {"BottomToTop", Slider::Direction::BottomToTop},
+    {"TopToBottom", Slider::Direction::TopToBottom}};
+constexpr EnumNames EnumFieldNames(Slider::Direction) {
+    return kSliderDirectionNames;
+}
 
 }  // namespace Platform

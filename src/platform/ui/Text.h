@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/EnumNames.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {
@@ -24,6 +25,15 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
+inline constexpr EnumName kTextAnchorNames[] = {
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
+constexpr EnumNames EnumFieldNames(TextAnchor) {
+    return kTextAnchorNames;
+}
 
 class Text : public Graphic {
 public:

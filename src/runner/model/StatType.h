@@ -1,8 +1,10 @@
 #pragma once
 // The kinds of value in a runner unit's stat block (UnitStats). Stored as a 32-bit
-// signed integer; the numbers are part of the level data (gates name their stat by it).
+// signed integer; data files name a stat by its name (older ones by its number).
 
 #include <cstdint>
+
+#include "platform/core/EnumNames.h"
 
 namespace Brisa::Runner {
 
@@ -14,6 +16,14 @@ enum class StatType : std::int32_t {
     WeaponLevel = 4,    // weapon upgrade level; selects the weapon model
     CarLevel = 5,       // car level; selects the car model and the damage boost
 };
+
+inline constexpr Platform::EnumName kStatTypeNames[] = {
+    {"MovementSpeed", StatType::MovementSpeed}, {"AttackSpeed", StatType::AttackSpeed},
+    {"AttackDamage", StatType::AttackDamage},   {"AttackRange", StatType::AttackRange},
+    {"WeaponLevel", StatType::WeaponLevel},     {"CarLevel", StatType::CarLevel}};
+constexpr Platform::EnumNames EnumFieldNames(StatType) {
+    return kStatTypeNames;
+}
 
 // "MovementSpeed" …, or "StatType(?)" for a value outside the enumeration.
 const char* ToString(StatType statType);

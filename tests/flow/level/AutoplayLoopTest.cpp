@@ -34,6 +34,7 @@ ReportedLevel ParseLine(const std::string& line) {
         R"(level (\d+) \(Levels/Level_(\w+)\): (won|lost), reward (\d+) x(\d+), )"
         R"(currency (\d+) -> (\d+), upgrades bought: [^;]+; gates: ([^;]+); )"
         R"(coins collected \d+, blocks destroyed \d+; )"
+        R"(pieces: experience \+\d+, car level-ups (none|\d+(, \d+)*); )"
         R"(final stats: speed \d+, range \d+, weapon \d+, car \d+)");
     std::smatch match;
     ReportedLevel level;
@@ -96,6 +97,38 @@ TEST(AutoplayLoop, ThreeLevelsAreFinishedThroughTheInputAndTheFourthIsSaved) {
     Platform::PreferenceStore saved(dir.PrefsFile());
     EXPECT_EQ(saved.GetInt("PlayerLevel"), 4);
     EXPECT_EQ(saved.GetInt("CurrencyAmount"), currency);
+}
+
+// A designer's reload in the middle of a shipped runner level: the level starts again
+// from disk and is played to its end as any other.
+TEST(AutoplayLoop, ARunnerLevelReloadedMidRunIsPlayedToTheEnd) {
+    StatsTestSupport::TempDir dir;
+    const std::filesystem::path previousRoot = Platform::Resources::Root();
+    LevelTestSupport::ResetStatics();
+    std::vector<std::string> lines;
+    {
+        Platform::ScopedLogCapture log;
+        Platform::Engine engine;
+        ASSERT_NE(Brisa::App::BootGame(engine, dir.Path(), nullptr, BRISA_ASSETS_DIR), nullptr);
+        Brisa::App::AutoplaySettings settings;
+        settings.levels = 1;
+        settings.printLine = [&](const std::string& line) { lines.push_back(line); };
+        engine.AddSystem<Brisa::App::AutoplayDriver>(settings);
+        engine.StepFrames(8 * 60, kFrame);  // well into the first level
+        auto* levels = Brisa::Game::LevelController::instance();
+        ASSERT_TRUE(lines.empty());
+        ASSERT_TRUE(levels->ReloadLevel()) << levels->LastReloadMessage();
+        for (int frames = 0; frames < kMaxFrames && !engine.QuitRequested(); ++frames)
+            engine.Step(kFrame);
+        EXPECT_TRUE(engine.QuitRequested());
+        EXPECT_EQ(log.Count(Platform::LogType::Error), 0)
+            << (log.Entries().empty() ? "" : log.Entries().back().message);
+        engine.Shutdown();
+    }
+    Platform::Resources::SetRoot(previousRoot);
+    LevelTestSupport::ResetStatics();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(ParseLine(lines[0]).track, "Avenue");
 }
 
 }  // namespace

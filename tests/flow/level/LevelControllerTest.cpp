@@ -1,10 +1,13 @@
 // The level loop on the level fixture: which template a level number loads, the start
 // behind the publisher SDK's ready notification, the transition behind the crossfade, the
-// end-of-level sequence with its rewards, broken level files and the debug options.
+// end-of-level sequence with its rewards, broken level files, the debug options and
+// reloading the running level from disk.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "flow/level/LoadingPanel.h"
 #include "flow/level/placeholder/PlaceholderGameOverPanel.h"
 #include "helpers/EngineFixture.h"
+#include "helpers/TempDir.h"
 #include "navigation/CrossfadeBehaviour.h"
 #include "navigation/Nav.h"
 #include "navigation/PanelManager.h"
@@ -24,6 +28,7 @@
 #include "platform/debug/DebugOptions.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/resources/Resources.h"
 #include "platform/sdk/PublisherSdk.h"
 
 namespace {
@@ -367,8 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"D"},
             false,
             "Level_A(Clone)",
-            {R"(Levels/Level_Broken.json: object "FinishLine": component "PlaceholderFinishLine": )"
-             R"(field "_isSuccess")",
+            {R"(Levels/Level_Broken.json: object "FinishLine": component "BoxCollider": )"
+             R"(field "isTrigger")",
              "LevelController: level template Levels/Level_Broken could not be loaded"}},
         BrokenCase{"NoUsableTemplateLeavesTheScreenCovered",
                    {"Broken", "NoRoot", "Missing"},
@@ -419,6 +424,70 @@ TEST_F(LevelLoopTest, TheDebugOptionsLoadALevelAddCoinsAndResetThePreferences) {
     EXPECT_TRUE(console.Invoke("Game/ResetPreferences"));
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("PlayerLevel"));
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("CurrencyAmount"));
+}
+
+// Reloading works on a copy of the fixture, whose level file the test edits.
+class LevelReloadTest : public LevelLoopTest {
+protected:
+    LevelReloadTest() {
+        std::filesystem::copy(LevelTestSupport::FixtureRoot(), copy.Path(),
+                              std::filesystem::copy_options::recursive);
+        Platform::Resources::SetRoot(copy.Path());
+    }
+    void WriteLevelA(const std::string& text) {
+        std::ofstream(copy.Path() / "Levels" / "Level_A.json") << text;
+    }
+    std::string LastReload() {
+        return Platform::DebugOptions::Current()->Find("Game/LastReload")->GetText();
+    }
+
+    TestSupport::TempDir copy{"brisa-reload-level"};
+};
+
+TEST_F(LevelReloadTest, TheRunningLevelIsRebuiltFromDiskAndTheProgressStays) {
+    LoadScene();
+    ASSERT_TRUE(StepUntilLevelRuns());
+    Platform::Ref<LevelBehaviour> before(Levels().CurrentLevel());
+    Data().EarnCurrency(120);
+    const int currency = Data().CurrencyAmount();
+    const int starts = Count(PublisherEventKind::LevelStarted);
+    int started = 0;
+    auto token = LevelBehaviour::Started.Add([&] { ++started; });
+
+    WriteLevelA(R"({"name": "Level_A", "components": [{"type": "LevelBehaviour"}],)"
+                R"( "children": [{"name": "Edited"}]})");
+    EXPECT_TRUE(Platform::DebugOptions::Current()->Invoke("Game/ReloadLevel"));
+    LevelBehaviour* after = Levels().CurrentLevel();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before.Get());
+    EXPECT_NE(after->transform().Find("Edited"), nullptr) << "the edited file is read";
+    EXPECT_FALSE(before->gameObject().activeInHierarchy()) << "the old level is off at once";
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Count(PublisherEventKind::LevelStarted), starts + 1);
+    EXPECT_EQ(LastReload(), "reloaded Levels/Level_A");
+    Step();
+    EXPECT_FALSE(before) << "and gone after the frame";
+    EXPECT_EQ(Data().PlayerLevel(), 1);
+    EXPECT_EQ(Data().CurrencyAmount(), currency);
+    EXPECT_EQ(engine.scene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
+    LevelBehaviour::Started.Remove(token);
+}
+
+TEST_F(LevelReloadTest, ALevelThatNoLongerLoadsLeavesTheOldOneRunningAndSaysWhy) {
+    LoadScene();
+    ASSERT_TRUE(StepUntilLevelRuns());
+    LevelBehaviour* before = Levels().CurrentLevel();
+    log.Clear();
+    WriteLevelA(R"({"name": "Level_A", "components": [{"type": "LevelBehavior"}]})");
+    EXPECT_FALSE(Levels().ReloadLevel());
+    EXPECT_EQ(Levels().CurrentLevel(), before);
+    EXPECT_TRUE(before->gameObject().activeInHierarchy());
+    EXPECT_EQ(LastReload(),
+              R"(Levels/Level_A was not reloaded: Levels/Level_A.json: root )"
+              R"(object "Level_A": component "LevelBehavior": unknown component type)");
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    Step(5);
+    EXPECT_EQ(Levels().CurrentLevel(), before) << "it goes on";
 }
 
 }  // namespace

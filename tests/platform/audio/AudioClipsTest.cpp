@@ -66,6 +66,18 @@ TEST_F(AudioClipLoading, BadOrMissingFileIsNullWithOneErrorNamingIt) {
     EXPECT_TRUE(log.Contains(LogType::Error, "sfx/missing.wav' cannot be opened"));
 }
 
+TEST_F(AudioClipLoading, LoadIfPresentIsSilentOnlyWhenThereIsNoFile) {
+    EXPECT_EQ(AudioClips::LoadIfPresent("sfx/missing.wav"), nullptr);
+    EXPECT_EQ(AudioClips::LoadIfPresent(""), nullptr);
+    EXPECT_TRUE(log.Entries().empty());
+    Write("sfx/coin.wav", SilentWav(4000, 8000));
+    EXPECT_EQ(AudioClips::LoadIfPresent("sfx/coin.wav"), AudioClips::Load("sfx/coin.wav"));
+    Write("sfx/broken.wav", Bytes{'R', 'I', 'F', 'F', 0, 0});
+    EXPECT_EQ(AudioClips::LoadIfPresent("sfx/broken.wav"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "sfx/broken.wav"))
+        << "a broken clip is still reported";
+}
+
 TEST_F(AudioClipLoading, SourceLoadsTheClipNamedInItsDataAndSaysWhenItFails) {
     Write("sfx/horn.wav", SilentWav(8000, 8000));
     auto& horn = Create("Horn").AddComponent<AudioSource>();

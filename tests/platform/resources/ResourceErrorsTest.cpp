@@ -43,12 +43,18 @@ std::function<bool()> Spring(std::string fields) {
     return Inline(R"({"type": "TestSpring", "fields": {)" + fields + "}}");
 }
 
+// A template of a root "Track" with one child "E", an object with the keys `keys`.
+std::function<bool()> Instance(std::string keys) {
+    return InlineDocument(R"({"name": "Track", "children": [{"name": "E", )" + keys + "}]}");
+}
+
 const std::string kSpringPlace =
     R"(Levels/Inline.json: root object "Track": component "TestSpring": )";
 
 }  // namespace
 
 class ResourcesErrors : public ResourceTest, public testing::WithParamInterface<BrokenLoad> {};
+class ResourcesErrorsTest : public ResourceTest {};
 
 // Every broken load returns null, logs exactly one error that says where the fault is,
 // and leaves no object behind anywhere.
@@ -94,6 +100,42 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLoad{"DisabledPlainComponent", Inline(R"({"type": "TestMarker", "enabled": false})"),
                    Eq(R"(Levels/Inline.json: root object "Track": component "TestMarker": )"
                       R"(field "enabled": this component cannot be disabled)")},
+        BrokenLoad{"EnumerationOfUnknownName", Spring(R"("mode": "Soft")"),
+                   Eq(kSpringPlace + R"(field "mode": unknown name "Soft"; )"
+                                     R"(expected one of Linear, Progressive, Stiff)")},
+        BrokenLoad{"EnumerationOfWrongType", Spring(R"("mode": true)"),
+                   Eq(kSpringPlace + R"(field "mode": expected a name or an integer)")},
+        BrokenLoad{"InstanceOfMissingTemplate", Instance(R"("instance": "Instances/Nope")"),
+                   Eq(R"(Levels/Inline.json: object "E": instance "Instances/Nope": )"
+                      R"(Resource not found: Instances/Nope)")},
+        BrokenLoad{"InstanceOfNoPath", Instance(R"("instance": 3)"),
+                   Eq(R"(Levels/Inline.json: object "E": field "instance": )"
+                      R"(expected the resource path of a template)")},
+        BrokenLoad{
+            "InstanceChangingAComponentItLacks",
+            Instance(R"("instance": "Instances/Post", "components": [{"type": "TestMarker"}])"),
+            Eq(R"(Levels/Inline.json: object "E": component "TestMarker": the template )"
+               R"(has no such component here (new ones go in "addComponents"))")},
+        BrokenLoad{"InstanceChangingAMissingObject",
+                   Instance(R"("instance": "Instances/Post", "objects": {"Model/Bodi": {}})"),
+                   Eq(R"(Levels/Inline.json: object "E": field "objects": )"
+                      R"(no object "Model/Bodi" in the instance)")},
+        BrokenLoad{"InstanceRenamingAnObjectInside",
+                   Instance(R"("instance": "Instances/Post", "objects": {"Model": {"name": "M"}})"),
+                   Eq(R"(Levels/Inline.json: object "E/Model": field "name": unknown field)")},
+        BrokenLoad{"InstanceNamingATransformKind",
+                   Instance(R"("instance": "Instances/Post",)"
+                            R"( "transform": {"type": "TestRectTransform"})"),
+                   Eq(R"(Levels/Inline.json: object "E": component "Transform": field "type": )"
+                      R"(the kind of transform is the template's)")},
+        BrokenLoad{"InstanceWithAMisspeltKey",
+                   Instance(R"("instance": "Instances/Post", "object": {})"),
+                   Eq(R"(Levels/Inline.json: object "E": field "object": unknown field)")},
+        BrokenLoad{"InstanceWithABrokenChange",
+                   Instance(R"("instance": "Instances/Post",)"
+                            R"( "components": [{"type": "TestGun", "fields": {"ammo": "x"}}])"),
+                   Eq(R"(Levels/Inline.json: object "E": component "TestGun": field "ammo": )"
+                      R"(expected an integer)")},
         BrokenLoad{"UnknownField", Spring(R"("stifness": 2)"),
                    Eq(kSpringPlace + R"(field "stifness": unknown field)")},
         BrokenLoad{"FloatGivenText", Spring(R"("stiffness": "hard")"),
@@ -131,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLoad{"TemplatesReferringInACircle", [] { return Resources::LoadTemplate("Cycle/A"); },
                    Eq(R"(Cycle/A.json: root object "A": component "TestSpring": field "spawn": )"
                       R"(Cycle/B.json: root object "B": component "TestSpring": field "spawn": )"
-                      R"("Cycle/A" refers back to itself through the files it refers to)")},
+                      R"("Cycle/A" refers back to itself: "Cycle/A" -> "Cycle/B" -> "Cycle/A")")},
         BrokenLoad{
             "AssetFieldOfWrongType", [] { return Resources::Load<TestGateData>("Gates/BadField"); },
             Eq(R"(Gates/BadField.json: asset "TestGateData": field "speed": expected a number)")},
@@ -146,3 +188,20 @@ INSTANTIATE_TEST_SUITE_P(
                    Eq(R"(Scenes/Broken.json: object "Hud": component "TestSpring": field "gate": )"
                       R"(Resource not found: Gates/Missing)")}),
     [](const testing::TestParamInfo<BrokenLoad>& info) { return std::string(info.param.name); });
+
+// A broken file names all of its problems at once (in the order they were found: objects
+// and components first, then the fields), each with its whole place.
+TEST_F(ResourcesErrorsTest, EveryProblemOfAFileIsReportedOneALine) {
+    const char* text = R"({"name": "Track",
+        "components": [{"type": "TestSpring", "fields": {"stifness": 1}}, {"type": "Nope"}],
+        "children": [{"name": "Body", "layer": "x"},
+                     {"name": "Gun", "components": [{"type": "TestGun", "fields": {"ammo": "x"}}]}]})";
+    EXPECT_EQ(Resources::LoadTemplateFromText("Levels/Inline.json", text), nullptr);
+    ASSERT_EQ(Errors(), 1);
+    EXPECT_EQ(FirstError(),
+              R"(Levels/Inline.json: root object "Track": component "Nope": unknown component type
+Levels/Inline.json: object "Body": field "layer": expected an integer
+Levels/Inline.json: root object "Track": component "TestSpring": field "stifness": unknown field
+Levels/Inline.json: object "Gun": component "TestGun": field "ammo": expected an integer)");
+    EXPECT_EQ(engine.scene().ObjectCount(), 0);
+}

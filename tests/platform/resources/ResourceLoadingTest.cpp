@@ -171,3 +171,21 @@ TEST_F(ResourcesLoad, SceneFileBecomesLiveObjectsWithTheirHooks) {
     EXPECT_EQ(engine.scene().ObjectCount(), 6);
     EXPECT_EQ(Errors(), 0);
 }
+
+TEST_F(ResourcesLoad, EnumerationsReadTheirNamesAndTheNumbersOfOlderFiles) {
+    struct Case {
+        const char* value;
+        SpringMode expected;
+    };
+    for (const Case& c :
+         {Case{R"("Stiff")", SpringMode::Stiff}, Case{R"("Progressive")", SpringMode::Progressive},
+          Case{"0", SpringMode::Linear}, Case{"2", SpringMode::Stiff}}) {
+        std::string text =
+            R"({"name": "S", "components": [{"type": "TestSpring", "fields": {"mode": )" +
+            std::string(c.value) + "}}]}";
+        GameObject* loaded = Resources::LoadTemplateFromText("Springs/Mode.json", text);
+        ASSERT_NE(loaded, nullptr) << FirstError();
+        EXPECT_EQ(Get<TestSpring>(*loaded).mode, c.expected) << c.value;
+    }
+    EXPECT_EQ(Errors(), 0);
+}

@@ -46,6 +46,12 @@ public:
 };
 
 enum class SpringMode { Linear, Progressive, Stiff };
+inline constexpr EnumName kSpringModeNames[] = {{"Linear", SpringMode::Linear},
+                                                {"Progressive", SpringMode::Progressive},
+                                                {"Stiff", SpringMode::Stiff}};
+constexpr EnumNames EnumFieldNames(SpringMode) {
+    return kSpringModeNames;
+}
 
 struct Coil {
     float length = 1;

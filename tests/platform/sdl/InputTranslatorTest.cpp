@@ -157,17 +157,22 @@ TEST_F(SdlInput, QuitEventAsksTheEngineToQuit) {
     EXPECT_TRUE(engine.QuitRequested());
 }
 
-TEST_F(SdlInput, KeysReachTheConsoleAndBackHooks) {
+TEST_F(SdlInput, KeysReachTheConsoleBackAndReloadHooks) {
     int toggles = 0;
     int backs = 0;
+    int reloads = 0;
     input.SetConsoleToggleHook([&] { ++toggles; });
     input.SetBackHook([&] { ++backs; });
+    input.SetReloadHook([&] { ++reloads; });
     input.Handle(Key(SDLK_F1));
     input.Handle(Key(SDLK_BACKQUOTE));
     input.Handle(Key(SDLK_BACKQUOTE, true));  // held down: one toggle only
     input.Handle(Key(SDLK_ESCAPE));
     input.Handle(Key(SDLK_AC_BACK));
+    input.Handle(Key(SDLK_F5));
+    input.Handle(Key(SDLK_F5, true));
     input.Handle(Key(SDLK_a));
     EXPECT_EQ(toggles, 2);
     EXPECT_EQ(backs, 2);
+    EXPECT_EQ(reloads, 1);
 }

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "flow/level/DragLevelUnlockLevels.h"
 #include "flow/level/LevelBehaviour.h"
 #include "flow/level/LevelController.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/GameObject.h"
+#include "runner/controllers/InLevelController.h"
 #include "stats/PlayerData.h"
 
 namespace Brisa::Game {
@@ -18,43 +17,47 @@ void PlaceholderHudPanel::Open(TillerNavigation::PanelParamsPtr panelParams) {
 
 void PlaceholderHudPanel::OnEnable() {
     _startedToken = LevelBehaviour::Started.Add([this] { Refresh(); });
-    if (_dragButton)
-        _dragClick = _dragButton->onClick().AddListener([this] { OnDragButtonClicked(); });
+    _gameStartedToken =
+        Runner::InLevelController::GameStarted.Add([this] { ShowTransitionButton(false); });
 }
 
 void PlaceholderHudPanel::OnDisable() {
     LevelBehaviour::Started.Remove(_startedToken);
-    if (_dragButton)
-        _dragButton->onClick().RemoveListener(_dragClick);
+    Runner::InLevelController::GameStarted.Remove(_gameStartedToken);
+    _startedToken = _gameStartedToken = 0;
 }
 
 void PlaceholderHudPanel::Refresh() {
     const PlayerData& data = PlayerData::Instance();
-    LevelController* controller = LevelController::instance();
-    const bool isDragRace = controller->IsLoadingDragLevel();
+    const bool isDragRace = LevelController::instance()->IsLoadingDragLevel();
     if (_levelText)
         _levelText->SetText("LEVEL " +
                             std::to_string(isDragRace ? data.DragLevel() : data.PlayerLevel()));
     if (_experienceUI)
         _experienceUI->SetVisualsActive(!isDragRace);
-    if (_dragButton) {
-        bool unlocked = DragLevelUnlockLevels::GetLevelRequirementForDrag(data.DragLevel()) <
-                        data.PlayerLevel();
-        _dragButton->gameObject().SetActive(!isDragRace && unlocked &&
-                                            !controller->DragLevels().empty());
-    }
+    if (_dragGroup)
+        _dragGroup->SetActive(isDragRace);
+    ShowTransitionButton(!isDragRace);
+    if (_dragProgressBar)
+        _dragProgressBar->Initialize();
 }
 
-void PlaceholderHudPanel::OnDragButtonClicked() {
-    _dragButton->gameObject().SetActive(false);
-    LevelController::instance()->SwitchToDragVariant();
+void PlaceholderHudPanel::ShowTransitionButton(bool show) {
+    TransitionButton* button = _transitionButton.Get();
+    if (!button)
+        return;
+    button->gameObject().SetActive(show);
+    if (show)
+        button->UpdateButton();
 }
 
 void PlaceholderHudPanel::Reflect(Platform::FieldVisitor& visitor) {
     PanelView::Reflect(visitor);
     Platform::Field(visitor, "_levelText", _levelText);
-    Platform::Field(visitor, "_dragButton", _dragButton);
     Platform::Field(visitor, "_experienceUI", _experienceUI);
+    Platform::Field(visitor, "_dragGroup", _dragGroup);
+    Platform::Field(visitor, "_transitionButton", _transitionButton);
+    Platform::Field(visitor, "_dragProgressBar", _dragProgressBar);
 }
 
 }  // namespace Brisa::Game

@@ -1,17 +1,24 @@
 #pragma once
-// PlaceholderHudPanel: a minimal "InGamePanel" until the in-game HUD exists. While open it
-// shows "LEVEL {n}" (the DragLevel in a drag race, PlayerLevel otherwise) and, in a runner
-// level once the drag race is unlocked (its requirement below PlayerLevel), a button that
-// switches to the drag race. It refreshes at each opening and at every level start, as a
-// drag race starts while the panel stays open. The experience bar, when linked, shows
-// while a runner level plays and hides in a drag race.
+// PlaceholderHudPanel: a minimal "InGamePanel" until the in-game HUD exists. It refreshes
+// at each opening and at every level start (a drag race starts while the panel stays
+// open):
+//   - "LEVEL {n}": the DragLevel in a drag race, PlayerLevel otherwise;
+//   - the experience bar (optional) shows in a runner level and hides in a drag race;
+//   - `_dragGroup` (the drag race's views: gauge, countdown, feedback, progress bar) is
+//     active only in a drag race;
+//   - `_transitionButton` is shown in a runner level and set up (UpdateButton), hidden in
+//     a drag race and once the runner level has started (GameStarted);
+//   - `_dragProgressBar` is initialized (it subscribes once).
 //
-// Editor fields: "_levelText" (Text), "_dragButton" (Button, optional), "_experienceUI"
-// (ExperienceUI, optional).
+// Editor fields: "_levelText" (Text), "_experienceUI" (ExperienceUI, optional),
+// "_dragGroup" (scene object, optional), "_transitionButton" (TransitionButton, optional),
+// "_dragProgressBar" (DragProgressBar, optional).
 
+#include "drag/DragProgressBar.h"
+#include "drag/TransitionButton.h"
 #include "framework/utils/Event.h"
 #include "navigation/PanelView.h"
-#include "platform/ui/Selectable.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progression/ExperienceUI.h"
 
@@ -29,13 +36,15 @@ public:
 
 private:
     void Refresh();
-    void OnDragButtonClicked();
+    void ShowTransitionButton(bool show);
 
     Platform::Ref<Platform::Text> _levelText;
-    Platform::Ref<Platform::Button> _dragButton;
     Platform::Ref<ExperienceUI> _experienceUI;
+    Platform::Ref<Platform::GameObject> _dragGroup;
+    Platform::Ref<TransitionButton> _transitionButton;
+    Platform::Ref<DragProgressBar> _dragProgressBar;
     TillerUtils::EventToken _startedToken = 0;
-    Platform::ListenerId _dragClick = 0;
+    TillerUtils::EventToken _gameStartedToken = 0;
 };
 
 }  // namespace Brisa::Game

@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Writes the drag-race content under assets/: the drag materials, one drag-car model with
+its data asset (top speed per gear, acceleration) for every car level, and the drag
+levels. Every drag strip starts at z = 0 (the race's progress is measured from there): the
+start gantry stands over z = 0, both cars side by side behind it, the finish arch at the
+strip's length.
+
+Edit this file and run
+    python3 scripts/gen_drag_assets.py [assets]
+rather than editing what it writes."""
+import os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_runner_assets as assets  # noqa: E402  (shared JSON writers)
+from gen_runner_assets import obj, mesh, label  # noqa: E402
+
+D = "Materials/Drag/"
+CAR_LEVELS = 10
+LANE_X = 2.0            # the player's car drives at -LANE_X, the opponent at +LANE_X
+ROAD_WIDTH = 10.0
+RUN_OUT = 260           # road beyond the finish: the cars coast 1.5 s, then 4 s to a stop
+WHITE = [1, 1, 1, 1]
+
+# ---------------------------------------------------------------- materials
+MATERIALS = {
+    "Asphalt": [0.17, 0.18, 0.2], "LaneMark": [0.95, 0.95, 0.95], "Kerb": [0.85, 0.2, 0.15],
+    "Metal": [0.55, 0.57, 0.62], "DarkMetal": [0.22, 0.23, 0.26], "Checker": [0.08, 0.08, 0.08],
+    "LightRed": [1.0, 0.15, 0.1], "LightAmber": [1.0, 0.7, 0.1], "LightGreen": [0.2, 0.95, 0.35],
+    "Glass": [0.45, 0.65, 0.85], "Tire": [0.07, 0.07, 0.08], "Rim": [0.78, 0.8, 0.84],
+    "HeadLight": [1.0, 0.97, 0.8], "TailLight": [0.85, 0.05, 0.05], "Chrome": [0.88, 0.9, 0.93],
+    "Rival": [0.2, 0.21, 0.24], "RivalStripe": [0.98, 0.55, 0.0],
+    "Sand": [0.86, 0.66, 0.42], "Mesa": [0.72, 0.42, 0.28], "Grass": [0.36, 0.62, 0.32],
+    "Sea": [0.16, 0.46, 0.72], "Palm": [0.45, 0.32, 0.18], "PalmLeaf": [0.2, 0.55, 0.25],
+    "NightGround": [0.1, 0.11, 0.16], "Building": [0.16, 0.18, 0.26], "Window": [1.0, 0.85, 0.45],
+    "Neon": [0.3, 0.8, 1.0], "Stand": [0.4, 0.42, 0.48], "Crowd": [0.9, 0.55, 0.3],
+}
+# One paint per car level: blue family first (the player's colour), then further hues.
+PAINT = [[0.12, 0.53, 0.9], [0.1, 0.4, 0.8], [0.2, 0.65, 0.95], [0.35, 0.3, 0.85],
+         [0.1, 0.6, 0.6], [0.85, 0.85, 0.9], [0.55, 0.25, 0.85], [0.1, 0.1, 0.14],
+         [0.9, 0.75, 0.2], [0.75, 0.1, 0.35]]
+
+
+def write_materials():
+    for name, color in MATERIALS.items():
+        assets.write(f"{D}{name}.json", {"type": "Material", "fields": {"color": color}})
+    for i, color in enumerate(PAINT, 1):
+        assets.write(f"{D}Paint_{i}.json", {"type": "Material", "fields": {"color": color}})
+
+
+# ---------------------------------------------------------------- drag cars
+def gears(level):
+    """Top display speeds per gear and the acceleration of the car of `level`."""
+    count = 4 if level <= 3 else 5 if level <= 7 else 6
+    first, step = 50 + 4 * level, 28 + 2 * level
+    return [first + step * i for i in range(count)], round(2.0 + 0.2 * (level - 1), 2)
+
+
+def box(name, position, scale, material, rotation=None):
+    return obj(name, position, rotation=rotation, scale=scale, components=[mesh("box", material)])
+
+
+def wheel(name, x, z, radius, width):
+    """A wheel: the object the car spins about its own x axis, holding the tyre and rim."""
+    return obj(name, [x, radius, z], children=[
+        obj("Tyre", rotation=[0, 0, 90], scale=[radius * 2, width, radius * 2],
+            components=[mesh("cylinder", D + "Tire")]),
+        obj("Rim", [0.02 * (1 if x > 0 else -1), 0, 0], rotation=[0, 0, 90],
+            scale=[radius * 1.2, width * 1.08, radius * 1.2], components=[mesh("cylinder", D + "Rim")]),
+    ])
+
+
+def car_body(level, paint, stripe=None):
+    """Body and wheels of a drag car, front along +z; `level` adds visible parts."""
+    length, width = 4.0 + 0.05 * level, 1.8 + 0.01 * level
+    front_r, rear_r = 0.34, 0.42 + 0.012 * level
+    half_l, half_w = length / 2, width / 2
+    body = [
+        box("Chassis", [0, 0.45, 0], [width, 0.42, length], paint),
+        box("Hood", [0, 0.72, half_l * 0.52], [width * 0.92, 0.14, length * 0.42], paint),
+        box("Cabin", [0, 0.92, -length * 0.1], [width * 0.8, 0.44, length * 0.38], paint),
+        box("Windshield", [0, 0.94, length * 0.095], [width * 0.74, 0.36, 0.05], D + "Glass",
+            rotation=[-30, 0, 0]),
+        box("RearWindow", [0, 0.94, -length * 0.29], [width * 0.72, 0.32, 0.05], D + "Glass",
+            rotation=[30, 0, 0]),
+        box("SideWindowLeft", [-width * 0.405, 0.95, -length * 0.1], [0.03, 0.26, length * 0.3], D + "Glass"),
+        box("SideWindowRight", [width * 0.405, 0.95, -length * 0.1], [0.03, 0.26, length * 0.3], D + "Glass"),
+        box("FrontBumper", [0, 0.32, half_l + 0.06], [width * 1.02, 0.18, 0.14], D + "DarkMetal"),
+        box("RearBumper", [0, 0.34, -half_l - 0.06], [width * 1.02, 0.2, 0.14], D + "DarkMetal"),
+        box("HeadLightLeft", [-half_w * 0.7, 0.55, half_l + 0.01], [0.34, 0.1, 0.05], D + "HeadLight"),
+        box("HeadLightRight", [half_w * 0.7, 0.55, half_l + 0.01], [0.34, 0.1, 0.05], D + "HeadLight"),
+        box("TailLightLeft", [-half_w * 0.72, 0.56, -half_l - 0.01], [0.36, 0.1, 0.05], D + "TailLight"),
+        box("TailLightRight", [half_w * 0.72, 0.56, -half_l - 0.01], [0.36, 0.1, 0.05], D + "TailLight"),
+    ]
+    if stripe or level >= 4:
+        body.append(box("Stripe", [0, 0.8, half_l * 0.1], [0.34, 0.02, length * 0.98],
+                        stripe or D + "Chrome"))
+    if level >= 3:
+        body += [box("SpoilerLeft", [-half_w * 0.7, 0.9, -half_l + 0.2], [0.08, 0.3, 0.12], D + "DarkMetal"),
+                 box("SpoilerRight", [half_w * 0.7, 0.9, -half_l + 0.2], [0.08, 0.3, 0.12], D + "DarkMetal"),
+                 box("Wing", [0, 1.06 + 0.03 * level, -half_l + 0.2], [width * 1.0, 0.06, 0.42], paint)]
+    if level >= 6:
+        body.append(box("Scoop", [0, 0.9, half_l * 0.4], [0.5, 0.22, 0.6], D + "DarkMetal"))
+    if level >= 8:
+        body += [box("ExhaustLeft", [-half_w * 0.4, 0.3, -half_l - 0.12], [0.12, 0.12, 0.2], D + "Chrome"),
+                 box("ExhaustRight", [half_w * 0.4, 0.3, -half_l - 0.12], [0.12, 0.12, 0.2], D + "Chrome")]
+    if level >= 10:
+        body.append(box("WheelieBar", [0, 0.25, -half_l - 0.55], [0.5, 0.08, 1.0], D + "Chrome"))
+    zf, zr, xw = half_l * 0.66, -half_l * 0.62, half_w + 0.02
+    wheels = [wheel("FrontLeft", -xw, zf, front_r, 0.26), wheel("FrontRight", xw, zf, front_r, 0.26),
+              wheel("RearLeft", -xw, zr, rear_r, 0.36), wheel("RearRight", xw, zr, rear_r, 0.36)]
+    return [obj("Body", children=body), obj("Wheels", children=wheels)]
+
+
+WHEEL_PATHS = ["Wheels/FrontLeft", "Wheels/FrontRight", "Wheels/RearLeft", "Wheels/RearRight"]
+
+
+def drag_car(level):
+    fields = {"_level": level, "_dragCarSO": {"asset": f"DragCars/Data/DragCar_{level}"},
+              "_tires": [{"object": path} for path in WHEEL_PATHS]}
+    return obj(f"DragCar_{level}", components=[{"type": "DragCar", "fields": fields}],
+               children=car_body(level, f"{D}Paint_{level}"))
+
+
+def write_drag_cars():
+    for level in range(1, CAR_LEVELS + 1):
+        tops, acceleration = gears(level)
+        assets.write(f"DragCars/Data/DragCar_{level}.json", {"type": "DragCarSO", "fields": {
+            "_acceleration": acceleration,
+            "_topSpeedsByGear": {"m_keys": list(range(1, len(tops) + 1)), "m_values": tops}}},
+            f"Drag car {level}: acceleration (internal speed per second) and the top display\n"
+            f"speed (mph) of each of its {len(tops)} gears.")
+        assets.write(f"DragCars/DragCar_{level}.json", drag_car(level),
+                     f"The drag-race model of car level {level} (data: DragCars/Data/DragCar_{level}).\n"
+                     "The four wheels spin about their own x axis as the car drives.")
+
+
+# ---------------------------------------------------------------- strip
+def lane_marks(length):
+    marks = [box("EdgeLeft", [-ROAD_WIDTH / 2 + 0.3, 0.01, length / 2], [0.18, 0.02, length], D + "LaneMark"),
+             box("EdgeRight", [ROAD_WIDTH / 2 - 0.3, 0.01, length / 2], [0.18, 0.02, length], D + "LaneMark")]
+    for i, z in enumerate(range(6, int(length), 12)):
+        marks.append(box(f"Dash_{i}", [0, 0.01, z], [0.2, 0.02, 5], D + "LaneMark"))
+    return obj("LaneMarks", children=marks)
+
+
+def checker_row(name, z, y, cells, size, depth, rotation=None):
+    """A strip of alternating black and white squares across the road."""
+    start = -cells * size / 2 + size / 2
+    squares = [box(f"Square_{i}", [start + i * size, y, z], [size, size if y > 0.1 else 0.02, depth],
+                   D + ("Checker" if i % 2 else "LaneMark"), rotation=rotation) for i in range(cells)]
+    return obj(name, children=squares)
+
+
+def start_gantry():
+    """Posts either side of the start line and a beam high over the strip (above the chase
+    view); each post carries a red, amber and green light facing the cars."""
+    post_x, beam_y = ROAD_WIDTH / 2 + 0.6, 8.6
+    lights = []
+    for side, x in (("Left", -post_x + 0.3), ("Right", post_x - 0.3)):
+        for i, material in enumerate(("LightRed", "LightAmber", "LightGreen")):
+            lights.append(box(f"Light{side}_{i}", [x, 4.2 - i * 0.55, -0.25], [0.45, 0.45, 0.2],
+                              D + material))
+    return obj("StartGantry", [0, 0, 0], children=[
+        box("PostLeft", [-post_x, beam_y / 2, 0], [0.35, beam_y, 0.35], D + "Metal"),
+        box("PostRight", [post_x, beam_y / 2, 0], [0.35, beam_y, 0.35], D + "Metal"),
+        box("Beam", [0, beam_y, 0], [ROAD_WIDTH + 1.6, 0.5, 0.4], D + "DarkMetal"),
+        obj("Label", [0, beam_y, -0.25], components=[label("START", 0.45, WHITE)]),
+        obj("Lights", children=lights),
+        box("StartLine", [0, 0.012, 0.4], [ROAD_WIDTH - 0.6, 0.02, 0.3], D + "LaneMark"),
+    ])
+
+
+def finish_arch(length):
+    post_x = ROAD_WIDTH / 2 + 0.7
+    return obj("FinishLine", [0, 0, length], components=[
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [ROAD_WIDTH, 3, 1], "center": [0, 1.5, 0]}},
+        {"type": "DragFinishLine"}], children=[
+        checker_row("GroundChecker", 0, 0.012, 10, 1.0, 1.0),
+        box("PillarLeft", [-post_x, 3.2, 0], [0.6, 6.4, 0.6], D + "Kerb"),
+        box("PillarRight", [post_x, 3.2, 0], [0.6, 6.4, 0.6], D + "Kerb"),
+        checker_row("Banner", 0, 6.2, 12, 1.0, 0.3),
+        obj("Label", [0, 6.9, -0.2], components=[label("FINISH", 0.6, WHITE)]),
+    ])
+
+
+def grandstand(side):
+    x = side * (ROAD_WIDTH / 2 + 6)
+    steps = [box(f"Step_{i}", [x + side * i * 1.2, 0.4 + i * 0.8, 8], [1.2, 0.8 + i * 1.6, 26], D + "Stand")
+             for i in range(3)]
+    crowd = [box(f"Crowd_{i}", [x + side * i * 1.2, 1.0 + i * 1.6, 8], [0.6, 0.5, 24], D + "Crowd")
+             for i in range(3)]
+    return obj("StandLeft" if side < 0 else "StandRight", children=steps + crowd)
+
+
+def scenery(theme, length):
+    end = int(length + RUN_OUT)
+    items = []
+    for i, z in enumerate(range(-10, end, 30)):
+        for side in (-1, 1):
+            tag = f"{i}_{'L' if side < 0 else 'R'}"
+            if theme == "coast" and side > 0:
+                items.append(obj(f"Palm_{tag}", [side * (ROAD_WIDTH / 2 + 3 + i % 2), 0, z + 8], children=[
+                    obj("Trunk", [0, 2.2, 0], scale=[0.35, 2.2, 0.35], components=[mesh("cylinder", D + "Palm")]),
+                    obj("Leaves", [0, 4.6, 0], scale=[2.6, 0.9, 2.6], components=[mesh("sphere", D + "PalmLeaf")])]))
+            elif theme == "night" and i % 2 == 0:
+                height = 8 + (i * 7) % 11
+                items.append(obj(f"Building_{tag}", [side * (ROAD_WIDTH / 2 + 9), height / 2, z + 10], children=[
+                    box("Block", [0, 0, 0], [8, height, 12], D + "Building"),
+                    box("Windows", [-side * 4.02, 0, 0], [0.05, height * 0.7, 9], D + "Window"),
+                    box("Neon", [-side * 4.05, height / 2 - 0.5, 0], [0.06, 0.3, 10], D + "Neon")]))
+            elif theme == "sunset" and i % 3 == 1:
+                items.append(box(f"Mesa_{tag}", [side * (ROAD_WIDTH / 2 + 20 + (i % 4) * 3), 3 + i % 3, z],
+                                 [10 + i % 5, 6 + 2 * (i % 3), 14], D + "Mesa"))
+            items.append(obj(f"Lamp_{tag}", [side * (ROAD_WIDTH / 2 + 1.2), 0, z], children=[
+                obj("Pole", [0, 2.2, 0], scale=[0.14, 2.2, 0.14], components=[mesh("cylinder", D + "Metal")]),
+                box("Lamp", [-side * 0.5, 4.4, 0], [1.1, 0.14, 0.35], D + ("Neon" if theme == "night" else "HeadLight"))]))
+    return obj("Scenery", children=[grandstand(-1), grandstand(1)] + items)
+
+
+GROUND = {"sunset": "Sand", "coast": "Grass", "night": "NightGround"}
+SKY = {"sunset": [0.98, 0.72, 0.5, 1], "coast": [0.55, 0.78, 0.97, 1], "night": [0.06, 0.08, 0.18, 1]}
+
+
+def track(theme, length):
+    total = length + RUN_OUT + 40
+    mid = total / 2 - 40
+    children = [
+        obj("StartMarker", [0, 0, 0]),
+        obj("FinishMarker", [0, 0, length]),
+        box("Road", [0, -0.25, mid], [ROAD_WIDTH, 0.5, total], D + "Asphalt"),
+        box("KerbLeft", [-ROAD_WIDTH / 2 - 0.3, 0.05, mid], [0.6, 0.3, total], D + "Kerb"),
+        box("KerbRight", [ROAD_WIDTH / 2 + 0.3, 0.05, mid], [0.6, 0.3, total], D + "Kerb"),
+        box("Ground", [0, -0.6, mid], [140, 0.2, total + 80], D + GROUND[theme]),
+        lane_marks(length + RUN_OUT),
+        start_gantry(),
+        finish_arch(length),
+    ]
+    if theme == "coast":
+        children.append(box("Sea", [60, -0.45, mid], [80, 0.1, total + 80], D + "Sea"))
+    return obj("Track", children=children)
+
+
+def player_car():
+    """The player's car: the model in use is a bare placeholder that the car replaces on its
+    first frame with the model of the player's car level."""
+    placeholder = obj("Model", components=[{"type": "DragCar", "fields": {
+        "_level": 1, "_dragCarSO": {"asset": "DragCars/Data/DragCar_1"}}}])
+    return obj("PlayerCar", [-LANE_X, 0, 0], tag="Player", components=[
+        {"type": "BoxCollider", "fields": {"size": [1.9, 1.2, 4.2], "center": [0, 0.6, 0]}},
+        {"type": "DragCarController", "fields": {"_currentCar": {"object": "PlayerCar/Model"}}},
+    ], children=[placeholder])
+
+
+def opponent(top_speed, acceleration):
+    fields = {"_topSpeed": top_speed, "_accelerationSpeed": acceleration,
+              "_playerDragCar": {"object": "PlayerCar"},
+              "_tires": [{"object": f"OpponentCar/{path}"} for path in WHEEL_PATHS]}
+    return obj("OpponentCar", [LANE_X, 0, 0], tag="Enemy", components=[
+        {"type": "BoxCollider", "fields": {"size": [1.9, 1.2, 4.2], "center": [0, 0.6, 0]}},
+        {"type": "DragEnemy", "fields": fields},
+    ], children=car_body(5, D + "Rival", D + "RivalStripe"))
+
+
+def camera_rig(theme, length):
+    """Shots that ride along with the player's car (its z, the middle of the strip): the
+    chase view during the race, a view from ahead and beside once the player is through the
+    line. The real camera (depth 1, over the game scene's) blends between them."""
+    return obj("CameraRig", components=[{"type": "DragCameraController", "fields": {
+        "_playingCamera": {"object": "CameraRig/Shots/PlayingCamera"},
+        "_endCamera": {"object": "CameraRig/Shots/EndCamera"}}}], children=[
+        obj("Shots", components=[{"type": "RunnerCameraFollow", "fields": {
+            "_target": {"object": "PlayerCar"}, "_offset": [0, 0, 0], "_lateralFollow": 0}}], children=[
+            obj("PlayingCamera", [0, 5.2, -13.5], rotation=[14, 0, 0],
+                components=[{"type": "VirtualCamera", "fields": {"priority": 10, "fieldOfView": 58}}]),
+            obj("EndCamera", [7.5, 2.6, 9], rotation=[8, -135, 0], active=False,
+                components=[{"type": "VirtualCamera", "fields": {"priority": 10, "fieldOfView": 55}}]),
+        ]),
+        obj("MainCamera", [0, 5.2, -13.5], rotation=[14, 0, 0], tag="MainCamera", components=[
+            {"type": "Camera", "fields": {"fieldOfView": 58, "farClipPlane": 400, "depth": 1,
+                                          "backgroundColor": SKY[theme]}},
+            {"type": "CameraBrain", "fields": {"blendTime": 0.8}}]),
+    ])
+
+
+def progress():
+    return obj("Progress", components=[{"type": "DragProgressController", "fields": {
+        "_startingPoint": {"object": "Track/StartMarker"}, "_endingPoint": {"object": "Track/FinishMarker"},
+        "_playerTransform": {"object": "PlayerCar"}, "_enemyTransform": {"object": "OpponentCar"}}}])
+
+
+def level(name, theme, length, top_speed, acceleration, note):
+    root = obj(f"Level_{name}", components=[{"type": "LevelBehaviour"}], children=[
+        track(theme, length), scenery(theme, length), player_car(), opponent(top_speed, acceleration),
+        obj("Race", components=[{"type": "RaceController"}]), progress(), camera_rig(theme, length),
+    ])
+    assets.write(f"Levels/DragLevels/Level_{name}.json", root, note)
+
+
+# name, theme, strip length, opponent top speed (mph), opponent acceleration. The opponent
+# is set for the car a player brings to the race (car level 6, 8 and 10 by the time the
+# races open): clean shifts win, shifting late all the way loses.
+DRAG_LEVELS = [
+    ("Sunset", "sunset", 320, 165, 2.5,
+     "Drag race 1, a desert strip at sunset: 320 units; the opponent tops out at 165 mph."),
+    ("Coast", "coast", 360, 180, 3.0,
+     "Drag race 2, a coastal strip between palms and the sea: 360 units; opponent 180 mph."),
+    ("Night", "night", 400, 210, 3.0,
+     "Drag race 3, a city strip at night under neon: 400 units; opponent 210 mph."),
+]
+DRAG_LEVEL_NAMES = [entry[0] for entry in DRAG_LEVELS]
+
+
+def main():
+    if len(sys.argv) > 1:
+        assets.ROOT = sys.argv[1]
+    write_materials()
+    write_drag_cars()
+    for name, theme, length, top, acceleration, note in DRAG_LEVELS:
+        level(name, theme, length, top, acceleration,
+              note + "\nTap to start the countdown; the first car through the finish arch wins.")
+
+
+if __name__ == "__main__":
+    main()

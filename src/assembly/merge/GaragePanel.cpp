@@ -1,0 +1,100 @@
+#include "assembly/merge/GaragePanel.h"
+
+#include <memory>
+#include <utility>
+
+#include "flow/input/InputController.h"
+#include "flow/level/LevelBehaviour.h"
+#include "flow/level/LevelController.h"
+#include "navigation/Nav.h"
+#include "navigation/PanelManager.h"
+#include "platform/core/FieldVisitor.h"
+#include "runner/controllers/InLevelController.h"
+
+namespace Brisa::Merge {
+
+using TillerNavigation::Nav;
+
+void GaragePanel::OpenAtNextLevelStart() {
+    auto token = std::make_shared<TillerUtils::EventToken>(0);
+    *token = Game::LevelBehaviour::Started.Add([token] {
+        Game::LevelBehaviour::Started.Remove(*token);
+        if (TillerNavigation::PanelManager* panels = Nav::Panel())
+            panels->ChangePanel(ContentType);
+    });
+}
+
+void GaragePanel::Back() {
+    if (TillerNavigation::PanelManager* panels = Nav::Panel())
+        panels->ChangePanel(Game::LevelController::InGamePanelType);
+}
+
+void GaragePanel::OnEnable() {
+    if (_garageWorld)
+        _garageWorld->SetActive(true);
+    if (_backButton && _backListener == 0)
+        _backListener = _backButton->onClick().AddListener([this] { Back(); });
+}
+
+void GaragePanel::OnDisable() {
+    if (_backButton)
+        _backButton->onClick().RemoveListener(std::exchange(_backListener, 0));
+    if (_garageWorld)
+        _garageWorld->SetActive(false);
+}
+
+void GaragePanel::Reflect(Platform::FieldVisitor& visitor) {
+    PanelView::Reflect(visitor);
+    Platform::Field(visitor, "_garageWorld", _garageWorld);
+    Platform::Field(visitor, "_backButton", _backButton);
+}
+
+void GarageButton::OnEnable() {
+    _startedToken = Game::LevelBehaviour::Started.Add([this] {
+        Game::LevelController* levels = Game::LevelController::instance();
+        SetShown(levels && !levels->IsLoadingDragLevel());
+    });
+    _gameStartedToken = Runner::InLevelController::GameStarted.Add([this] { SetShown(false); });
+    Runner::InLevelController* run = Runner::InLevelController::instance();
+    SetShown(run && run->IsWaitingForFirstTap());
+    if (_button && _clickListener == 0)
+        _clickListener = _button->onClick().AddListener([] { OpenGarage(); });
+}
+
+void GarageButton::OnDisable() {
+    Game::LevelBehaviour::Started.Remove(std::exchange(_startedToken, 0));
+    Runner::InLevelController::GameStarted.Remove(std::exchange(_gameStartedToken, 0));
+    if (_button)
+        _button->onClick().RemoveListener(std::exchange(_clickListener, 0));
+}
+
+void GarageButton::SetShown(bool shown) {
+    if (_button)
+        _button->gameObject().SetActive(shown);
+}
+
+void GarageButton::OpenGarage() {
+    if (TillerNavigation::PanelManager* panels = Nav::Panel())
+        panels->ChangePanel(GaragePanel::ContentType);
+}
+
+void GarageButton::Reflect(Platform::FieldVisitor& visitor) {
+    Platform::Field(visitor, "_button", _button);
+}
+
+void MergeTableTouch::OnBeginDrag(Platform::PointerEventData& eventData) {
+    if (Game::InputController* input = Game::InputController::instance())
+        input->ReceiveBeginDrag(eventData);
+}
+
+void MergeTableTouch::OnDrag(Platform::PointerEventData& eventData) {
+    if (Game::InputController* input = Game::InputController::instance())
+        input->ReceiveDrag(eventData);
+}
+
+void MergeTableTouch::OnEndDrag(Platform::PointerEventData& eventData) {
+    if (Game::InputController* input = Game::InputController::instance())
+        input->ReceiveEndDrag(eventData);
+}
+
+}  // namespace Brisa::Merge
