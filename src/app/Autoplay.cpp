@@ -13,6 +13,7 @@
 #include "navigation/PanelManager.h"
 #include "navigation/PopupManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -33,20 +34,6 @@ constexpr float kEdgeMargin = 60.0f;
 // How far a finger answering a tutorial drag hand moves: past the 10-pixel drag threshold.
 constexpr float kHandDragPixels = 12.0f;
 constexpr float kHandSwipePixels = 40.0f;
-
-const char* UpgradeName(Game::UpgradeType type) {
-    switch (type) {
-        case Game::UpgradeType::AttackSpeed:
-            return "AttackSpeed";
-        case Game::UpgradeType::Weapon:
-            return "Weapon";
-        case Game::UpgradeType::Experience:
-            return "Experience";
-        case Game::UpgradeType::Income:
-            return "Income";
-    }
-    return "Upgrade";
-}
 
 std::string JoinList(const std::vector<std::string>& items) {
     std::string joined;
@@ -193,7 +180,12 @@ AutoplayDriver::Target AutoplayDriver::CatcherTap() const {
     LevelController* levels = LevelController::instance();
     Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
     Game::InputController* input = Game::InputController::instance();
-    if (!level || level->IsCompleted() || _tappedLevel == level || !input->IsActive())
+    if (!input && level) {
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            Platform::Debug::LogWarning("Autoplay: no InputController in the scene to tap");
+    }
+    if (!level || level->IsCompleted() || _tappedLevel == level || !input || !input->IsActive())
         return {};
     return CatcherPoint();
 }
@@ -365,9 +357,9 @@ void AutoplayDriver::RememberFinishingLevel() {
     auto params = std::dynamic_pointer_cast<Game::GameOverPanelParams>(Nav::Panel()->ActiveParams);
     _finishing = FinishedLevel{};
     _finishing.level = data.PlayerLevel();
-    _finishing.dragRace = levels->IsLoadingDragLevel();
+    _finishing.dragRace = levels && levels->IsLoadingDragLevel();
     _finishing.dragLevel = data.DragLevel();
-    _finishing.levelTemplate = levels->CurrentTemplate();
+    _finishing.levelTemplate = levels ? levels->CurrentTemplate() : "no level controller";
     _finishing.isSuccess = params && params->IsSuccess();
     _finishing.reward = params ? params->EarnedCoin() : 0;
     _finishing.currencyBefore = data.CurrencyAmount();
@@ -387,7 +379,7 @@ void AutoplayDriver::RememberFinishingLevel() {
 
 void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
     const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
-    _upgradesBought.push_back(std::string(UpgradeName(type)) + " " +
+    _upgradesBought.push_back(std::string(Game::UpgradeTypeName(type)) + " " +
                               std::to_string(upgrades ? upgrades->GetLevelOfUpgrade(type) : 0));
 }
 

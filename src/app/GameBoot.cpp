@@ -58,6 +58,8 @@ void PrepareDataDir(const std::filesystem::path& dataDir) {
                                     " could not be created: " + error.message());
 }
 
+}  // namespace
+
 void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
                     std::unique_ptr<Platform::AudioBackend> audio) {
     AddSystemOnce<Platform::PreferencesSystem>(engine, dataDir / Platform::kPreferencesFileName);
@@ -70,8 +72,6 @@ void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataD
     AddSystemOnce<Platform::PublisherSdk>(engine).SetDataDirectory(dataDir);
     AddSystemOnce<TillerNavigation::FrameEndActions>(engine);
 }
-
-}  // namespace
 
 void RegisterGameComponents() {
     Platform::RegisterUiComponents();
