@@ -66,8 +66,19 @@ def label(name, value, size, rect, color=WHITE, active=None):
     return ui(name, rect, [text(value, size, color)], active=active)
 
 
-def button(name, rect, caption, size, color, caption_name="Label", active=None):
-    return ui(name, rect, [image(color), {"type": "Button"}],
+def sound(clip, volume=1.0, spread=0.0):
+    cue = {"clip": f"Sounds/{clip}.wav", "volume": volume}
+    if spread:
+        cue["pitchSpread"] = spread
+    return cue
+
+
+CLICK = {"type": "ButtonSound", "fields": {"_click": sound("ButtonClick", 0.7)}}
+
+
+def button(name, rect, caption, size, color, caption_name="Label", active=None, feedback=CLICK):
+    """A button with its caption; `feedback` is the component that sounds its presses."""
+    return ui(name, rect, [image(color), {"type": "Button"}, feedback],
               [label(caption_name, caption, size, FULL)], active=active)
 
 
@@ -84,6 +95,9 @@ def managers():
         {"name": "GameController", "components": [{"type": "GameController"}]},
         {"name": "SoundController", "components": [
             {"type": "SoundController"}, {"type": "AudioSource", "fields": {"playOnAwake": False}}]},
+        {"name": "GameSounds", "components": [{"type": "RunnerSounds", "fields": {
+            "_music": sound("MenuMusic", 0.5), "_levelWon": sound("LevelFinished", 0.9),
+            "_levelLost": sound("LevelFailed", 0.9)}}]},
         {"name": "InputController", "components": [
             {"type": "InputController", "fields": {"_raycastCatcher": ref("UiCanvas/Catcher")}}]},
         {"name": "ObjectPool", "components": [{"type": "ObjectPool", "fields": {"pools": [
@@ -137,7 +151,10 @@ def top_bar():
     base = "UiCanvas/TopBar/Currency"
     return ui("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                          "sizeDelta": [0, 130], "anchoredPosition": [0, -30]}, children=[
+        # A canvas of its own above the popups' dimming: the balance stays readable while
+        # the upgrade popup is open.
         ui("Currency", at(-40, 0, 340, 110, (1, 0.5), (1, 0.5)), [
+            {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 15}},
             image([0, 0, 0, 0.45], raycast=False),
             {"type": "CurrencyElement", "fields": {
                 "_currencyText": ref(base + "/Amount"), "_coinContainer": ref(base + "/Coin")}}
@@ -150,6 +167,7 @@ def top_bar():
 
 # ---------------------------------------------------------------- game over panel
 MULTIPLIERS = [2, 3, 5, 3, 2]
+CLAIM = {"type": "ButtonSound", "fields": {"_click": sound("Claim", 0.9)}}
 
 
 def game_over_panel():
@@ -161,8 +179,9 @@ def game_over_panel():
                 [image([0.95, 0.55, 0.1, 1] if m == 5 else ([0.3, 0.6, 0.95, 1] if m == 3 else
                                                             [0.35, 0.75, 0.4, 1]), raycast=False)],
                 [label("Text", f"x{m}", 54, FULL)]) for i, m in enumerate(MULTIPLIERS)]
-    coins = [ui(f"Coin_{i}", at(0, 0, 80, 80), [image(WHITE, "Icons/Coin", raycast=False)], active=False)
-             for i in range(8)]
+    counted = {"type": "SpawnFeedback", "fields": {"_sound": sound("CoinsCounted", 0.6, 0.04)}}
+    coins = [ui(f"Coin_{i}", at(0, 0, 80, 80), [image(WHITE, "Icons/Coin", raycast=False), counted],
+                active=False) for i in range(8)]
     fields = {
         "_victoryEmoji": ref(base + "/Emojis/Victory"), "_defeatEmoji": ref(base + "/Emojis/Defeat"),
         "_multiplierFields": [{"Field": ref(f"{ad}/Gauge/Cells/Cell_{i}"),
@@ -205,12 +224,12 @@ def game_over_panel():
         ]),
         earned(),
         label("Multiplied", "+0", 64, at(0, -60, 600, 90), WHITE),
-        button("Claim", at(0, -200, 600, 160), "CLAIM", 64, GREEN),
+        button("Claim", at(0, -200, 600, 160), "CLAIM", 64, GREEN, feedback=CLAIM),
         button("NoThanks", at(0, -360, 420, 100), "No, thanks", 44, [0.35, 0.38, 0.45, 1]),
     ])
     plain_group = ui("Plain", at(0, -260, 1000, 900), children=[
         earned(),
-        button("Claim", at(0, -200, 600, 160), "CONTINUE", 64, GREEN),
+        button("Claim", at(0, -200, 600, 160), "CONTINUE", 64, GREEN, feedback=CLAIM),
     ], active=False)
     return ui("GameOver", FULL, [image(DARK), {"type": "GameOverPanel", "fields": fields}], [
         label("Headline", "LEVEL COMPLETED!", 84, at(0, 640, 1000, 160)),
@@ -247,7 +266,9 @@ def upgrade_row(index, kind, title, component, icon, dots):
         ui("Icon", at(-300, 0, 150, 150), [image(WHITE, icon, raycast=False)]),
         label("Title", title, 52, at(-20, 50, 360, 70)),
         label("Level", "Level 1", 44, at(-20, -5, 360, 60), [0.8, 0.85, 1, 1]),
-        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN),
+        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN, feedback={
+            "type": "UpgradeButtonFeedback", "fields": {
+                "_refusedSound": sound("NotEnoughCoins", 0.8), "_purchaseSound": sound("Purchase", 0.8)}}),
     ]
     if dots:
         fields["_upgradeImage"] = ref(path + "/Icon")

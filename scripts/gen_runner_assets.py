@@ -159,9 +159,22 @@ def frame_and_panel(width, panel_material=M + "GateGood"):
         obj("FrameTop", [0, 3.0, 0], scale=[w + 0.2, 0.2, 0.25], components=[mesh("box", M + "GateFrameGood")]),
     ]
 
+def sound(clip, volume, spread=0.0):
+    cue = {"clip": f"Sounds/{clip}.wav", "volume": volume}
+    if spread:
+        cue["pitchSpread"] = spread
+    return cue
+
+def pass_feedback(stat_label):
+    """The "+4 SPEED" pop over the car and the good or bad sound of driving through."""
+    return {"type": "GatePassFeedback", "fields": {
+        "_popup": {"template": "Effects/GatePassPopup"}, "_statLabel": stat_label,
+        "_goodSound": sound("GateGood", 0.8), "_badSound": sound("GateBad", 0.8)}}
+
 def view_fields(extra=None):
     fields = {
         "_gateController": {"object": ""},
+        "_hitSound": sound("Hit", 0.35, 0.06),
         "_takeHitVFX": {"template": "Effects/DamageNumber"},
         "_vfxSpawnPos": {"object": "HitPoint"},
         "_gateHitVFXPos": {"object": "HitPoint"},
@@ -186,13 +199,14 @@ def collider(width):
 def stat_gate(name, kind, data, initial, width, step=None):
     if kind == "set":
         gate = {"type": "GateWithSetChangeAmount",
-                "fields": {"_gateSO": {"asset": f"Gates/Data/{data}"}, "_initialChangeAmount": initial,
-                           "_changeAmountPerHit": step}}
+                "fields": {"_hitAudio": "Sounds/Hit.wav", "_gateSO": {"asset": f"Gates/Data/{data}"},
+                           "_initialChangeAmount": initial, "_changeAmountPerHit": step}}
         view = {"type": "GateViewWithSetChange",
                 "fields": view_fields({"_changePerHitText": {"object": "StepText"}})}
     else:
         gate = {"type": "GateWithDamageChangeAmount",
-                "fields": {"_gateSO": {"asset": f"Gates/Data/{data}"}, "_initialChangeAmount": initial}}
+                "fields": {"_hitAudio": "Sounds/Hit.wav", "_gateSO": {"asset": f"Gates/Data/{data}"},
+                           "_initialChangeAmount": initial}}
         view = {"type": "GateView", "fields": view_fields()}
     children = frame_and_panel(width) + [
         obj("StatName", [0, 2.45, -0.1], components=[label(STAT_NAME[data], 0.45, WHITE)]),
@@ -202,10 +216,11 @@ def stat_gate(name, kind, data, initial, width, step=None):
     if kind == "set":
         children.append(obj("StepText", [0, 0.65, -0.1],
                             components=[label("", 0.4, [1, 1, 1, 0.85])]))
-    return obj(name, tag="Gate", components=[collider(width), gate, view], children=children)
+    return obj(name, tag="Gate", components=[collider(width), gate, view, pass_feedback(STAT_NAME[data])],
+               children=children)
 
 def weapon_gate(name, initial, width):
-    gate = {"type": "WeaponGate", "fields": {"_gateSO": {"asset": "Gates/Data/Weapon"},
+    gate = {"type": "WeaponGate", "fields": {"_hitAudio": "Sounds/Hit.wav", "_gateSO": {"asset": "Gates/Data/Weapon"},
                                              "_initialChangeAmount": initial}}
     view = {"type": "WeaponGateView", "fields": view_fields({
         "_weaponImage": {"object": "WeaponIcon"},
@@ -226,7 +241,8 @@ def weapon_gate(name, initial, width):
         ]),
         obj("HitPoint", [0, 1.5, -0.4]),
     ]
-    return obj(name, tag="Gate", components=[collider(width), gate, view], children=children)
+    return obj(name, tag="Gate", components=[collider(width), gate, view, pass_feedback("WEAPON")],
+               children=children)
 
 def car_gate(name, width):
     view = {"type": "CarGateView", "fields": {
@@ -239,8 +255,8 @@ def car_gate(name, width):
         obj("CarIcon", [0, 1.6, -0.1], scale=[1.6, 1.6, 1], components=[mesh("quad", M + "Icon")]),
         roller("ShredderUpper", 0.75), roller("ShredderLower", 0.3),
     ]
-    return obj(name, tag="Gate", components=[collider(width), {"type": "CarGate"}, view],
-               children=children)
+    return obj(name, tag="Gate", components=[collider(width), {"type": "CarGate"}, view,
+                                             pass_feedback("NEW CAR")], children=children)
 
 def write_gate_templates():
     write("Gates/DamageGate.json", stat_gate("DamageGate", "damage", "FireRate", 0, 5.0),
@@ -258,12 +274,14 @@ def write_pooled():
     write("Pooled/PlayerBullet.json", obj("PlayerBullet", active=False, scale=[0.35, 0.35, 0.35], components=[
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.7}},
         {"type": "PlayerDamagingProjectile"},
+        {"type": "SpawnFeedback", "fields": {"_sound": sound("Shoot", 0.3, 0.06)}},
         mesh("sphere", M + "Bullet"),
         {"type": "TrailRenderer", "fields": {"time": 0.12, "width": 0.12, "color": [1, 0.85, 0.3, 0.8]}},
     ]), "The car's bullet, pool tag \"PlayerBullet\".")
     write("Pooled/EnemyBullet.json", obj("EnemyBullet", active=False, scale=[0.35, 0.35, 0.35], components=[
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.7}},
         {"type": "EnemyDamagingProjectile"},
+        {"type": "SpawnFeedback", "fields": {"_sound": sound("Shoot", 0.3, 0.06)}},
         mesh("sphere", M + "EnemyBullet"),
     ]), "An enemy gun's bullet, pool tag \"EnemyBullet\".")
     write("Pooled/GateHitVFX.json", obj("GateHitVFX", active=False, components=[
@@ -278,6 +296,12 @@ def write_pooled():
         {"type": "WorldLabel", "fields": {"size": 0.7, "color": [1, 0.95, 0.35, 1], "faceCamera": True}},
         {"type": "DamageNumber", "fields": {"_riseHeight": 1.5, "_lifetime": 0.8}}]),
         "The floating damage number that hits throw (DamageableViewBase._takeHitVFX).")
+    write("Effects/GatePassPopup.json", obj("GatePassPopup", components=[
+        {"type": "WorldLabel", "fields": {"size": 0.9, "color": [1, 1, 1, 1], "faceCamera": True}},
+        {"type": "DamageNumber", "fields": {"_riseHeight": 1.2, "_lifetime": 1.0, "_popScale": 0.6,
+                                            "_popDuration": 0.3}}]),
+        "What the car got from the gate it drove through (\"+4 SPEED\"), popped in over the car\n"
+        "(GatePassFeedback._popup).")
 
 # ---------------------------------------------------------------- cars and weapons
 def wheel(name, x, z, radius, steer):
