@@ -64,6 +64,8 @@ public:
     bool IsConsoleOpen() const;
 
     glm::ivec2 drawableSize() const { return _drawableSize; }
+    // The frame renderer, for its statistics.
+    const FrameRenderer& renderer() const { return *_renderer; }
     // The window, GL and driver, for the start-up message.
     std::string Description() const;
 
