@@ -348,6 +348,11 @@ def world():
                  "fieldOfView": 60, "farClipPlane": 300, "backgroundColor": [0.55, 0.75, 0.95, 1]}}]}]},
         {"name": "Sun", "transform": {"rotation": [50, -30, 0]},
          "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1}}]},
+        # The look of a level that brings no theme of its own: a clear day, distant things
+        # fading into the horizon's haze.
+        {"name": "DefaultTheme", "components": [{"type": "LevelTheme", "fields": {
+            "skyTop": [0.3, 0.56, 0.93], "skyHorizon": [0.8, 0.89, 0.97], "fogStart": 70,
+            "fogEnd": 280}}]},
     ]
 
 

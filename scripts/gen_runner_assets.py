@@ -63,16 +63,21 @@ M = "Materials/Runner/"
 
 # ---------------------------------------------------------------- materials
 MATERIALS = {
-    "GateGood": [0.2, 0.75, 0.35, 0.55], "GateBad": [0.9, 0.25, 0.2, 0.55],
-    "GateInactive": [0.55, 0.55, 0.6, 0.55], "GateFrameGood": [0.1, 0.55, 0.25],
-    "GateFrameBad": [0.7, 0.12, 0.1], "WeaponGatePanel": [0.2, 0.45, 0.9, 0.55],
+    # Gates: blue for good, orange for bad, grey while locked (told apart with red-green
+    # colour blindness too; the frame's shape and the sign say it without colour).
+    "GateGood": [0.118, 0.533, 0.898, 0.6], "GateBad": [0.984, 0.549, 0.0, 0.6],
+    "GateInactive": [0.565, 0.643, 0.682, 0.6], "GateFrameGood": [0.2, 0.6, 1.0],
+    "GateFrameBad": [1.0, 0.55, 0.05], "WeaponGatePanel": [0.2, 0.45, 0.9, 0.55],
     "CarGatePanel": [0.95, 0.7, 0.15, 0.55], "Shredder": [0.35, 0.35, 0.4],
     "Icon": [1, 1, 1], "Bar": [0.12, 0.12, 0.16], "BarFill": [0.3, 0.85, 1.0],
     "Bullet": [1.0, 0.85, 0.2], "EnemyBullet": [1.0, 0.3, 0.2], "Tire": [0.08, 0.08, 0.08],
     "Glass": [0.55, 0.75, 0.9], "Gun": [0.25, 0.27, 0.3], "GunBarrel": [0.12, 0.12, 0.14],
     "Post": [0.8, 0.8, 0.85], "Lamp": [1.0, 0.95, 0.6], "Grass": [0.35, 0.6, 0.3],
     "Tree": [0.15, 0.45, 0.2], "Rock": [0.55, 0.45, 0.35], "Water": [0.2, 0.45, 0.75],
+    # Models carry their own colours (Models/*.mtl); their renderers draw with white.
+    "Model": [1, 1, 1],
 }
+STAT_ICONS = {"Speed": "Speed", "SpeedTrap": "Speed", "FireRate": "FireRate", "Range": "Range"}
 PAINT = [[0.85, 0.15, 0.12], [0.95, 0.55, 0.1], [0.95, 0.85, 0.15], [0.2, 0.7, 0.3],
          [0.15, 0.55, 0.9], [0.45, 0.25, 0.85], [0.9, 0.3, 0.65], [0.1, 0.1, 0.12],
          [0.85, 0.85, 0.9], [0.85, 0.65, 0.2]]
@@ -80,6 +85,9 @@ PAINT = [[0.85, 0.15, 0.12], [0.95, 0.55, 0.1], [0.95, 0.85, 0.15], [0.2, 0.7, 0
 def write_materials():
     for name, color in MATERIALS.items():
         write(f"{M}{name}.json", {"type": "Material", "fields": {"color": color}})
+    for icon in sorted(set(STAT_ICONS.values())):
+        write(f"{M}Icon_{icon}.json", {"type": "Material", "fields": {
+            "color": [1, 1, 1], "mainTexture": f"Models/Icons/{icon}"}})
     for i, color in enumerate(PAINT, 1):
         write(f"{M}Paint_{i}.json", {"type": "Material", "fields": {"color": color}})
 
@@ -150,14 +158,25 @@ def write_gate_data():
               {"type": "GateSO", "fields": {"effectingStatType": stat, "maxChange": limit}}, note)
 
 # ---------------------------------------------------------------- gate templates
-def frame_and_panel(width, panel_material=M + "GateGood"):
-    w = width
-    return [
-        obj("Panel", [0, 1.5, 0], scale=[w - 0.3, 2.6, 0.08], components=[mesh("box", panel_material)]),
-        obj("FrameLeft", [-w / 2, 1.5, 0], scale=[0.2, 3.0, 0.25], components=[mesh("box", M + "GateFrameGood")]),
-        obj("FrameRight", [w / 2, 1.5, 0], scale=[0.2, 3.0, 0.25], components=[mesh("box", M + "GateFrameGood")]),
-        obj("FrameTop", [0, 3.0, 0], scale=[w + 0.2, 0.2, 0.25], components=[mesh("box", M + "GateFrameGood")]),
+GATE_WIDTHS = (3.4, 4.0, 5.0)  # the frame models scripts/gen_models.py writes
+
+def model(path, material=M + "Model", primitive="box"):
+    renderer = mesh(primitive, material)
+    renderer["fields"]["meshFile"] = path
+    return renderer
+
+def frame_and_panel(width, panel_material=M + "GateGood", bad_shape=True):
+    """The panel and the frame: a rounded frame for good gates and, for gates that can turn
+    bad, a jagged striped one (the view shows the one that fits the sign)."""
+    assert width in GATE_WIDTHS, width
+    tag = int(round(width * 100))
+    nodes = [
+        obj("Panel", [0, 1.5, 0], scale=[width - 0.3, 2.6, 0.08], components=[mesh("box", panel_material)]),
+        obj("FrameGood", components=[model(f"Models/Gates/FrameRound_{tag}", M + "GateFrameGood")]),
     ]
+    if bad_shape:
+        nodes.append(obj("FrameBad", components=[model(f"Models/Gates/FrameJagged_{tag}", M + "GateFrameGood")]))
+    return nodes
 
 def sound(clip, volume, spread=0.0):
     cue = {"clip": f"Sounds/{clip}.wav", "volume": volume}
@@ -171,7 +190,7 @@ def pass_feedback(stat_label):
         "_popup": {"template": "Effects/GatePassPopup"}, "_statLabel": stat_label,
         "_goodSound": sound("GateGood", 0.8), "_badSound": sound("GateBad", 0.8)}}
 
-def view_fields(extra=None):
+def view_fields(extra=None, bad_shape=True):
     fields = {
         "_gateController": {"object": ""},
         "_hitSound": sound("Hit", 0.35, 0.06),
@@ -180,13 +199,16 @@ def view_fields(extra=None):
         "_gateHitVFXPos": {"object": "HitPoint"},
         "_effectCoefText": {"object": "Amount"},
         "_gateColorMeshRenderer": {"object": "Panel"},
-        "_gateFrameRenderers": [{"object": "FrameLeft"}, {"object": "FrameRight"},
-                                {"object": "FrameTop"}],
+        "_gateFrameRenderers": [{"object": "FrameGood"}, {"object": "FrameBad"}],
+        "_goodFrameShape": {"object": "FrameGood"}, "_badFrameShape": {"object": "FrameBad"},
         "_gateColors": {"goodColor": {"asset": M + "GateGood"}, "badColor": {"asset": M + "GateBad"},
                         "inactiveColor": {"asset": M + "GateInactive"}},
         "_gateFrameMaterials": {"goodColor": {"asset": M + "GateFrameGood"},
                                 "badColor": {"asset": M + "GateFrameBad"}},
     }
+    if not bad_shape:
+        fields["_gateFrameRenderers"] = [{"object": "FrameGood"}]
+        del fields["_badFrameShape"]
     fields.update(extra or {})
     return fields
 
@@ -208,14 +230,17 @@ def stat_gate(name, kind, data, initial, width, step=None):
                 "fields": {"_hitAudio": "Sounds/Hit.wav", "_gateSO": {"asset": f"Gates/Data/{data}"},
                            "_initialChangeAmount": initial}}
         view = {"type": "GateView", "fields": view_fields()}
+    # Large enough to read three rows ahead: the amount is most of the panel's height.
     children = frame_and_panel(width) + [
-        obj("StatName", [0, 2.45, -0.1], components=[label(STAT_NAME[data], 0.45, WHITE)]),
-        obj("Amount", [0, 1.55, -0.1], components=[label("", 1.1, WHITE)]),
+        obj("StatName", [0, 2.5, -0.1], components=[label(STAT_NAME[data], 0.5, WHITE)]),
+        obj("Amount", [0, 1.5, -0.1], components=[label("", 1.7, WHITE)]),
+        obj("StatIcon", [-0.55 if kind == "set" else 0, 0.62, -0.1], scale=[0.75, 0.75, 1],
+            components=[mesh("quad", M + "Icon_" + STAT_ICONS[data])]),
         obj("HitPoint", [0, 1.5, -0.4]),
     ]
     if kind == "set":
-        children.append(obj("StepText", [0, 0.65, -0.1],
-                            components=[label("", 0.4, [1, 1, 1, 0.85])]))
+        children.append(obj("StepText", [0.55, 0.62, -0.1],
+                            components=[label("", 0.5, [1, 1, 1, 0.9])]))
     return obj(name, tag="Gate", components=[collider(width), gate, view, pass_feedback(STAT_NAME[data])],
                children=children)
 
@@ -225,13 +250,13 @@ def weapon_gate(name, initial, width):
     view = {"type": "WeaponGateView", "fields": view_fields({
         "_weaponImage": {"object": "WeaponIcon"},
         "_experienceFiller": {"object": "ExperienceBar/Pivot"},
-        "_nextLevelText": {"object": "NextModel"}})}
+        "_nextLevelText": {"object": "NextModel"}}, bad_shape=False)}
     bar_length = width - 1.0
-    children = frame_and_panel(width, M + "WeaponGatePanel") + [
-        obj("StatName", [0, 2.55, -0.1], components=[label("WEAPON", 0.4, WHITE)]),
-        obj("WeaponIcon", [0, 1.75, -0.1], scale=[1.2, 1.2, 1], components=[mesh("quad", M + "Icon")]),
-        obj("Amount", [-1.1, 1.75, -0.12], components=[label("", 0.8, WHITE)]),
-        obj("NextModel", [1.1, 1.75, -0.12], components=[label("", 0.45, [1, 1, 1, 0.7])]),
+    children = frame_and_panel(width, M + "WeaponGatePanel", bad_shape=False) + [
+        obj("StatName", [0, 2.5, -0.1], components=[label("WEAPON", 0.5, WHITE)]),
+        obj("WeaponIcon", [0, 1.7, -0.1], scale=[1.2, 1.2, 1], components=[mesh("quad", M + "Icon")]),
+        obj("Amount", [-1.15, 1.7, -0.12], components=[label("", 1.1, WHITE)]),
+        obj("NextModel", [1.15, 1.7, -0.12], components=[label("", 0.55, [1, 1, 1, 0.75])]),
         obj("ExperienceBar", [-bar_length / 2, 0.7, -0.1], children=[
             obj("Back", [bar_length / 2, 0, 0.02], scale=[bar_length, 0.22, 0.05],
                 components=[mesh("box", M + "Bar")]),
@@ -250,8 +275,8 @@ def car_gate(name, width):
         "_shredderUpper": [{"object": "ShredderUpper"}], "_shredderLower": {"object": "ShredderLower"}}}
     roller = lambda n, y: obj(n, [0, y, 0.3], rotation=[0, 0, 90], scale=[0.45, width / 2 - 0.2, 0.45],
                               components=[mesh("cylinder", M + "Shredder")])
-    children = frame_and_panel(width, M + "CarGatePanel") + [
-        obj("StatName", [0, 2.55, -0.1], components=[label("NEW CAR", 0.4, WHITE)]),
+    children = frame_and_panel(width, M + "CarGatePanel", bad_shape=False) + [
+        obj("StatName", [0, 2.5, -0.1], components=[label("NEW CAR", 0.5, WHITE)]),
         obj("CarIcon", [0, 1.6, -0.1], scale=[1.6, 1.6, 1], components=[mesh("quad", M + "Icon")]),
         roller("ShredderUpper", 0.75), roller("ShredderLower", 0.3),
     ]
@@ -297,46 +322,40 @@ def write_pooled():
         {"type": "DamageNumber", "fields": {"_riseHeight": 1.5, "_lifetime": 0.8}}]),
         "The floating damage number that hits throw (DamageableViewBase._takeHitVFX).")
     write("Effects/GatePassPopup.json", obj("GatePassPopup", components=[
-        {"type": "WorldLabel", "fields": {"size": 0.9, "color": [1, 1, 1, 1], "faceCamera": True}},
-        {"type": "DamageNumber", "fields": {"_riseHeight": 1.2, "_lifetime": 1.0, "_popScale": 0.6,
+        {"type": "WorldLabel", "fields": {"size": 0.65, "color": [1, 1, 1, 1], "faceCamera": True}},
+        {"type": "DamageNumber", "fields": {"_riseHeight": 1.0, "_lifetime": 1.1, "_popScale": 0.6,
                                             "_popDuration": 0.3}}]),
         "What the car got from the gate it drove through (\"+4 SPEED\"), popped in over the car\n"
         "(GatePassFeedback._popup).")
 
 # ---------------------------------------------------------------- cars and weapons
-def wheel(name, x, z, radius, steer):
-    mesh_node = obj("Mesh", rotation=[0, 0, 90], scale=[radius * 2, 0.14, radius * 2],
-                    components=[mesh("cylinder", M + "Tire")])
-    spin = obj("Wheel", children=[mesh_node])
+def wheel(name, x, z, radius, steer, model_path):
+    """A wheel at its axle; a front (steering) wheel turns on a parent of its own."""
+    mesh_node = obj("Mesh", components=[model(model_path)])
     if steer:
-        return obj(name, [x, radius, z], children=[spin])
-    spin = obj(name, [x, radius, z], children=[mesh_node])
-    return spin
+        return obj(name, [x, radius, z], children=[obj("Wheel", children=[mesh_node])])
+    return obj(name, [x, radius, z], children=[mesh_node])
+
+def car_dimensions(level):
+    """Length, width and wheel radius of runner car `level` (scripts/gen_models.py builds
+    the models to the same measures)."""
+    radius = 0.3 + 0.015 * level + (0.05 if level >= 5 else 0) + (0.03 if level >= 9 else 0)
+    return 2.8 + 0.12 * level, 1.5 + 0.04 * level, radius
+
+def shadow(width, length, opacity=0.45):
+    return {"type": "BlobShadow", "fields": {"size": [width, length], "opacity": opacity}}
 
 def car(level):
-    paint = f"{M}Paint_{level}"
-    length = 2.8 + 0.12 * level
-    width = 1.5 + 0.04 * level
-    radius = 0.3 + 0.015 * level
-    body = [
-        obj("Chassis", [0, 0.25, 0], scale=[width, 0.45, length], components=[mesh("box", paint)]),
-        obj("Cabin", [0, 0.65, -0.15], scale=[width * 0.8, 0.4, length * 0.45], components=[mesh("box", paint)]),
-        obj("Windshield", [0, 0.66, length * 0.08], scale=[width * 0.74, 0.32, 0.05],
-            components=[mesh("box", M + "Glass")]),
-    ]
-    if level >= 3:
-        body.append(obj("Spoiler", [0, 0.75, -length / 2 + 0.15], scale=[width, 0.06, 0.35],
-                        components=[mesh("box", paint)]))
-    if level >= 5:
-        body.append(obj("Stripe", [0, 0.48, 0], scale=[0.3, 0.02, length * 1.001],
-                        components=[mesh("box", M + "Post")]))
-    if level >= 7:
-        body.append(obj("Scoop", [0, 0.55, length * 0.3], scale=[0.5, 0.2, 0.5], components=[mesh("box", M + "Gun")]))
+    length, width, radius = car_dimensions(level)
+    wheel_model = f"Models/Cars/Car_{level}_Wheel"
     zf, zr, xw = length * 0.32, -length * 0.32, width / 2
     children = [
-        obj("Body", [0, radius, 0], children=body),
-        wheel("FrontLeft", -xw, zf, radius, True), wheel("FrontRight", xw, zf, radius, True),
-        wheel("RearLeft", -xw, zr, radius, False), wheel("RearRight", xw, zr, radius, False),
+        obj("Body", [0, radius, 0], children=[
+            obj("Model", components=[model(f"Models/Cars/Car_{level}_Body")])]),
+        wheel("FrontLeft", -xw, zf, radius, True, wheel_model),
+        wheel("FrontRight", xw, zf, radius, True, wheel_model),
+        wheel("RearLeft", -xw, zr, radius, False, wheel_model),
+        wheel("RearRight", xw, zr, radius, False, wheel_model),
         obj("TrackLeft", [-xw, 0.03, zr], components=[
             {"type": "TrailRenderer", "fields": {"emitting": False, "time": 0.6, "width": 0.22,
                                                  "color": [0.05, 0.05, 0.05, 0.7]}}]),
@@ -351,24 +370,16 @@ def car(level):
                    {"object": "RearLeft"}, {"object": "RearRight"}],
         "_tireTrackSpawners": [{"object": "TrackLeft"}, {"object": "TrackRight"}],
     }
-    return obj(f"Car_{level}", components=[{"type": "Car", "fields": fields}], children=children)
+    return obj(f"Car_{level}", components=[{"type": "Car", "fields": fields},
+                                            shadow(width + 0.7, length + 0.8, 0.6)],
+               children=children)
 
 def weapon(level):
-    barrels = min(level, 4)
-    spacing = 0.22
-    children = [obj("Base", [0, 0.12, 0], scale=[0.5 + 0.08 * barrels, 0.25, 0.6],
-                    components=[mesh("box", M + "Gun")])]
-    for b in range(barrels):
-        x = (b - (barrels - 1) / 2) * spacing
-        children.append(obj(f"Barrel_{b + 1}", [x, 0.2, 0.45 + 0.05 * level], rotation=[90, 0, 0],
-                            scale=[0.12, 0.35 + 0.05 * level, 0.12],
-                            components=[mesh("cylinder", M + "GunBarrel")]))
-    if level >= 5:
-        children.append(obj("Scope", [0, 0.35, 0.1], rotation=[90, 0, 0], scale=[0.12, 0.2, 0.12],
-                            components=[mesh("cylinder", M + "Gun")]))
-    children.append(obj("Muzzle", [0, 0.2, 0.9 + 0.1 * level]))
     return obj(f"Weapon_{level}", components=[{"type": "Weapon", "fields": {
-        "_level": level, "_shootingTransform": {"object": "Muzzle"}}}], children=children)
+        "_level": level, "_shootingTransform": {"object": "Muzzle"}}}], children=[
+        obj("Model", components=[model(f"Models/Weapons/Weapon_{level}")]),
+        obj("Muzzle", [0, 0.2, 0.9 + 0.1 * level]),
+    ])
 
 CARS, WEAPONS = 10, 5
 
@@ -394,7 +405,7 @@ def player_car(with_queue=False):
             "_weaponPosition": {"object": "WeaponMount"}}},
     ], children=[
         obj("StartCar", components=[{"type": "Car", "fields": {"_level": 1}}]),
-        obj("WeaponMount", [0, 1.45, 0.2]),
+        obj("WeaponMount", [0, 1.22, 0.2]),  # on the cars' roofs
     ] + queue)
 
 def write_player():
@@ -475,15 +486,15 @@ def scenery(length, theme):
         for side in (-1, 1):
             x = side * (8.5 + (i % 3))
             if theme == "forest":
-                items.append(obj(f"Tree_{i}_{'L' if side < 0 else 'R'}", [x, 1.5, z], scale=[1.6, 3, 1.6],
-                                 components=[mesh("cylinder", M + "Tree")]))
+                items.append(place(template("Props/Tree"), x, z, f"Tree_{i}_{'L' if side < 0 else 'R'}", ""))
+                items[-1]["transform"]["position"][1] = -0.5
             elif theme == "canyon":
-                items.append(obj(f"Rock_{i}_{'L' if side < 0 else 'R'}", [x, 1.2, z], scale=[2.4, 2.4 + i % 2, 3],
-                                 components=[mesh("box", M + "Rock")]))
+                items.append(place(template("Props/Rock"), x, z, f"Rock_{i}_{'L' if side < 0 else 'R'}", ""))
+                items[-1]["transform"]["position"][1] = -0.5
             else:
-                items.append(obj(f"Lamp_{i}_{'L' if side < 0 else 'R'}", [side * 7.2, 0, z], children=[
-                    obj("Post", [0, 1.5, 0], scale=[0.15, 1.5, 0.15], components=[mesh("cylinder", M + "Post")]),
-                    obj("Light", [0, 3.1, 0], scale=[0.4, 0.2, 0.4], components=[mesh("box", M + "Lamp")])]))
+                items.append(place(template("Props/Lamp"), side * 7.2, z, f"Lamp_{i}_{'L' if side < 0 else 'R'}", ""))
+                if side > 0:
+                    items[-1]["transform"]["rotation"] = [0, 180, 0]
     return items
 
 def track(length, theme):
