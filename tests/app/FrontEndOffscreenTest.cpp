@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -150,4 +151,49 @@ TEST_F(FrontEndOffscreen, AutoplayedFirstLevelDrawsTheTrackUnderTheHud) {
     // The world is drawn below the HUD (the track covers most of the lower half; one
     // loaded run showed less of it, so only "not just the clear colour" is asserted).
     EXPECT_GT(png.MeanDistance(700, 1100, clear), 10.0);
+}
+
+TEST_F(FrontEndOffscreen, TheCarOnTheStartLineCastsAShadowOnTheRoad) {
+    // Without input the car waits at the start, straight, the camera on it.
+    auto shot = dir / "start.png";
+    auto result =
+        RunBrisa("--fixed-step --frames 60 --screenshot " + shot.string() + DataDir(), kOffscreen);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    Png png(shot);
+    ASSERT_NE(png.pixels, nullptr) << stbi_failure_reason();
+
+    // The car's red paint.
+    int left = png.width, right = -1, bottom = -1;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            const unsigned char* p = png.At(x, y);
+            if (p[0] > 150 && p[1] < 80 && p[2] < 80) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right - left, 40) << "no car found";
+    // Road pixels (blue-grey; the car's tyres, rims and bumper are not) in a band of rows
+    // just under the paint: under the car, and far enough to its side.
+    auto meanRoad = [&](int x0, int x1) {
+        double sum = 0;
+        int count = 0;
+        for (int y = bottom + 1; y < std::min(png.height, bottom + 46); ++y) {
+            for (int x = std::max(0, x0); x < std::min(png.width, x1); ++x) {
+                const unsigned char* p = png.At(x, y);
+                if (p[2] > p[0] * 1.15 && p[2] > p[1] * 1.1 && p[0] + p[1] + p[2] > 60) {
+                    sum += p[0] + p[1] + p[2];
+                    ++count;
+                }
+            }
+        }
+        EXPECT_GT(count, 200) << "too little road in the band at x " << x0 << "-" << x1;
+        return count ? sum / count : 0.0;
+    };
+    double beneath = meanRoad(left, right + 1);
+    double beside = meanRoad(left - 200, left - 40);
+    EXPECT_LT(beneath, beside * 0.85) << "no darker road beneath the car than beside it ("
+                                      << beneath << " against " << beside << ")";
 }

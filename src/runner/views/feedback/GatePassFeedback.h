@@ -19,6 +19,7 @@
 // "_goodColor", "_badColor", "_goodSound", "_badSound" (SoundCues).
 
 #include <string>
+#include <utility>
 
 #include "flow/SoundCue.h"
 #include "framework/utils/Event.h"
@@ -34,6 +35,7 @@ public:
     // The text the pop shows for the gate as it is now.
     std::string GetPassText() const;
     bool IsGoodPass() const;
+    void SetStatLabel(std::string label) { _statLabel = std::move(label); }
 
     void Awake() override;
     void OnDestroy() override;
