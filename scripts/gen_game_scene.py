@@ -66,11 +66,7 @@ def label(name, value, size, rect, color=WHITE, active=None):
     return ui(name, rect, [text(value, size, color)], active=active)
 
 
-def sound(clip, volume=1.0, spread=0.0):
-    cue = {"clip": f"Sounds/{clip}.wav", "volume": volume}
-    if spread:
-        cue["pitchSpread"] = spread
-    return cue
+sound = assets.sound  # a sound cue record
 
 
 CLICK = {"type": "ButtonSound", "fields": {"_click": sound("ButtonClick", 0.7)}}

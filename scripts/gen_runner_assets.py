@@ -178,7 +178,7 @@ def frame_and_panel(width, panel_material=M + "GateGood", bad_shape=True):
         nodes.append(obj("FrameBad", components=[model(f"Models/Gates/FrameJagged_{tag}", M + "GateFrameGood")]))
     return nodes
 
-def sound(clip, volume, spread=0.0):
+def sound(clip, volume=1.0, spread=0.0):
     cue = {"clip": f"Sounds/{clip}.wav", "volume": volume}
     if spread:
         cue["pitchSpread"] = spread

@@ -7,9 +7,7 @@
 #include <string>
 
 #include "flow/GameController.h"
-#include "flow/SoundController.h"
-#include "platform/audio/AudioClips.h"
-#include "platform/audio/AudioSystem.h"
+#include "helpers/RecordedSound.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Selectable.h"
 #include "progression/ButtonFeedback.h"
@@ -20,7 +18,6 @@
 namespace {
 
 using namespace Brisa::Game;
-using Platform::AudioCallKind;
 
 // Sets one text field inside a record, the way a scene file would ("_click.clip").
 class TextSetter : public TestSupport::FieldBinder {
@@ -58,17 +55,12 @@ protected:
     void SetUp() override {
         UpgradeTest::SetUp();
         engine.AddSystem<Platform::TweenSystem>(engine.time());
-        auto backend = std::make_unique<Platform::NullAudioBackend>();
-        audio = backend.get();
-        engine.AddSystem<Platform::AudioSystem>(std::move(backend));
-        _previousClipRoot = Platform::AudioClips::Root();
-        Platform::AudioClips::SetRoot(BRISA_ASSETS_DIR);
-        Create("Sound").AddComponent<SoundController>();
+        sounds = std::make_unique<TestSupport::RecordedSound>(engine);
         _fundsToken = GameController::InsufficientFundOccured.Add([this] { ++fundsShort; });
     }
     void TearDown() override {
         GameController::InsufficientFundOccured.Remove(_fundsToken);
-        Platform::AudioClips::SetRoot(_previousClipRoot);
+        sounds.reset();
         UpgradeTest::TearDown();
     }
 
@@ -100,18 +92,14 @@ protected:
         button->OnPointerClick(tap);
         feedback->OnPointerClick(tap);
     }
-    std::string LastClip() const {
-        const Platform::AudioCall* call = audio->Last(AudioCallKind::PlayVoice);
-        return call ? call->clip : "";
-    }
+    std::string LastClip() const { return sounds->LastClip(); }
 
-    Platform::NullAudioBackend* audio = nullptr;
+    std::unique_ptr<TestSupport::RecordedSound> sounds;
     Platform::Button* button = nullptr;
     UpgradeButtonFeedback* feedback = nullptr;
     int fundsShort = 0;
 
 private:
-    std::filesystem::path _previousClipRoot;
     TillerUtils::EventToken _fundsToken = 0;
 };
 
@@ -147,10 +135,10 @@ TEST_F(ButtonFeedbackTest, ATapOnAMaxedRowDoesNothing) {
     MakeRow();
     Data().SetIncomeLevel(10);
     Data().SetCurrencyAmount(0);
-    const int voices = audio->Count(AudioCallKind::PlayVoice);
+    const int voices = sounds->VoicesStarted();
     Tap();
     EXPECT_FALSE(feedback->IsShaking());
-    EXPECT_EQ(audio->Count(AudioCallKind::PlayVoice), voices);
+    EXPECT_EQ(sounds->VoicesStarted(), voices);
     EXPECT_EQ(fundsShort, 0);
 }
 
@@ -163,7 +151,7 @@ TEST_F(ButtonFeedbackTest, AButtonSoundsOnlyTheClicksItActsOn) {
     click.OnPointerClick(tap);
     EXPECT_EQ(LastClip(), "ButtonClick");
     plain.SetInteractable(false);
-    const int voices = audio->Count(AudioCallKind::PlayVoice);
+    const int voices = sounds->VoicesStarted();
     click.OnPointerClick(tap);
-    EXPECT_EQ(audio->Count(AudioCallKind::PlayVoice), voices);
+    EXPECT_EQ(sounds->VoicesStarted(), voices);
 }

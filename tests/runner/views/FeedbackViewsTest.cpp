@@ -9,8 +9,7 @@
 
 #include "flow/SoundController.h"
 #include "flow/level/LevelBehaviour.h"
-#include "platform/audio/AudioClips.h"
-#include "platform/audio/AudioSystem.h"
+#include "helpers/RecordedSound.h"
 #include "platform/render/CameraPunch.h"
 #include "platform/resources/Resources.h"
 #include "runner/RunnerTestSupport.h"
@@ -33,16 +32,12 @@ class FeedbackViewsTest : public RunnerTest::RunnerTest {
 protected:
     void SetUp() override {
         RunnerTest::SetUp();
-        auto backend = std::make_unique<Platform::NullAudioBackend>();
-        audio = backend.get();
-        engine.AddSystem<Platform::AudioSystem>(std::move(backend));
-        _previousClipRoot = Platform::AudioClips::Root();
-        Platform::AudioClips::SetRoot(BRISA_ASSETS_DIR);
-        sound = &Create("Sound").AddComponent<Brisa::Game::SoundController>();
+        sounds = std::make_unique<TestSupport::RecordedSound>(engine);
+        sound = sounds->player;
         LoadRunnerScene();
     }
     void TearDown() override {
-        Platform::AudioClips::SetRoot(_previousClipRoot);
+        sounds.reset();
         RunnerTest::TearDown();
     }
 
@@ -56,16 +51,10 @@ protected:
         }
         return copy;
     }
-    std::string LastClip() const {
-        const Platform::AudioCall* call = audio->Last(AudioCallKind::PlayVoice);
-        return call ? call->clip : "";
-    }
+    std::string LastClip() const { return sounds->LastClip(); }
 
-    Platform::NullAudioBackend* audio = nullptr;
+    std::unique_ptr<TestSupport::RecordedSound> sounds;
     Brisa::Game::SoundController* sound = nullptr;
-
-private:
-    std::filesystem::path _previousClipRoot;
 };
 
 }  // namespace
@@ -128,9 +117,9 @@ TEST_F(FeedbackViewsTest, APassWithoutAPlayerStillSoundsAndSoundsStopWithTheSwit
     EXPECT_EQ(Errors(), 0);
 
     sound->SetIsOn(false);
-    const int voices = audio->Count(AudioCallKind::PlayVoice);
+    const int voices = sounds->VoicesStarted();
     MakeGate("PassGate", 3).GetComponent<BaseGateBehavior>()->TryTriggerWithGate();
-    EXPECT_EQ(audio->Count(AudioCallKind::PlayVoice), voices);
+    EXPECT_EQ(sounds->VoicesStarted(), voices);
 }
 
 TEST_F(FeedbackViewsTest, TheLevelPlaysMusicUntilTheFirstTapAndAJingleAtItsEnd) {
@@ -140,13 +129,13 @@ TEST_F(FeedbackViewsTest, TheLevelPlaysMusicUntilTheFirstTapAndAJingleAtItsEnd) 
         "_levelWon": {"clip": "Sounds/LevelFinished"},
         "_levelLost": {"clip": "Sounds/LevelFailed"}}}]})");
     ASSERT_NE(original, nullptr);
-    auto* sounds = Platform::Instantiate(*original).GetComponent<RunnerSounds>();
+    auto* music = Platform::Instantiate(*original).GetComponent<RunnerSounds>();
     Brisa::Game::LevelBehaviour::Started.Invoke();
-    EXPECT_TRUE(sounds->IsMusicPlaying());
+    EXPECT_TRUE(music->IsMusicPlaying());
     EXPECT_EQ(LastClip(), "MenuMusic");
-    EXPECT_TRUE(audio->Last(AudioCallKind::PlayVoice)->settings.loop);
+    EXPECT_TRUE(sounds->backend().Last(AudioCallKind::PlayVoice)->settings.loop);
     InLevelController::GameStarted.Invoke();
-    EXPECT_FALSE(sounds->IsMusicPlaying()) << "the run has begun";
+    EXPECT_FALSE(music->IsMusicPlaying()) << "the run has begun";
 
     for (bool won : {true, false}) {
         Brisa::Game::LevelBehaviour::Completed.Invoke(won);
@@ -154,7 +143,7 @@ TEST_F(FeedbackViewsTest, TheLevelPlaysMusicUntilTheFirstTapAndAJingleAtItsEnd) 
     }
     sound->SetIsOn(false);
     Brisa::Game::LevelBehaviour::Started.Invoke();
-    EXPECT_FALSE(sounds->IsMusicPlaying()) << "no music with the sound off";
+    EXPECT_FALSE(music->IsMusicPlaying()) << "no music with the sound off";
 }
 
 TEST(CameraPunch, AKickStartsAtFullStrengthAlongUpAndDiesOutWithinItsDuration) {
