@@ -379,9 +379,14 @@ def write_ui_icons():
             if dx * dx + dy * dy < 62 * 62 and (abs(dx) < 6 or abs(dy) < 6 or abs(abs(dx) - abs(dy)) < 7):
                 rays[y][x] = (255, 255, 255, 200)
     assets.png("Icons/Rays.png", rays, 128)
-    rate = c(64)
+    rate = c(64)  # three bullets, brass cases with copper tips
     for i in range(3):
-        assets.rect(rate, 8 + i * 18, 26, 20 + i * 18, 38, (255, 220, 60, 255))
+        x = 10 + i * 16
+        assets.rect(rate, x, 26, x + 11, 52, (230, 180, 60, 255))
+        assets.rect(rate, x, 48, x + 11, 52, (170, 120, 30, 255))
+        assets.disc(rate, x + 5, 24, 5, (215, 120, 60, 255))
+        assets.rect(rate, x, 22, x + 11, 27, (215, 120, 60, 255))
+        assets.rect(rate, x + 1, 28, x + 3, 46, (255, 225, 130, 255))
     assets.png("Icons/FireRate.png", rate, 64)
     income = c(64)
     for i in range(3):

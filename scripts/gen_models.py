@@ -297,18 +297,28 @@ def extrude_x(material, profile, width, bevel=0.06, side=None):
     return m
 
 
-def wheel(radius, width, rim="Rim", spokes=5, segments=14, big_rim=False):
-    """A tyre along x with a rim and spokes on both faces, centred on its axle."""
+def disc_face(material, center, radius, segments, facing):
+    """A flat polygon across x at `center`, facing +x (facing > 0) or -x."""
+    ring = [(center[0], center[1] + radius * math.cos(2 * math.pi * (i + 0.5) / segments),
+             center[2] + radius * math.sin(2 * math.pi * (i + 0.5) / segments)) for i in range(segments)]
+    m = Mesh()
+    m.face(material, ring if facing > 0 else list(reversed(ring)))
+    return m
+
+
+def wheel(radius, width, rim="Rim", spokes=6, segments=12, big_rim=False):
+    """A tyre along x with a flat rim, hub and spokes on both faces, centred on its axle;
+    kept to about 150 triangles, as every car on screen has four."""
     m = cylinder("Tire", (0, 0, 0), radius, width, "x", segments)
     rim_r = radius * (0.72 if big_rim else 0.6)
     for side in (-1, 1):
-        m.extend(cylinder(rim, (side * (width / 2 + 0.005), 0, 0), rim_r, 0.02, "x", segments))
-        m.extend(cylinder("Hub", (side * (width / 2 + 0.02), 0, 0), rim_r * 0.3, 0.03, "x", 8))
-        for k in range(spokes):
-            a = 2 * math.pi * k / spokes
-            spoke = box(rim, (0, 0, 0), (0.025, rim_r * 0.22, rim_r * 1.7))
-            spoke = translate(rotate_x(spoke, math.degrees(a)), (side * (width / 2 + 0.015), 0, 0))
-            m.extend(spoke)
+        x = side * (width / 2 + 0.004)
+        m.extend(disc_face(rim, (x, 0, 0), rim_r, segments, side))
+        m.extend(disc_face("Hub", (x + side * 0.006, 0, 0), rim_r * 0.3, 6, side))
+        for k in range(spokes // 2):  # each bar is two spokes across the hub
+            a = math.pi * k / (spokes // 2)
+            bar = box("Hub", (0, 0, 0), (0.012, rim_r * 0.16, rim_r * 1.8))
+            m.extend(translate(rotate_x(bar, math.degrees(a)), (x + side * 0.004, 0, 0)))
     return m
 
 
@@ -538,7 +548,7 @@ def gate_frame_round(width):
         m.extend(box("Frame", (s * w, 0.06, 0), (0.42, 0.12, 0.42), 0.05))
     # The arch: a ring quarter at each corner joined by a straight top bar.
     r = 0.6
-    seg = 6
+    seg = 4
     for s in (-1, 1):
         cx, cy = s * (w - r), 2.4
         for i in range(seg):
@@ -549,7 +559,7 @@ def gate_frame_round(width):
             mid = ((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2)
             length = math.hypot(p1[0] - p0[0], p1[1] - p0[1]) + 0.04
             angle = math.degrees(math.atan2(p1[1] - p0[1], p1[0] - p0[0]))
-            piece = rotate_z(box("Frame", (0, 0, 0), (length, t, 0.26), 0.06), angle)
+            piece = rotate_z(box("Frame", (0, 0, 0), (length, t, 0.26)), angle)
             m.extend(translate(piece, (mid[0], mid[1], 0)))
     m.extend(box("Frame", (0, 2.4 + r, 0), (2 * (w - r) + 0.05, t, 0.26), 0.08))
     # A round badge on top says "good" without colour.

@@ -121,25 +121,62 @@ def disc(img, cx, cy, r, color):
 def rgb(c):
     return tuple(int(v * 255) for v in c[:3]) + (255,)
 
+def rounded(img, x0, y0, x1, y1, r, color):
+    """A rectangle with rounded corners."""
+    rect(img, x0 + r, y0, x1 - r, y1, color)
+    rect(img, x0, y0 + r, x1, y1 - r, color)
+    for cx, cy in ((x0 + r, y0 + r), (x1 - r - 1, y0 + r), (x0 + r, y1 - r - 1), (x1 - r - 1, y1 - r - 1)):
+        disc(img, cx, cy, r, color)
+
+def shade(color, k):
+    return tuple(min(255, int(c * k)) for c in color[:3]) + (255,)
+
 def write_icons(cars, weapons):
+    """Side views of the cars and the guns, in the models' colours and with the models'
+    extras (spoiler, stripes, bigger wheels with bright rims)."""
+    glass, tyre = (150, 200, 240, 255), (28, 28, 30, 255)
     for level in range(1, cars + 1):
         img = canvas(64)
         paint = rgb(PAINT[level - 1])
-        rect(img, 6, 30, 58, 46, paint)
-        rect(img, 18 - min(level, 4), 18, 44, 31, paint)
-        rect(img, 22, 21, 40, 29, (150, 195, 230, 255))
+        low = 1 if level >= 5 else 0
+        rounded(img, 4, 28 + low, 60, 45, 5, paint)
+        rounded(img, 17 - min(level, 4), 17 + low, 44, 33, 5, paint)
+        rect(img, 21, 21 + low, 30, 29 + low, glass)
+        rect(img, 32, 21 + low, 40, 29 + low, glass)
+        rect(img, 56, 33, 60, 37, (255, 245, 200, 255))
+        rect(img, 4, 33, 7, 37, (230, 40, 30, 255))
         if level >= 3:
-            rect(img, 50, 22, 58, 26, paint)
-        disc(img, 17, 46, 7, (25, 25, 25, 255))
-        disc(img, 47, 46, 7, (25, 25, 25, 255))
+            rect(img, 2, 22 - 2 * (level >= 6), 13, 25 - 2 * (level >= 6), shade(paint, 0.8))
+        if level >= 4:
+            rect(img, 8, 37, 56, 39, (255, 255, 255, 255) if level < 10 else (255, 200, 60, 255))
+        radius = 7 + (1 if level >= 5 else 0) + (1 if level >= 9 else 0)
+        rim = (255, 200, 60, 255) if level >= 8 else (215, 220, 228, 255)
+        for cx in (17, 47):
+            disc(img, cx, 46, radius, tyre)
+            disc(img, cx, 46, radius - 3 + (level >= 5), rim)
+            disc(img, cx, 46, 2, (90, 92, 100, 255))
         png(f"Icons/Car_{level}.png", img, 64)
     for level in range(1, weapons + 1):
         img = canvas(64)
-        rect(img, 10, 34, 34, 50, (70, 75, 85, 255))
-        step = 28 // level
-        for b in range(level):
-            y = 20 + b * (step if level > 1 else 0)
-            rect(img, 30, y + 2, 58, y + 2 + max(3, step - 2), (35, 35, 40, 255))
+        barrels = [1, 2, 3, 4, 6][level - 1]
+        rounded(img, 6, 34, 36, 52, 5, (80, 86, 98, 255))
+        rect(img, 6, 50, 36, 54, (40, 42, 48, 255))
+        length = 22 + 3 * level
+        if barrels == 6:
+            rounded(img, 30, 24, 40, 44, 3, (45, 46, 52, 255))
+            for b in range(4):
+                rect(img, 38, 26 + b * 5, 38 + length - 6, 29 + b * 5, (35, 35, 40, 255))
+        else:
+            spacing = max(4, 14 // barrels)
+            top = 34 - spacing * barrels
+            for b in range(barrels):
+                y = top + b * spacing
+                rect(img, 30, y, 30 + length, y + max(3, spacing - 2), (35, 35, 40, 255))
+                rect(img, 26 + length, y - 1, 30 + length, y + max(3, spacing - 2) + 1, (60, 62, 70, 255))
+        if level >= 3:
+            rect(img, 28, 22, 32, 40, (100, 106, 118, 255))
+        if level >= 4:
+            rounded(img, 8, 26, 20, 36, 2, (90, 108, 64, 255))
         png(f"Icons/Weapon_{level}.png", img, 64)
 
 # ---------------------------------------------------------------- gate data
@@ -371,7 +408,7 @@ def car(level):
         "_tireTrackSpawners": [{"object": "TrackLeft"}, {"object": "TrackRight"}],
     }
     return obj(f"Car_{level}", components=[{"type": "Car", "fields": fields},
-                                            shadow(width + 0.7, length + 0.8, 0.6)],
+                                            shadow(width + 0.9, length + 1.2, 0.7)],
                children=children)
 
 def weapon(level):

@@ -175,25 +175,41 @@ TEST_F(FrontEndOffscreen, TheCarOnTheStartLineCastsAShadowOnTheRoad) {
         }
     }
     ASSERT_GE(right - left, 40) << "no car found";
-    // Road pixels (blue-grey; the car's tyres, rims and bumper are not) in a band of rows
-    // just under the paint: under the car, and far enough to its side.
-    auto meanRoad = [&](int x0, int x1) {
+    // Road pixels in the rows just under the paint, under the car and well to its side
+    // (where there is more room). A pixel counts as road when its colour has the road's own
+    // proportions (a shadow only darkens it), which the car's tyres, rims and bumper do not.
+    const bool besideRight = png.width - right > left;
+    const int besideFrom = besideRight ? right + 40 : 0;
+    const int besideTo = besideRight ? png.width : left - 40;
+    const unsigned char* plain =
+        png.At((besideFrom + besideTo) / 2, std::min(png.height - 1, bottom + 20));
+    const double roadRed = plain[0] / static_cast<double>(plain[2]);
+    const double roadGreen = plain[1] / static_cast<double>(plain[2]);
+    auto meanRoad = [&](int y, int x0, int x1, int& count) {
         double sum = 0;
-        int count = 0;
-        for (int y = bottom + 1; y < std::min(png.height, bottom + 46); ++y) {
-            for (int x = std::max(0, x0); x < std::min(png.width, x1); ++x) {
-                const unsigned char* p = png.At(x, y);
-                if (p[2] > p[0] * 1.15 && p[2] > p[1] * 1.1 && p[0] + p[1] + p[2] > 60) {
-                    sum += p[0] + p[1] + p[2];
-                    ++count;
-                }
+        count = 0;
+        for (int x = std::max(0, x0); x < std::min(png.width, x1); ++x) {
+            const unsigned char* p = png.At(x, y);
+            if (p[0] + p[1] + p[2] < 60)
+                continue;
+            double red = p[0] / static_cast<double>(p[2]);
+            double green = p[1] / static_cast<double>(p[2]);
+            if (std::abs(red - roadRed) < 0.05 && std::abs(green - roadGreen) < 0.05) {
+                sum += p[0] + p[1] + p[2];
+                ++count;
             }
         }
-        EXPECT_GT(count, 200) << "too little road in the band at x " << x0 << "-" << x1;
         return count ? sum / count : 0.0;
     };
-    double beneath = meanRoad(left, right + 1);
-    double beside = meanRoad(left - 200, left - 40);
-    EXPECT_LT(beneath, beside * 0.85) << "no darker road beneath the car than beside it ("
-                                      << beneath << " against " << beside << ")";
+    // The darkest of those rows, against the road beside it.
+    double darkest = 1.0;
+    for (int y = bottom + 1; y < std::min(png.height, bottom + 46); ++y) {
+        int under = 0, aside = 0;
+        double beneath = meanRoad(y, left, right + 1, under);
+        double beside = meanRoad(y, besideFrom, besideTo, aside);
+        if (under >= 40 && aside >= 40)
+            darkest = std::min(darkest, beneath / beside);
+    }
+    EXPECT_LT(darkest, 0.8) << "the road beneath the car is no darker than beside it (" << darkest
+                            << " of its brightness)";
 }

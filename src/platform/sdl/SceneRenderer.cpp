@@ -268,12 +268,26 @@ void SceneRenderer::ApplyTheme() {
     }
 }
 
+void SceneRenderer::CullBeyondFog() {
+    if (_fog.end <= _fog.start)
+        return;
+    // A mesh wholly past the fog's end would be drawn in the fog's colour over the sky of
+    // the same colour: leave it out.
+    const float limit = _fog.end * _fog.end;
+    std::erase_if(_items.meshes, [&](const MeshRenderer* mesh) {
+        Bounds box = mesh->bounds();
+        Vector3 nearest = glm::clamp(_view.position, box.min(), box.max());
+        return Mathf::SqrMagnitude(nearest - _view.position) > limit;
+    });
+}
+
 void SceneRenderer::Prepare(const Scene& scene, const Vector2& viewportSize, SpriteBatch& sprites,
                             TextureCache& textures) {
     _view = ViewOf(Camera::main(), viewportSize);
     _frustum = FrustumPlanes(_view.viewProjection);
     Collect(scene, _view.cullingMask);
     ApplyTheme();
+    CullBeyondFog();
     RecordShadows(sprites, textures);
     RecordEffects(sprites, textures);
 }
@@ -300,8 +314,6 @@ void SceneRenderer::Draw(const Vector2& viewportSize, SpriteBatch& sprites,
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
-    if (_skyColors.shown)
-        DrawSky();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -313,6 +325,9 @@ void SceneRenderer::Draw(const Vector2& viewportSize, SpriteBatch& sprites,
         else
             DrawMesh(*mesh, textures);
     }
+    // After the opaque meshes, at the far plane: only the pixels nothing covers are shaded.
+    if (_skyColors.shown)
+        DrawSky();
 
     sprites.SetFog(_fog);
     sprites.Draw(_shadowPass);
@@ -344,7 +359,8 @@ void SceneRenderer::DrawSky() {
     glUniform3f(_skyUniforms.top, _skyColors.top.r, _skyColors.top.g, _skyColors.top.b);
     glUniform3f(_skyUniforms.horizon, _skyColors.horizon.r, _skyColors.horizon.g,
                 _skyColors.horizon.b);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glBindVertexArray(_skyVertexArray);

@@ -18,7 +18,8 @@
 //   WorldLabel  its text on a quad facing the camera (or in the object's xy plane);
 //   ParticleSystem  each particle as a camera-facing square of its size and colour;
 //   TrailRenderer, LineRenderer  ribbons through their points.
-// Everything but the UI fades into the theme's fog with distance. Labels, particles,
+// Everything but the UI fades into the theme's fog with distance (meshes wholly beyond the
+// fog's end are not drawn at all; nor are those outside the view). Labels, particles,
 // ribbons and shadows are blended and depth-tested without writing depth. The camera's
 // punch (CameraPunch) moves the drawn view, not the camera.
 //
@@ -104,6 +105,7 @@ private:
     View ViewOf(const Camera* camera, const Vector2& viewportSize) const;
     void Collect(const Scene& scene, int cullingMask);
     void ApplyTheme();
+    void CullBeyondFog();
     void RecordShadows(SpriteBatch& sprites, const TextureCache& textures);
     void RecordEffects(SpriteBatch& sprites, TextureCache& textures);
     void AddLabel(SpriteBatch& sprites, const WorldLabel& label, TextureCache& textures);
