@@ -83,6 +83,9 @@ private:
     std::unique_ptr<InputTranslator> _input;
     std::function<void()> _backHandler;
     glm::ivec2 _drawableSize{0, 0};
+    // Signalled when the last presented frame is drawn (a GLsync).
+    void* _previousFrame = nullptr;
+    static constexpr unsigned long long kFrameWaitNanoseconds = 1'000'000'000;
 };
 
 }  // namespace Platform::Sdl
