@@ -21,6 +21,10 @@
 namespace Platform::Sdl {
 namespace {
 
+// Lit per vertex: the models are flat-shaded (each face's corners share its normal), so
+// per-vertex light equals per-pixel light on them at a fraction of a software
+// rasteriser's cost; the fragment shader only samples, cuts out and fogs (per pixel, as
+// the track's long triangles would fog wrongly from their far corners).
 constexpr const char* kLitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,51 +34,52 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+out vec4 vLit;
 out vec2 vUv;
-out vec4 vColor;
 out vec3 vWorld;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    // Lit from the side the eye sees, however a face is wound (flat-shaded models are not
+    // culled, so a face's normal may point into the model).
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+    if (dot(normal, uEye - world.xyz) < 0.0)
+        normal = -normal;
+    float diffuse = max(dot(normal, -uLightDirection), 0.0);
+    vec3 ambient = uAmbient * (0.85 + 0.15 * normal.y);
+    vec4 base = uColor * aColor;
+    vLit = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
     vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);
-    vColor = aColor;
-    vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     gl_Position = uViewProjection * world;
 }
 )";
 
 constexpr const char* kLitFragmentShader = R"(
-in vec3 vNormal;
+in vec4 vLit;
 in vec2 vUv;
-in vec4 vColor;
 in vec3 vWorld;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform bool uTextured;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    // Lit from the side the eye sees, however a face is wound (flat-shaded models are not
-    // culled, so a face's normal may point into the model).
-    vec3 normal = normalize(vNormal);
-    if (dot(normal, uEye - vWorld) < 0.0)
-        normal = -normal;
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    vec3 ambient = uAmbient * (0.85 + 0.15 * normal.y);
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec4 color = vLit;
+    if (uTextured)
+        color *= texture(uTexture, vUv);
     // A texture's transparent parts are cut out, also on opaque materials (icons on quads).
-    if (base.a < 0.02)
+    if (color.a < 0.02)
         discard;
-    vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
     float span = uFogRange.y - uFogRange.x;
     float fog = span > 0.0 ? clamp((distance(vWorld, uEye) - uFogRange.x) / span, 0.0, 1.0) : 0.0;
-    fragColor = vec4(mix(lit, uFogColor, fog), base.a);
+    fragColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
 }
 )";
 
@@ -164,7 +169,7 @@ bool SceneRenderer::Init(bool gles) {
                  _lit.Uniform("uColor"),        _lit.Uniform("uLightDirection"),
                  _lit.Uniform("uLightColor"),   _lit.Uniform("uAmbient"),
                  _lit.Uniform("uEye"),          _lit.Uniform("uFogColor"),
-                 _lit.Uniform("uFogRange")};
+                 _lit.Uniform("uFogRange"),     _lit.Uniform("uTextured")};
     _lit.Use();
     glUniform1i(_lit.Uniform("uTexture"), 0);
     _skyUniforms = {_sky.Uniform("uInverseViewProjection"), _sky.Uniform("uEye"),
@@ -407,6 +412,7 @@ void SceneRenderer::DrawMesh(const MeshRenderer& mesh, TextureCache& textures) {
     const GlTexture* texture = nullptr;
     if (material && !material->mainTexture().empty())
         texture = textures.Sprite(material->mainTexture());
+    glUniform1i(_uniforms.textured, texture ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->id() : _white.id());
     MeshFor(mesh).Draw();

@@ -124,7 +124,7 @@ private:
     GlProgram _lit;
     struct {
         GLint model, viewProjection, normalMatrix, uvTransform, color, lightDirection, lightColor,
-            ambient, eye, fogColor, fogRange;
+            ambient, eye, fogColor, fogRange, textured;
     } _uniforms{};
     GlProgram _sky;
     struct {
