@@ -230,7 +230,7 @@ def level_failed():
                          for n, s, d in lead]), 3000)
 
 
-def countdown_beep():
+def countdown_tick():
     return envelope(tone(880, 0.15), attack=0.003, decay=0.08, curve=1)
 
 
@@ -267,7 +267,7 @@ EFFECTS = {
     "LockBroken": lock_broken, "GateGood": gate_good, "GateBad": gate_bad,
     "CoinPickup": coin_pickup, "CoinsCounted": coins_counted, "Purchase": purchase,
     "NotEnoughCoins": not_enough_coins, "Claim": claim, "LevelFinished": level_finished,
-    "LevelFailed": level_failed, "CountdownBeep": countdown_beep, "CountdownGo": countdown_go,
+    "LevelFailed": level_failed, "CountdownTick": countdown_tick, "CountdownGo": countdown_go,
     "ShiftPerfect": shift_perfect, "ShiftEarly": shift_early, "ShiftLate": shift_late,
     "ShiftBad": shift_bad,
 }

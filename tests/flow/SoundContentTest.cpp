@@ -28,7 +28,8 @@ const fs::path kAssets = BRISA_ASSETS_DIR;
 
 // The fields through which content names a sound: the hooks of the damage model and of
 // views (clip paths), audio sources' clips, and the sound cues of feedback views (records
-// whose "clip" names the sound).
+// whose "clip" names the sound). Besides these, any text of any field that starts with
+// "Sounds/" is a sound hook, whatever the component calls it.
 const std::set<std::string> kClipFields = {"_hitAudio", "_deathSound", "OpeningAudioClip",
                                            "ClosingAudioClip"};
 // Component types that play sound cues, with the cue fields each must have set.
@@ -80,20 +81,35 @@ struct SoundUse {
     std::vector<std::string> silentButtons;
 };
 
+// Any text of a field, however deep, that names a path under Sounds/: a hook by whatever
+// name a component gives it.
+void CollectSoundPaths(const json& value, const std::string& where, SoundUse& use) {
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text.rfind("Sounds/", 0) == 0)
+            use.hooks.push_back({where, text});
+    } else if (value.is_structured()) {
+        for (const auto& [name, inner] : value.items())
+            CollectSoundPaths(inner, where + "." + name, use);
+    }
+}
+
 void CollectComponent(const json& component, const std::string& where, SoundUse& use) {
     const std::string type = component.value("type", "");
     const json fields = component.value("fields", json::object());
     for (const auto& [name, value] : fields.items()) {
         bool clipField = kClipFields.count(name) || (type == "AudioSource" && name == "clip");
-        if (clipField && value.is_string() && !value.get<std::string>().empty())
+        if (clipField && value.is_string() && !value.get<std::string>().empty() &&
+            value.get<std::string>().rfind("Sounds/", 0) != 0)
             use.hooks.push_back({where + " " + type + "." + name, value.get<std::string>()});
     }
+    CollectSoundPaths(fields, where + " " + type, use);
     if (auto cues = kCueFields.find(type); cues != kCueFields.end()) {
         for (const std::string& cue : cues->second) {
             const std::string clip = fields.contains(cue) ? fields[cue].value("clip", "") : "";
             if (clip.empty())
                 use.unsetCues.push_back(where + " " + type + "." + cue);
-            else
+            else if (clip.rfind("Sounds/", 0) != 0)  // the others are collected above
                 use.hooks.push_back({where + " " + type + "." + cue, clip});
         }
     }
@@ -176,7 +192,7 @@ TEST(SoundContent, EachKindOfSoundKeepsItsLengthAndLoudness) {
     const Budget budgets[] = {
         {"ButtonClick", 0.08f, 0.51f},   {"CoinsCounted", 0.08f, 0.51f},
         {"Shoot", 0.2f, 0.51f},          {"Hit", 0.2f, 0.51f},
-        {"CountdownBeep", 0.2f, 0.51f},  {"NotEnoughCoins", 0.25f, 0.51f},
+        {"CountdownTick", 0.2f, 0.51f},  {"NotEnoughCoins", 0.25f, 0.51f},
         {"CoinPickup", 0.2f, 0.51f},     {"ShiftEarly", 0.3f, 0.51f},
         {"ShiftLate", 0.3f, 0.51f},      {"ShiftBad", 0.3f, 0.51f},
         {"ShiftPerfect", 0.5f, 0.51f},   {"CountdownGo", 0.5f, 0.51f},
