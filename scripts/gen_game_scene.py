@@ -69,8 +69,15 @@ def label(name, value, size, rect, color=WHITE, active=None):
     return ui(name, rect, [text(value, size, color)], active=active)
 
 
-def button(name, rect, caption, size, color, caption_name="Label", active=None):
-    return ui(name, rect, [image(color), {"type": "Button"}],
+sound = assets.sound  # a sound cue record
+
+
+CLICK = {"type": "ButtonSound", "fields": {"_click": sound("ButtonClick", 0.7)}}
+
+
+def button(name, rect, caption, size, color, caption_name="Label", active=None, feedback=CLICK):
+    """A button with its caption; `feedback` is the component that sounds its presses."""
+    return ui(name, rect, [image(color), {"type": "Button"}, feedback],
               [label(caption_name, caption, size, FULL)], active=active)
 
 
@@ -87,6 +94,9 @@ def managers():
         {"name": "GameController", "components": [{"type": "GameController"}]},
         {"name": "SoundController", "components": [
             {"type": "SoundController"}, {"type": "AudioSource", "fields": {"playOnAwake": False}}]},
+        {"name": "GameSounds", "components": [{"type": "RunnerSounds", "fields": {
+            "_music": sound("MenuMusic", 0.5), "_levelWon": sound("LevelFinished", 0.9),
+            "_levelLost": sound("LevelFailed", 0.9)}}]},
         {"name": "InputController", "components": [
             {"type": "InputController", "fields": {"_raycastCatcher": ref("UiCanvas/Catcher")}}]},
         {"name": "ObjectPool", "components": [{"type": "ObjectPool", "fields": {"pools": [
@@ -268,7 +278,10 @@ def top_bar():
     base = "UiCanvas/TopBar/Currency"
     return ui("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                          "sizeDelta": [0, 130], "anchoredPosition": [0, -30]}, children=[
+        # A canvas of its own above the popups' dimming: the balance stays readable while
+        # the upgrade popup is open.
         ui("Currency", at(-40, 0, 340, 110, (1, 0.5), (1, 0.5)), [
+            {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 15}},
             image([0, 0, 0, 0.45], raycast=False),
             {"type": "CurrencyElement", "fields": {
                 "_currencyText": ref(base + "/Amount"), "_coinContainer": ref(base + "/Coin")}}
@@ -379,6 +392,7 @@ def podium():
 
 # ---------------------------------------------------------------- game over panel
 MULTIPLIERS = [2, 3, 5, 3, 2]
+CLAIM = {"type": "ButtonSound", "fields": {"_click": sound("Claim", 0.9)}}
 
 
 def game_over_panel():
@@ -390,8 +404,9 @@ def game_over_panel():
                 [image([0.95, 0.55, 0.1, 1] if m == 5 else ([0.3, 0.6, 0.95, 1] if m == 3 else
                                                             [0.35, 0.75, 0.4, 1]), raycast=False)],
                 [label("Text", f"x{m}", 54, FULL)]) for i, m in enumerate(MULTIPLIERS)]
-    coins = [ui(f"Coin_{i}", at(0, 0, 80, 80), [image(WHITE, "Icons/Coin", raycast=False)], active=False)
-             for i in range(8)]
+    counted = {"type": "SpawnFeedback", "fields": {"_sound": sound("CoinsCounted", 0.6, 0.04)}}
+    coins = [ui(f"Coin_{i}", at(0, 0, 80, 80), [image(WHITE, "Icons/Coin", raycast=False), counted],
+                active=False) for i in range(8)]
     fields = {
         "_victoryEmoji": ref(base + "/Emojis/Victory"), "_defeatEmoji": ref(base + "/Emojis/Defeat"),
         "_multiplierFields": [{"Field": ref(f"{ad}/Gauge/Cells/Cell_{i}"),
@@ -434,12 +449,12 @@ def game_over_panel():
         ]),
         earned(),
         label("Multiplied", "+0", 64, at(0, -60, 600, 90), WHITE),
-        button("Claim", at(0, -200, 600, 160), "CLAIM", 64, GREEN),
+        button("Claim", at(0, -200, 600, 160), "CLAIM", 64, GREEN, feedback=CLAIM),
         button("NoThanks", at(0, -360, 420, 100), "No, thanks", 44, [0.35, 0.38, 0.45, 1]),
     ])
     plain_group = ui("Plain", at(0, -260, 1000, 900), children=[
         earned(),
-        button("Claim", at(0, -200, 600, 160), "CONTINUE", 64, GREEN),
+        button("Claim", at(0, -200, 600, 160), "CONTINUE", 64, GREEN, feedback=CLAIM),
     ], active=False)
     return ui("GameOver", FULL, [image(DARK), {"type": "GameOverPanel", "fields": fields}], [
         label("Headline", "LEVEL COMPLETED!", 84, at(0, 640, 1000, 160)),
@@ -476,7 +491,9 @@ def upgrade_row(index, kind, title, component, icon, dots):
         ui("Icon", at(-300, 0, 150, 150), [image(WHITE, icon, raycast=False)]),
         label("Title", title, 52, at(-20, 50, 360, 70)),
         label("Level", "Level 1", 44, at(-20, -5, 360, 60), [0.8, 0.85, 1, 1]),
-        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN),
+        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN, feedback={
+            "type": "UpgradeButtonFeedback", "fields": {
+                "_refusedSound": sound("NotEnoughCoins", 0.8), "_purchaseSound": sound("Purchase", 0.8)}}),
     ]
     if dots:
         fields["_upgradeImage"] = ref(path + "/Icon")
@@ -560,6 +577,11 @@ def world():
          "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1}}]},
         podium(),
         garage(),
+        # The look of a level that brings no theme of its own: a clear day, distant things
+        # fading into the horizon's haze.
+        {"name": "DefaultTheme", "components": [{"type": "LevelTheme", "fields": {
+            "skyTop": [0.3, 0.56, 0.93], "skyHorizon": [0.8, 0.89, 0.97], "fogStart": 70,
+            "fogEnd": 280}}]},
     ]
 
 
@@ -590,9 +612,14 @@ def write_ui_icons():
             if dx * dx + dy * dy < 62 * 62 and (abs(dx) < 6 or abs(dy) < 6 or abs(abs(dx) - abs(dy)) < 7):
                 rays[y][x] = (255, 255, 255, 200)
     assets.png("Icons/Rays.png", rays, 128)
-    rate = c(64)
+    rate = c(64)  # three bullets, brass cases with copper tips
     for i in range(3):
-        assets.rect(rate, 8 + i * 18, 26, 20 + i * 18, 38, (255, 220, 60, 255))
+        x = 10 + i * 16
+        assets.rect(rate, x, 26, x + 11, 52, (230, 180, 60, 255))
+        assets.rect(rate, x, 48, x + 11, 52, (170, 120, 30, 255))
+        assets.disc(rate, x + 5, 24, 5, (215, 120, 60, 255))
+        assets.rect(rate, x, 22, x + 11, 27, (215, 120, 60, 255))
+        assets.rect(rate, x + 1, 28, x + 3, 46, (255, 225, 130, 255))
     assets.png("Icons/FireRate.png", rate, 64)
     income = c(64)
     for i in range(3):

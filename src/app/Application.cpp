@@ -9,6 +9,7 @@
 #include "app/AssetCheck.h"
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
+#include "app/FramePacer.h"
 #include "app/FrameTimes.h"
 #include "app/GameBoot.h"
 #include "app/Options.h"
@@ -77,20 +78,23 @@ void SaveScreenshot(const Platform::Sdl::FrontEnd& frontEnd, const std::filesyst
         std::printf("brisa: saved the last frame to %s\n", file.string().c_str());
 }
 
-// Sleeps out the rest of the frame when the game asked for a frame rate; -1 leaves the
-// pace to vsync (or to nothing at all).
-void WaitForTargetFrameRate(Platform::Engine& engine, Clock::time_point frameStart) {
-    int target = engine.time().targetFrameRate;
-    if (target > 0)
-        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
+// Sleeps out the rest of the frame when the game asked for a frame rate (-1 leaves the
+// pace to vsync, or to nothing at all) and gives the frame's length, deadline to deadline.
+double PaceFrame(Platform::Engine& engine, FramePacer& pacer, Clock::time_point origin) {
+    FramePacer::End end = pacer.Finish(SecondsSince(origin), engine.time().targetFrameRate);
+    std::this_thread::sleep_until(origin + std::chrono::duration_cast<Clock::duration>(
+                                               std::chrono::duration<double>(end.wakeAt)));
+    return end.duration;
 }
 
 std::int64_t RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& frontEnd,
                          const Options& options, FrameTimes& times) {
     float step = kFixedFrameStep;  // the first frame has no measured predecessor
     std::int64_t ran = 0;
+    const Clock::time_point origin = Clock::now();
+    FramePacer pacer;
+    pacer.Start(0.0);
     while ((options.frames < 0 || ran < options.frames) && !engine.QuitRequested()) {
-        auto start = Clock::now();
         frontEnd.PumpEvents();
         engine.Step(step * options.speed);
         frontEnd.Render();
@@ -99,8 +103,7 @@ std::int64_t RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& fron
         if (last && options.screenshot)
             SaveScreenshot(frontEnd, *options.screenshot);
         frontEnd.Present();
-        WaitForTargetFrameRate(engine, start);
-        double seconds = SecondsSince(start);
+        double seconds = PaceFrame(engine, pacer, origin);
         if (options.reportFrameTimes)
             times.Add(seconds);
         if (!options.fixedStep)

@@ -13,6 +13,7 @@
 #include "flow/pool/PoolComponents.h"
 #include "navigation/FrameEndActions.h"
 #include "navigation/RegisterNavigationComponents.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/debug/DebugOptions.h"
@@ -97,6 +98,7 @@ Platform::GameObject* BootGame(Platform::Engine& engine, const std::filesystem::
     AddGameSystems(engine, dataDir, std::move(audio));
     RegisterGameComponents();
     Platform::Resources::SetRoot(ChooseAssetsDir(assetsDir));
+    Platform::AudioClips::SetRoot(Platform::Resources::Root());
     Platform::GameObject* root = Platform::Resources::LoadIntoScene(kGameScenePath);
     if (!root)
         Platform::Debug::LogError(std::string("BootGame: the game scene ") + kGameScenePath +

@@ -12,9 +12,9 @@
 // system, the physics world (Physics::Install), the tween system, audio (`audio`, or a
 // null backend), haptics (null backend), the debug options console model, the publisher
 // SDK writing its analytics log to dataDir, and the navigation's frame-end actions. It
-// registers every component name (RegisterGameComponents), points Resources at the assets
-// folder and loads "Scenes/Game" into the scene; the first level then loads once the SDK
-// reports ready (at the end of the first frame).
+// registers every component name (RegisterGameComponents), points Resources and AudioClips
+// at the assets folder and loads "Scenes/Game" into the scene; the first level then loads once the
+// SDK reports ready (at the end of the first frame).
 //
 // The assets folder is `assetsDir`, or when that is empty ./assets if it exists, else the
 // source tree's assets. dataDir is created when missing.
