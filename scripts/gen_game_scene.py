@@ -164,7 +164,7 @@ DIAL, DIAL_Y, MARKER_RADIUS, NEEDLE = 560, -80, 220, 232
 
 def transition_button(path):
     return ui("DragRace", at(0, 150, 560, 200, (0.5, 0), (0.5, 0)), [
-        image(AMBER), {"type": "Button"},
+        image(AMBER), {"type": "Button"}, CLICK,
         {"type": "TransitionButton", "fields": {
             "_transitionButton": ref(path), "_transitionInfo": ref(path + "/Info")}},
     ], [
@@ -247,7 +247,7 @@ def gauge(path):
         ui("Hub", at(0, DIAL_Y, 150, 150), [image([0.06, 0.08, 0.14, 1], "Icons/Dot", raycast=False)], [
             label("Gear", "1", 84, FULL)]),
         label("Speed", "0mph", 64, at(0, DIAL_Y - 130, 400, 90)),
-        ui("Nitro", at(390, -70, 180, 180), [image(BLUE, "Icons/Dot"), {"type": "Button"}], [
+        ui("Nitro", at(390, -70, 180, 180), [image(BLUE, "Icons/Dot"), {"type": "Button"}, CLICK], [
             label("Label", "NITRO", 40, FULL)]),
     ])])
 
@@ -315,7 +315,7 @@ def garage_entry(base):
 def garage_panel():
     base = "UiCanvas/Panels/Garage"
     spawns = [ui(f"Spawn{name}", at((i - 1) * 330, 160, 300, 170, (0.5, 0), (0.5, 0)), [
-        image(GREEN), {"type": "Button"},
+        image(GREEN), {"type": "Button"}, CLICK,
         {"type": "MergeTableItemSpawner", "fields": {"_mergeTableItemTemplate": {"template": f"Merge/Items/{name}"}}}],
         [label("Label", "+ " + caption, 50, FULL)]) for i, (name, caption) in enumerate(ITEM_CHAINS)]
     return ui("Garage", FULL, [
