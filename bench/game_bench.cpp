@@ -1,0 +1,259 @@
+// The shipped game played headless by the autoplay driver, as `brisa --headless --autoplay`
+// plays it: the game scene booted from assets/ on a fresh data directory, a fixed 1/60 s
+// step, every input going through the UI event system.
+//
+//   RunnerLevelFrame  the first runner level from the moment the car drives (after a
+//                     second of warm-up) until the level is decided: time per frame, times
+//                     real time, heap allocations per frame (counted at malloc), with the
+//                     driver's share (its end-of-frame decision) apart from the game's;
+//   TwentyLevels      the frame loop of a whole 20-level autoplay run, boot excluded.
+//
+// A summary of the figures follows the runs.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "BenchSummary.h"
+#include "app/Autoplay.h"
+#include "app/GameBoot.h"
+#include "flow/GameController.h"
+#include "flow/input/InputController.h"
+#include "flow/level/LevelBehaviour.h"
+#include "flow/level/LevelController.h"
+#include "framework/routines/CoroutineController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "runner/controllers/PlayerController.h"
+#include "runner/controllers/PlayerMovementController.h"
+#include "stats/PlayerData.h"
+#include "stats/PlayerStats.h"
+#include "stats/TempStats.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrameStep = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 60;
+constexpr int kBootFrameLimit = 60 * 60;
+constexpr int kLevelFrameLimit = 120 * 60;
+constexpr int kRunLevels = 20;
+// As the app bounds an autoplay run: a level takes well under a minute of game time.
+constexpr int kRunFrameLimit = kRunLevels * 3600;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A private directory in the system's temp directory, removed afterwards.
+class BenchDir {
+public:
+    BenchDir() {
+        std::string pattern = fs::temp_directory_path() / "brisa-game-bench-XXXXXX";
+        _path = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    }
+    ~BenchDir() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+// The game's static state, which outlives an engine: a second game in the same process
+// starts from it cleared, as a fresh launch would.
+void ResetGameStatics() {
+    MorStats::PlayerStats::ResetForTesting();
+    MorStats::TempStats::ResetForTesting();
+    Brisa::Game::PlayerData::ResetForTesting();
+    TillerCoroutine::CoroutineController::Reset();
+    Brisa::Game::GameController::ResetForTesting();
+    Brisa::Game::LevelBehaviour::ResetForTesting();
+    Brisa::Game::InputController::ResetForTesting();
+}
+
+// The driver with its own share of every frame measured: time and allocations of its
+// end-of-frame decision.
+class MeasuredAutoplay : public Brisa::App::AutoplayDriver {
+public:
+    using AutoplayDriver::AutoplayDriver;
+
+    void EndOfFrame() override {
+        const std::uint64_t allocations = Bench::AllocationCount();
+        const Clock::time_point start = Clock::now();
+        AutoplayDriver::EndOfFrame();
+        seconds += SecondsSince(start);
+        this->allocations += Bench::AllocationCount() - allocations;
+    }
+
+    double seconds = 0;
+    std::uint64_t allocations = 0;
+};
+
+// What a stretch of frames cost, the driver's share inside it.
+struct Tally {
+    int frames = 0;
+    double seconds = 0;
+    std::uint64_t allocations = 0;
+    double driverSeconds = 0;
+    std::uint64_t driverAllocations = 0;
+};
+
+class Game {
+public:
+    explicit Game(int levels) {
+        ResetGameStatics();
+        _booted = Brisa::App::BootGame(_engine, _dir.Path()) != nullptr;
+        Brisa::App::AutoplaySettings settings;
+        settings.levels = levels;
+        _driver = &_engine.AddSystem<MeasuredAutoplay>(settings);
+    }
+    ~Game() {
+        _engine.Shutdown();
+        ResetGameStatics();
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    bool Booted() const { return _booted; }
+    Platform::Engine& Engine() { return _engine; }
+
+    void Step() { _engine.Step(kFrameStep); }
+
+    // One frame, measured whole, added to `tally`.
+    void Step(Tally& tally) {
+        const double driverSeconds = _driver->seconds;
+        const std::uint64_t driverAllocations = _driver->allocations;
+        const std::uint64_t allocations = Bench::AllocationCount();
+        const Clock::time_point start = Clock::now();
+        _engine.Step(kFrameStep);
+        tally.seconds += SecondsSince(start);
+        tally.allocations += Bench::AllocationCount() - allocations;
+        tally.driverSeconds += _driver->seconds - driverSeconds;
+        tally.driverAllocations += _driver->allocations - driverAllocations;
+        ++tally.frames;
+    }
+
+    // The runner level being played, once its car drives; null before and after.
+    Brisa::Runner::PlayerController* DrivingPlayer() {
+        Brisa::Game::LevelController* levels = Brisa::Game::LevelController::instance();
+        Brisa::Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
+        if (!level || level->IsCompleted())
+            return nullptr;
+        auto* player =
+            level->gameObject().GetComponentInChildren<Brisa::Runner::PlayerController>();
+        Brisa::Runner::PlayerMovementController* movement =
+            player ? player->GetMovementController() : nullptr;
+        return movement && movement->IsMovementActive() ? player : nullptr;
+    }
+
+private:
+    BenchDir _dir;
+    Platform::Engine _engine;
+    MeasuredAutoplay* _driver = nullptr;
+    bool _booted = false;
+};
+
+void ReportTally(benchmark::State& state, const Tally& tally) {
+    const double frames = tally.frames > 0 ? tally.frames : 1;
+    const double perFrame = tally.seconds / frames;
+    state.counters["frames"] = tally.frames;
+    state.counters["us_per_frame"] = perFrame * 1e6;
+    state.counters["x_real_time"] = perFrame > 0 ? kFrameStep / perFrame : 0;
+    state.counters["allocs_per_frame"] = static_cast<double>(tally.allocations) / frames;
+    state.counters["driver_us_per_frame"] = tally.driverSeconds / frames * 1e6;
+    state.counters["driver_allocs_per_frame"] =
+        static_cast<double>(tally.driverAllocations) / frames;
+    state.counters["game_us_per_frame"] = (tally.seconds - tally.driverSeconds) / frames * 1e6;
+    state.counters["game_allocs_per_frame"] =
+        static_cast<double>(tally.allocations - tally.driverAllocations) / frames;
+    state.SetIterationTime(tally.seconds);
+}
+
+void RunnerLevelFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game(0);
+        if (!game.Booted()) {
+            state.SkipWithError("the game scene did not load");
+            return;
+        }
+        int frames = 0;
+        for (; frames < kBootFrameLimit && !game.DrivingPlayer(); ++frames)
+            game.Step();
+        for (int i = 0; i < kWarmUpFrames; ++i)
+            game.Step();
+        if (!game.DrivingPlayer()) {
+            state.SkipWithError("no runner level was driving");
+            return;
+        }
+        Tally tally;
+        while (tally.frames < kLevelFrameLimit && game.DrivingPlayer())
+            game.Step(tally);
+        ReportTally(state, tally);
+    }
+}
+BENCHMARK(RunnerLevelFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void TwentyLevels(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game(kRunLevels);
+        if (!game.Booted()) {
+            state.SkipWithError("the game scene did not load");
+            return;
+        }
+        Tally tally;
+        while (tally.frames < kRunFrameLimit && !game.Engine().QuitRequested())
+            game.Step(tally);
+        if (!game.Engine().QuitRequested())
+            state.SkipWithError("the autoplay did not finish 20 levels");
+        ReportTally(state, tally);
+    }
+}
+BENCHMARK(TwentyLevels)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- summary -------------------------------------------------------------------------
+
+using Bench::Figure;
+using Bench::RecordingReporter;
+
+void PrintRow(const char* label, const Figure& figure, std::FILE* out) {
+    const double usPerFrame = figure.Counter("us_per_frame");
+    const double driverUs = figure.Counter("driver_us_per_frame");
+    const double gameUs = figure.Counter("game_us_per_frame");
+    auto times = [](double us) { return us > 0 ? kFrameStep * 1e6 / us : 0.0; };
+    std::fprintf(out, "%-22s %8.0f %10.2f %10.0f %10.2f %10.0f %10.2f %10.0f\n", label,
+                 figure.Counter("frames"), usPerFrame, times(usPerFrame), gameUs, times(gameUs),
+                 driverUs, times(driverUs));
+    std::fprintf(out, "%-22s %8s %10s allocs/frame: all %.3f, game %.3f, driver %.3f\n", "", "", "",
+                 figure.Counter("allocs_per_frame"), figure.Counter("game_allocs_per_frame"),
+                 figure.Counter("driver_allocs_per_frame"));
+}
+
+void PrintSummary(const RecordingReporter& results, std::FILE* out) {
+    std::fprintf(out, "\nHeadless autoplay (1/60 s steps), target >= 1000x real time, 0 allocs\n");
+    std::fprintf(out, "%-22s %8s %10s %10s %10s %10s %10s %10s\n", "", "frames", "us/frame",
+                 "x real", "game us", "game x", "driver us", "driver x");
+    const std::optional<Figure> level = results.Find("RunnerLevelFrame/iterations:1/manual_time");
+    if (level)
+        PrintRow("runner level frames", *level, out);
+    const std::optional<Figure> run = results.Find("TwentyLevels/iterations:1/manual_time");
+    if (run)
+        PrintRow("20 levels", *run, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return Bench::RunWithSummary(argc, argv, PrintSummary);
+}
