@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Log.h"
 #include "platform/routines/RoutineScheduler.h"
 
@@ -22,8 +23,10 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent, bool alive,
         std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(transform))));
     GameObject& object = *_objects.back();
     Transform& placed = object.transform();
+    _types.Add(placed);
     placed._parent = parent;
     SiblingsOf(parent).push_back(&placed);
+    MarkOrderChanged();
     if (alive)
         BringToLife(object);
     return object;
@@ -60,7 +63,7 @@ void Scene::AwakeComponent(Component& component) {
     if (component._awoken)
         return;
     component._awoken = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component))
+    if (auto* behaviour = ComponentCast<Behaviour>(&component))
         behaviour->Awake();
 }
 
@@ -75,7 +78,8 @@ void Scene::MarkActive(GameObject& object) {
     object._activeInHierarchy = true;
     for (Transform* child : object._transform->_children) {
         GameObject& next = child->gameObject();
-        if (next._alive && next._activeSelf && !next._activeInHierarchy) MarkActive(next);
+        if (next._alive && next._activeSelf && !next._activeInHierarchy)
+            MarkActive(next);
     }
 }
 
@@ -83,10 +87,11 @@ void Scene::RunActivationHooks(GameObject& object) {
     // Hooks may add components or children, or switch objects off again: walk by index
     // and re-check the state before every call.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        if (!object._activeInHierarchy) return;
+        if (!object._activeInHierarchy)
+            return;
         Component& component = *object._components[i];
         AwakeComponent(component);
-        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        auto* behaviour = ComponentCast<Behaviour>(&component);
         if (behaviour && behaviour->_enabled && !behaviour->_onEnableCalled &&
             object._activeInHierarchy) {
             EnableBehaviour(*behaviour);
@@ -94,16 +99,18 @@ void Scene::RunActivationHooks(GameObject& object) {
     }
     auto& children = object._transform->_children;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (!object._activeInHierarchy) return;
+        if (!object._activeInHierarchy)
+            return;
         GameObject& child = children[i]->gameObject();
-        if (child._alive && child._activeInHierarchy) RunActivationHooks(child);
+        if (child._alive && child._activeInHierarchy)
+            RunActivationHooks(child);
     }
 }
 
 void Scene::Deactivate(GameObject& object) {
     object._activeInHierarchy = false;
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* behaviour = ComponentCast<Behaviour>(object._components[i].get());
         if (!behaviour)
             continue;
         behaviour->StopAllCoroutines();
@@ -159,11 +166,13 @@ void Scene::OnParentChanged(GameObject& object, Transform*) {
 }
 
 void Scene::OnComponentAdded(Component& component) {
+    _types.Add(component);
+    MarkOrderChanged();
     GameObject& object = component.gameObject();
     if (!object._alive || !object._activeInHierarchy)
         return;
     AwakeComponent(component);
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = ComponentCast<Behaviour>(&component);
     if (behaviour && behaviour->_enabled && object._activeInHierarchy &&
         !behaviour->_onEnableCalled) {
         EnableBehaviour(*behaviour);
@@ -256,7 +265,7 @@ void Scene::RequestDestroy(GameObject& object) {
 }
 
 void Scene::RequestDestroy(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) {
+    if (ComponentCast<Transform>(&component)) {
         Debug::LogError("Can't destroy Transform component of '" + component.name() +
                         "'. Destroy the GameObject instead.");
         return;
@@ -277,7 +286,7 @@ void Scene::ProcessDestroys() {
             GameObject& owner = component->gameObject();
             if (owner._destroyRequested)
                 continue;  // goes with its object below
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+            if (auto* behaviour = ComponentCast<Behaviour>(component)) {
                 behaviour->StopAllCoroutines();
                 if (behaviour->_onEnableCalled)
                     DisableBehaviour(*behaviour);
@@ -287,6 +296,8 @@ void Scene::ProcessDestroys() {
                     std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
                                  (Behaviour*)nullptr);
             }
+            _types.Remove(*component);
+            MarkOrderChanged();
             std::erase_if(owner._components,
                           [component](const auto& c) { return c.get() == component; });
         }
@@ -311,7 +322,7 @@ void Scene::ProcessDestroys() {
                 GameObject* object = dying[i];
                 object->_destroyRequested = true;
                 for (auto& component : object->_components) {
-                    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+                    auto* behaviour = ComponentCast<Behaviour>(component.get());
                     if (!behaviour)
                         continue;
                     behaviour->StopAllCoroutines();
@@ -324,7 +335,7 @@ void Scene::ProcessDestroys() {
             continue;
         for (GameObject* object : dying) {
             for (auto& component : object->_components) {
-                auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+                auto* behaviour = ComponentCast<Behaviour>(component.get());
                 if (behaviour && behaviour->_pendingStart) {
                     std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
                                  static_cast<Behaviour*>(nullptr));
@@ -336,7 +347,10 @@ void Scene::ProcessDestroys() {
             if (parent == nullptr || !parent->gameObject()._destroyRequested) {
                 std::erase(SiblingsOf(parent), object->_transform);
             }
+            for (auto& component : object->_components)
+                _types.Remove(*component);
         }
+        MarkOrderChanged();
         std::erase_if(_objects, [](const auto& object) { return object->_destroyRequested; });
     }
     std::erase(_pendingStart, nullptr);
@@ -351,17 +365,19 @@ void Scene::DestroyAll() {
 
 // ---- queries ---------------------------------------------------------------------
 
-void Scene::ForEachObject(const std::function<bool(GameObject&)>& visit) const {
-    std::vector<Transform*> stack(_roots.rbegin(), _roots.rend());
-    while (!stack.empty()) {
-        Transform* at = stack.back();
-        stack.pop_back();
-        if (!visit(at->gameObject()))
-            return;
-        for (auto child = at->_children.rbegin(); child != at->_children.rend(); ++child) {
-            stack.push_back(*child);
-        }
-    }
+void Scene::RenumberSceneOrder() const {
+    std::uint32_t next = 0;
+    ForEachObject([&next](GameObject& object) {
+        for (auto& component : object._components)
+            component->_sceneOrder = next++;
+        return true;
+    });
+    _orderDirty = false;
+}
+
+void Scene::SortByOrder(std::vector<OrderedMatch>& matches) {
+    std::sort(matches.begin(), matches.end(),
+              [](const OrderedMatch& a, const OrderedMatch& b) { return a.order < b.order; });
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
@@ -401,7 +417,7 @@ std::vector<Behaviour*> AwokenBehaviours(const Scene& scene) {
     std::vector<Behaviour*> behaviours;
     scene.ForEachObject([&](GameObject& object) {
         for (auto& component : object.components()) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            auto* behaviour = ComponentCast<Behaviour>(component.get());
             if (behaviour)
                 behaviours.push_back(behaviour);
         }

@@ -162,6 +162,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::DetachFromParent() {
     std::erase(gameObject().scene().SiblingsOf(_parent), this);
+    gameObject().scene().MarkOrderChanged();
     _parent = nullptr;
 }
 
@@ -210,6 +211,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    gameObject().scene().MarkOrderChanged();
 }
 
 void Transform::SetAsLastSibling() {
