@@ -62,6 +62,7 @@ private:
     std::vector<Contact> _next;
     std::vector<Contact> _ended;
     std::vector<std::uint64_t> _started;
+    std::vector<Contact> _removing;  // contacts whose exits Remove is reporting
 };
 
 }  // namespace Platform

@@ -27,6 +27,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& position) cons
     return UiRaycaster::RaycastAll(_scene, position);
 }
 
+RaycastResult EventSystem::RaycastTop(const Vector2& position) {
+    return _raycaster.RaycastTop(_scene, position);
+}
+
 bool EventSystem::IsPointerOverUi(const Vector2& position) const {
     return !RaycastAll(position).empty();
 }
@@ -36,14 +40,11 @@ const PointerEventData* EventSystem::FindPointer(int pointerId) const {
     return found == _pointers.end() ? nullptr : &found->second;
 }
 
-RaycastResult EventSystem::TopHit(const Vector2& position) const {
-    std::vector<RaycastResult> hits = RaycastAll(position);
-    return hits.empty() ? RaycastResult{} : std::move(hits.front());
-}
-
 void EventSystem::BeginFrame() {
-    std::vector<RawEvent> events = std::exchange(_queue, {});
-    for (const RawEvent& event : events) {
+    // Swapped out first: input queued by a handler waits for the next frame.
+    _processing.clear();
+    std::swap(_processing, _queue);
+    for (const RawEvent& event : _processing) {
         switch (event.kind) {
             case RawKind::Down:
                 ProcessDown(event);
@@ -57,6 +58,7 @@ void EventSystem::BeginFrame() {
                 break;
         }
     }
+    _processing.clear();
 }
 
 void EventSystem::OnShutdown() {

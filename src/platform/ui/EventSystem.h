@@ -36,6 +36,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiRaycaster.h"
 
 namespace Platform {
 
@@ -61,6 +62,9 @@ public:
 
     // The UI raycast targets under the point right now, top first.
     std::vector<RaycastResult> RaycastAll(const Vector2& position) const;
+    // The first of them, the one pointer events go to (invalid when none). Allocates
+    // nothing once the UI's lists have grown.
+    RaycastResult RaycastTop(const Vector2& position);
     // True when some raycast target is under the point: input there belongs to the UI,
     // not to the world behind it.
     bool IsPointerOverUi(const Vector2& position) const;
@@ -80,7 +84,7 @@ private:
         PointerButton button;
     };
 
-    RaycastResult TopHit(const Vector2& position) const;
+    RaycastResult TopHit(const Vector2& position) { return RaycastTop(position); }
     void ProcessDown(const RawEvent& event);
     void ProcessMove(PointerEventData& data, const Vector2& position);
     void ProcessDrag(PointerEventData& data);
@@ -88,7 +92,9 @@ private:
     bool ShouldStartDrag(const PointerEventData& data) const;
 
     Scene& _scene;
+    UiRaycaster _raycaster;
     std::vector<RawEvent> _queue;
+    std::vector<RawEvent> _processing;          // the queue being processed, kept for its storage
     std::map<int, PointerEventData> _pointers;  // pointers that are down
     float _dragThreshold = kDefaultDragThreshold;
     bool _multiTouchEnabled = true;
