@@ -53,7 +53,7 @@ std::string JoinList(const std::vector<std::string>& items) {
 
 bool CanBePressed(const Platform::Button& button) {
     return button.isActiveAndEnabled() && button.IsInteractable() &&
-           dynamic_cast<const Platform::RectTransform*>(&button.transform()) != nullptr;
+           Platform::ComponentCast<Platform::RectTransform>(&button.transform()) != nullptr;
 }
 
 }  // namespace
@@ -208,9 +208,13 @@ Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
 
 bool AutoplayDriver::SteerRunnerLevel() {
     Game::LevelBehaviour* level = RunningLevel();
-    const Runner::TrackObservation seen =
-        level ? Runner::ObserveTrack(Platform::Engine::Current().scene())
-              : Runner::TrackObservation{};
+    if (level) {
+        _observer.Observe(Platform::Engine::Current().scene(), _seen);
+    } else {
+        _observer.Forget();
+        _seen.hasPlayer = false;
+    }
+    const Runner::TrackObservation& seen = _seen;
     if (!seen.hasPlayer) {
         LiftFinger();
         return false;
@@ -259,10 +263,8 @@ bool AutoplayDriver::IsTopTarget(const Platform::GameObject& object,
     Platform::EventSystem* events = Platform::EventSystem::Current();
     if (!events)
         return false;
-    std::vector<Platform::RaycastResult> hits = events->RaycastAll(point);
-    if (hits.empty() || !hits.front().IsValid())
-        return false;
-    return hits.front().gameObject->transform().IsChildOf(object.transform());
+    const Platform::RaycastResult top = events->RaycastTop(point);
+    return top.IsValid() && top.gameObject->transform().IsChildOf(object.transform());
 }
 
 void AutoplayDriver::Act(const Target& target) {
@@ -277,7 +279,8 @@ void AutoplayDriver::Act(const Target& target) {
     } else {
         LevelController* levels = LevelController::instance();
         _tappedLevel = levels ? levels->CurrentLevel() : nullptr;
-        if (Runner::ObserveTrack(Platform::Engine::Current().scene()).hasPlayer) {
+        _observer.Observe(Platform::Engine::Current().scene(), _seen);
+        if (_seen.hasPlayer) {
             PutFingerDown(target.point);
             return;
         }

@@ -142,6 +142,8 @@ private:
     std::vector<std::string> _upgradesBought;
     Finger _finger;
     RunnerPilot _pilot;
+    Runner::TrackObserver _observer;
+    Runner::TrackObservation _seen;  // this frame's, kept for its lists' storage
     Platform::Ref<Platform::Object> _steeredLevel;
     Runner::TrackObservation _lastSeen;
     int _currencyAtLevelStart = 0;
