@@ -85,7 +85,22 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
-    void Touch() { ++_version; }
+    // World values are computed on first need and kept until this transform or one above
+    // it changes; a change forgets them here and below. Kept values are the very ones a
+    // fresh computation gives (the same operations in the same order).
+    enum WorldValue : std::uint8_t {
+        kWorldMatrix = 1,
+        kWorldInverse = 2,
+        kWorldRotation = 4,
+        kLossyScale = 8,
+    };
+    void Touch() {
+        ++_version;
+        ForgetWorldValues();
+    }
+    // A transform whose world values are all forgotten has none kept below it either, so
+    // the walk stops there.
+    void ForgetWorldValues();
     void DetachFromParent();
 
     Vector3 _localPosition{0, 0, 0};
@@ -94,6 +109,11 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::uint32_t _version = 0;
+    mutable std::uint8_t _kept = 0;  // WorldValue bits
+    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable Vector3 _lossyScale{1, 1, 1};
+    mutable Matrix4 _worldMatrix{1.0f};
+    mutable Matrix4 _worldInverse{1.0f};
 };
 
 }  // namespace Platform
