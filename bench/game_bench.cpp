@@ -2,16 +2,22 @@
 // plays it: the game scene booted from assets/ on a fresh data directory, a fixed 1/60 s
 // step, every input going through the UI event system.
 //
-//   RunnerLevelFrame  the first runner level from the moment the car drives (after a
-//                     second of warm-up) until the level is decided: time per frame, times
-//                     real time, heap allocations per frame (counted at malloc), with the
-//                     driver's share (its end-of-frame decision) apart from the game's;
-//   TwentyLevels      the frame loop of a whole 20-level autoplay run, boot excluded.
+//   RunnerLevelFrame/N  the N-th runner level of the run from the moment the car drives
+//                       (after a second of warm-up) until the level is decided: time per
+//                       frame, times real time, heap allocations per frame (counted at
+//                       malloc), with the driver's share (its end-of-frame decision) apart
+//                       from the game's. Level 1 includes the first use of every pool;
+//                       level 3 shows the game warm;
+//   TwentyLevels        the frame loop of a whole 20-level autoplay run, boot excluded.
 //
-// A summary of the figures follows the runs.
+// Times are the thread's CPU time over the stretch measured, so that other processes on a
+// shared machine do not count; the split between game and driver follows their shares of
+// the wall-clock time of each frame. A summary of the figures follows the runs.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cstdint>
@@ -44,7 +50,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrameStep = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 60;
-constexpr int kBootFrameLimit = 60 * 60;
 constexpr int kLevelFrameLimit = 120 * 60;
 constexpr int kRunLevels = 20;
 // As the app bounds an autoplay run: a level takes well under a minute of game time.
@@ -52,6 +57,12 @@ constexpr int kRunFrameLimit = kRunLevels * 3600;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // A private directory in the system's temp directory, removed afterwards.
@@ -104,10 +115,15 @@ public:
 // What a stretch of frames cost, the driver's share inside it.
 struct Tally {
     int frames = 0;
-    double seconds = 0;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;  // over the whole stretch: Begin to End
     std::uint64_t allocations = 0;
-    double driverSeconds = 0;
+    double driverWallSeconds = 0;
     std::uint64_t driverAllocations = 0;
+
+    void Begin() { cpuSeconds = -ThreadCpuSeconds(); }
+    void End() { cpuSeconds += ThreadCpuSeconds(); }
+    double DriverShare() const { return wallSeconds > 0 ? driverWallSeconds / wallSeconds : 0; }
 };
 
 class Game {
@@ -138,15 +154,15 @@ public:
         const std::uint64_t allocations = Bench::AllocationCount();
         const Clock::time_point start = Clock::now();
         _engine.Step(kFrameStep);
-        tally.seconds += SecondsSince(start);
+        tally.wallSeconds += SecondsSince(start);
         tally.allocations += Bench::AllocationCount() - allocations;
-        tally.driverSeconds += _driver->seconds - driverSeconds;
+        tally.driverWallSeconds += _driver->seconds - driverSeconds;
         tally.driverAllocations += _driver->allocations - driverAllocations;
         ++tally.frames;
     }
 
     // The runner level being played, once its car drives; null before and after.
-    Brisa::Runner::PlayerController* DrivingPlayer() {
+    Brisa::Game::LevelBehaviour* DrivingLevel() {
         Brisa::Game::LevelController* levels = Brisa::Game::LevelController::instance();
         Brisa::Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
         if (!level || level->IsCompleted())
@@ -155,7 +171,25 @@ public:
             level->gameObject().GetComponentInChildren<Brisa::Runner::PlayerController>();
         Brisa::Runner::PlayerMovementController* movement =
             player ? player->GetMovementController() : nullptr;
-        return movement && movement->IsMovementActive() ? player : nullptr;
+        return movement && movement->IsMovementActive() ? level : nullptr;
+    }
+
+    // Steps until the `ordinal`-th runner level of the run drives; false when it did not
+    // within the frame limit.
+    bool StepUntilDriving(int ordinal) {
+        Platform::Ref<Brisa::Game::LevelBehaviour> last;
+        int seen = 0;
+        for (int frame = 0; frame < ordinal * kLevelFrameLimit; ++frame) {
+            if (Brisa::Game::LevelBehaviour* level = DrivingLevel()) {
+                if (last != level) {
+                    last = level;
+                    if (++seen == ordinal)
+                        return true;
+                }
+            }
+            Step();
+        }
+        return false;
     }
 
 private:
@@ -167,43 +201,50 @@ private:
 
 void ReportTally(benchmark::State& state, const Tally& tally) {
     const double frames = tally.frames > 0 ? tally.frames : 1;
-    const double perFrame = tally.seconds / frames;
+    const double perFrame = tally.cpuSeconds / frames;
+    const double driverPerFrame = perFrame * tally.DriverShare();
     state.counters["frames"] = tally.frames;
     state.counters["us_per_frame"] = perFrame * 1e6;
     state.counters["x_real_time"] = perFrame > 0 ? kFrameStep / perFrame : 0;
     state.counters["allocs_per_frame"] = static_cast<double>(tally.allocations) / frames;
-    state.counters["driver_us_per_frame"] = tally.driverSeconds / frames * 1e6;
+    state.counters["driver_us_per_frame"] = driverPerFrame * 1e6;
     state.counters["driver_allocs_per_frame"] =
         static_cast<double>(tally.driverAllocations) / frames;
-    state.counters["game_us_per_frame"] = (tally.seconds - tally.driverSeconds) / frames * 1e6;
+    state.counters["game_us_per_frame"] = (perFrame - driverPerFrame) * 1e6;
     state.counters["game_allocs_per_frame"] =
         static_cast<double>(tally.allocations - tally.driverAllocations) / frames;
-    state.SetIterationTime(tally.seconds);
+    state.SetIterationTime(tally.cpuSeconds);
 }
 
 void RunnerLevelFrame(benchmark::State& state) {
+    const int ordinal = static_cast<int>(state.range(0));
     for (auto _ : state) {
         Game game(0);
         if (!game.Booted()) {
             state.SkipWithError("the game scene did not load");
             return;
         }
-        int frames = 0;
-        for (; frames < kBootFrameLimit && !game.DrivingPlayer(); ++frames)
-            game.Step();
+        const bool driving = game.StepUntilDriving(ordinal);
         for (int i = 0; i < kWarmUpFrames; ++i)
             game.Step();
-        if (!game.DrivingPlayer()) {
-            state.SkipWithError("no runner level was driving");
+        if (!driving || !game.DrivingLevel()) {
+            state.SkipWithError("the runner level did not drive");
             return;
         }
         Tally tally;
-        while (tally.frames < kLevelFrameLimit && game.DrivingPlayer())
+        tally.Begin();
+        while (tally.frames < kLevelFrameLimit && game.DrivingLevel())
             game.Step(tally);
+        tally.End();
         ReportTally(state, tally);
     }
 }
-BENCHMARK(RunnerLevelFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunnerLevelFrame)
+    ->Arg(1)
+    ->Arg(3)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void TwentyLevels(benchmark::State& state) {
     for (auto _ : state) {
@@ -213,8 +254,10 @@ void TwentyLevels(benchmark::State& state) {
             return;
         }
         Tally tally;
+        tally.Begin();
         while (tally.frames < kRunFrameLimit && !game.Engine().QuitRequested())
             game.Step(tally);
+        tally.End();
         if (!game.Engine().QuitRequested())
             state.SkipWithError("the autoplay did not finish 20 levels");
         ReportTally(state, tally);
@@ -244,9 +287,12 @@ void PrintSummary(const RecordingReporter& results, std::FILE* out) {
     std::fprintf(out, "\nHeadless autoplay (1/60 s steps), target >= 1000x real time, 0 allocs\n");
     std::fprintf(out, "%-22s %8s %10s %10s %10s %10s %10s %10s\n", "", "frames", "us/frame",
                  "x real", "game us", "game x", "driver us", "driver x");
-    const std::optional<Figure> level = results.Find("RunnerLevelFrame/iterations:1/manual_time");
-    if (level)
-        PrintRow("runner level frames", *level, out);
+    for (const char* ordinal : {"1", "3"}) {
+        const std::string name =
+            std::string("RunnerLevelFrame/") + ordinal + "/iterations:1/manual_time";
+        if (const std::optional<Figure> level = results.Find(name))
+            PrintRow((std::string("runner level ") + ordinal + " frames").c_str(), *level, out);
+    }
     const std::optional<Figure> run = results.Find("TwentyLevels/iterations:1/manual_time");
     if (run)
         PrintRow("20 levels", *run, out);
