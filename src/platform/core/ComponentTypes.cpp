@@ -43,8 +43,13 @@ std::size_t Count() {
 }
 
 void CastRow::Record(ComponentTypeId id, std::int32_t offset) {
-    if (id >= _offsets.size())
-        _offsets.resize(std::max<std::size_t>(id + 1, Count()), kUnknown);
+    // Rows are sized for the classes to come too: a game has a few hundred, and a row
+    // that never grows again costs no allocation when a new pair is learnt in play.
+    constexpr std::size_t kRowStep = 512;
+    if (id >= _offsets.size()) {
+        const std::size_t needed = std::max<std::size_t>(id + 1, Count());
+        _offsets.resize((needed + kRowStep - 1) / kRowStep * kRowStep, kUnknown);
+    }
     _offsets[id] = offset;
 }
 

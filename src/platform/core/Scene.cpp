@@ -33,12 +33,15 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent, bool alive,
 }
 
 void Scene::BringToLife(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    for (GameObject* object : subtree)
-        object->_alive = true;
+    MarkAlive(root);
     if (root._activeSelf && ParentActive(root))
         Activate(root);
+}
+
+void Scene::MarkAlive(GameObject& object) {
+    object._alive = true;
+    for (Transform* child : object._transform->_children)
+        MarkAlive(child->gameObject());
 }
 
 std::vector<Transform*>& Scene::SiblingsOf(Transform* parent) {
@@ -280,81 +283,103 @@ void Scene::ProcessDestroys() {
     // OnDestroy may ask for more destroys; they are carried out in the same frame.
     for (int round = 0; round < 16 && (!_destroyObjects.empty() || !_destroyComponents.empty());
          ++round) {
-        std::vector<Component*> components;
-        std::swap(components, _destroyComponents);
-        for (Component* component : components) {
-            GameObject& owner = component->gameObject();
-            if (owner._destroyRequested)
-                continue;  // goes with its object below
-            if (auto* behaviour = ComponentCast<Behaviour>(component)) {
-                behaviour->StopAllCoroutines();
-                if (behaviour->_onEnableCalled)
-                    DisableBehaviour(*behaviour);
-                if (behaviour->_awoken)
-                    behaviour->OnDestroy();
-                if (behaviour->_pendingStart)
-                    std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
-                                 (Behaviour*)nullptr);
-            }
-            _types.Remove(*component);
-            MarkOrderChanged();
-            std::erase_if(owner._components,
-                          [component](const auto& c) { return c.get() == component; });
-        }
-
-        std::vector<GameObject*> roots;
-        std::swap(roots, _destroyObjects);
-        std::vector<GameObject*> dying;
-        for (GameObject* root : roots) {
-            // A root whose ancestor dies too is handled as part of that ancestor.
-            bool coveredByAncestor = false;
-            for (Transform* at = root->_transform->_parent; at; at = at->_parent) {
-                if (at->gameObject()._destroyRequested)
-                    coveredByAncestor = true;
-            }
-            if (coveredByAncestor)
-                continue;
-            if (root->_activeInHierarchy)
-                Deactivate(*root);
-            std::size_t first = dying.size();
-            CollectSubtree(*root, dying);
-            for (std::size_t i = first; i < dying.size(); ++i) {
-                GameObject* object = dying[i];
-                object->_destroyRequested = true;
-                for (auto& component : object->_components) {
-                    auto* behaviour = ComponentCast<Behaviour>(component.get());
-                    if (!behaviour)
-                        continue;
-                    behaviour->StopAllCoroutines();
-                    if (behaviour->_awoken)
-                        behaviour->OnDestroy();
-                }
-            }
-        }
-        if (dying.empty())
-            continue;
-        for (GameObject* object : dying) {
-            for (auto& component : object->_components) {
-                auto* behaviour = ComponentCast<Behaviour>(component.get());
-                if (behaviour && behaviour->_pendingStart) {
-                    std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
-                                 static_cast<Behaviour*>(nullptr));
-                }
-            }
-        }
-        for (GameObject* object : dying) {
-            Transform* parent = object->_transform->_parent;
-            if (parent == nullptr || !parent->gameObject()._destroyRequested) {
-                std::erase(SiblingsOf(parent), object->_transform);
-            }
-            for (auto& component : object->_components)
-                _types.Remove(*component);
-        }
-        MarkOrderChanged();
-        std::erase_if(_objects, [](const auto& object) { return object->_destroyRequested; });
+        DestroyRequestedComponents();
+        DestroyRequestedObjects();
     }
     std::erase(_pendingStart, nullptr);
     CompactUpdateList();
+}
+
+// The request lists and the working lists trade storage, so that a frame with destroys
+// allocates nothing once they have grown.
+void Scene::DestroyRequestedComponents() {
+    std::vector<Component*> components;
+    std::swap(components, _destroyComponents);
+    std::swap(_destroyComponents, _spareComponents);
+    for (Component* component : components) {
+        GameObject& owner = component->gameObject();
+        if (owner._destroyRequested)
+            continue;  // goes with its object below
+        if (auto* behaviour = ComponentCast<Behaviour>(component)) {
+            behaviour->StopAllCoroutines();
+            if (behaviour->_onEnableCalled)
+                DisableBehaviour(*behaviour);
+            if (behaviour->_awoken)
+                behaviour->OnDestroy();
+            if (behaviour->_pendingStart)
+                std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
+                             (Behaviour*)nullptr);
+        }
+        _types.Remove(*component);
+        MarkOrderChanged();
+        std::erase_if(owner._components,
+                      [component](const auto& c) { return c.get() == component; });
+    }
+    components.clear();
+    std::swap(components, _spareComponents);
+}
+
+void Scene::DestroyRequestedObjects() {
+    std::vector<GameObject*> roots;
+    std::swap(roots, _destroyObjects);
+    std::swap(_destroyObjects, _spareRoots);
+    std::vector<GameObject*> dying;
+    std::swap(dying, _dying);
+    dying.clear();
+    for (GameObject* root : roots) {
+        // A root whose ancestor dies too is handled as part of that ancestor.
+        bool coveredByAncestor = false;
+        for (Transform* at = root->_transform->_parent; at; at = at->_parent) {
+            if (at->gameObject()._destroyRequested)
+                coveredByAncestor = true;
+        }
+        if (coveredByAncestor)
+            continue;
+        if (root->_activeInHierarchy)
+            Deactivate(*root);
+        std::size_t first = dying.size();
+        CollectSubtree(*root, dying);
+        for (std::size_t i = first; i < dying.size(); ++i) {
+            GameObject* object = dying[i];
+            object->_destroyRequested = true;
+            for (auto& component : object->_components) {
+                auto* behaviour = ComponentCast<Behaviour>(component.get());
+                if (!behaviour)
+                    continue;
+                behaviour->StopAllCoroutines();
+                if (behaviour->_awoken)
+                    behaviour->OnDestroy();
+            }
+        }
+    }
+    if (!dying.empty())
+        FreeObjects(dying);
+    roots.clear();
+    std::swap(roots, _spareRoots);
+    dying.clear();
+    std::swap(dying, _dying);
+}
+
+void Scene::FreeObjects(const std::vector<GameObject*>& dying) {
+    for (GameObject* object : dying) {
+        for (auto& component : object->_components) {
+            auto* behaviour = ComponentCast<Behaviour>(component.get());
+            if (behaviour && behaviour->_pendingStart) {
+                std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
+                             static_cast<Behaviour*>(nullptr));
+            }
+        }
+    }
+    for (GameObject* object : dying) {
+        Transform* parent = object->_transform->_parent;
+        if (parent == nullptr || !parent->gameObject()._destroyRequested) {
+            std::erase(SiblingsOf(parent), object->_transform);
+        }
+        for (auto& component : object->_components)
+            _types.Remove(*component);
+    }
+    MarkOrderChanged();
+    std::erase_if(_objects, [](const auto& object) { return object->_destroyRequested; });
 }
 
 void Scene::DestroyAll() {

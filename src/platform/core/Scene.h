@@ -170,7 +170,10 @@ private:
     void UnlistForUpdate(Behaviour& behaviour);
     void CompactUpdateList();
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
-    void FreeObject(GameObject& object);
+    void MarkAlive(GameObject& object);
+    void DestroyRequestedComponents();
+    void DestroyRequestedObjects();
+    void FreeObjects(const std::vector<GameObject*>& dying);
     void RefreshActiveInHierarchy(GameObject& object);
     bool ParentActive(const GameObject& object) const;
     std::vector<Transform*>& SiblingsOf(Transform* parent);
@@ -184,6 +187,10 @@ private:
     std::vector<Behaviour*> _startBatch;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
+    // Storage the destroy lists trade with, kept between frames.
+    std::vector<Component*> _spareComponents;
+    std::vector<GameObject*> _spareRoots;
+    std::vector<GameObject*> _dying;
     SceneTypeIndex _types;
     mutable bool _orderDirty = true;
     std::uint64_t _structureVersion = 0;

@@ -50,12 +50,12 @@ RoutinePromise::RoutinePromise(std::source_location where) : _signature(where.fu
 
 void RoutinePromise::RareDeleter::operator()(Rare* rare) const noexcept {
     rare->~Rare();
-    RoutineFramePool::Release(rare, sizeof(Rare));
+    BlockPool::Release(rare, sizeof(Rare));
 }
 
 RoutinePromise::Rare& RoutinePromise::RareParts() const {
     if (!_rare)
-        _rare.reset(new (RoutineFramePool::Allocate(sizeof(Rare))) Rare());
+        _rare.reset(new (BlockPool::Allocate(sizeof(Rare))) Rare());
     return *_rare;
 }
 

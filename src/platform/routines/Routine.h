@@ -13,7 +13,7 @@
 //     }
 //
 // A Routine value owns its coroutine frame; destroying it destroys the frame (and the
-// frames of any nested routine it yielded). Frames come from RoutineFramePool. Yielding another
+// frames of any nested routine it yielded). Frames come from BlockPool. Yielding another
 // Routine runs it as a nested routine: it starts at once and the parent continues when it has
 // finished.
 //
@@ -33,7 +33,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/routines/RoutineFramePool.h"
+#include "platform/core/BlockPool.h"
 
 namespace Platform {
 
@@ -154,9 +154,9 @@ class RoutinePromise {
 public:
     explicit RoutinePromise(std::source_location where = std::source_location::current());
 
-    static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
     static void operator delete(void* frame, std::size_t size) noexcept {
-        RoutineFramePool::Release(frame, size);
+        BlockPool::Release(frame, size);
     }
 
     Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
@@ -185,7 +185,7 @@ private:
     }
 
     // What only some routines need, kept out of the frame so that a routine that waits
-    // frame after frame has a frame of one cache line (see RoutineFramePool). Made on
+    // frame after frame has a frame of one cache line (see BlockPool). Made on
     // first need, from the frame pool.
     struct Rare {
         Routine nested;  // yielded, until the caller takes it

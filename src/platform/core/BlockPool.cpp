@@ -1,4 +1,4 @@
-#include "platform/routines/RoutineFramePool.h"
+#include "platform/core/BlockPool.h"
 
 #include <array>
 #include <cstdint>
@@ -10,11 +10,11 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
-namespace Platform::RoutineFramePool {
+namespace Platform::BlockPool {
 namespace {
 
-// Under AddressSanitizer a block that is not handed out is poisoned, so a use of a frame
-// after its routine ended is still reported although the memory stays in the pool.
+// Under AddressSanitizer a block that is not handed out is poisoned, so a use of a block
+// after its release is still reported although the memory stays in the pool.
 #if defined(__SANITIZE_ADDRESS__)
 void Poison(void* at, std::size_t bytes) {
     ASAN_POISON_MEMORY_REGION(at, bytes);
@@ -29,7 +29,7 @@ void Unpoison(void*, std::size_t) {}
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kCacheLine = 64;
-constexpr std::array<std::size_t, 5> kBlockSizes = {64, 128, 256, 512, 1024};
+constexpr std::array<std::size_t, 7> kBlockSizes = {16, 32, 64, 128, 256, 512, 1024};
 
 struct FreeBlock {
     FreeBlock* next;
@@ -62,8 +62,8 @@ public:
 
 private:
     void NewChunk() {
-        // Every block size is a multiple of the cache line, so every block starts a line:
-        // a small frame is one line, never two.
+        // Chunks start a cache line; blocks of 64 bytes and more are multiples of it and so
+        // start one too.
         auto* chunk =
             static_cast<std::byte*>(::operator new(kChunkBytes, std::align_val_t(kCacheLine)));
         Poison(chunk, kChunkBytes);
@@ -80,14 +80,16 @@ private:
 };
 
 struct Pool {
-    std::array<SizeClass, kBlockSizes.size()> classes = {
-        SizeClass(kBlockSizes[0]), SizeClass(kBlockSizes[1]), SizeClass(kBlockSizes[2]),
-        SizeClass(kBlockSizes[3]), SizeClass(kBlockSizes[4])};
+    Pool() {
+        for (std::size_t size : kBlockSizes)
+            classes.emplace_back(size);
+    }
+    std::vector<SizeClass> classes;  // one per entry of kBlockSizes
     std::size_t inUse = 0;
 };
 
-// Never destroyed: a routine held by a static object may release its frame after every
-// function-local static is gone.
+// Never destroyed: a routine or a handle held by a static object may release its block
+// after every function-local static is gone.
 Pool& ThePool() {
     static Pool* pool = new Pool;
     return *pool;
@@ -129,4 +131,4 @@ std::size_t BlocksInUse() {
     return ThePool().inUse;
 }
 
-}  // namespace Platform::RoutineFramePool
+}  // namespace Platform::BlockPool
