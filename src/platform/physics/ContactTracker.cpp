@@ -35,6 +35,14 @@ void Tell(Collider& receiver, Collider& other, bool enter) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    _contacts.reserve(kReservedContacts);
+    _next.reserve(kReservedContacts);
+    _ended.reserve(kReservedContacts);
+    _started.reserve(kReservedContacts);
+    _removing.reserve(kReservedContacts);
+}
+
 int ContactTracker::Find(std::uint64_t key) const {
     auto at =
         std::lower_bound(_contacts.begin(), _contacts.end(), key,

@@ -31,7 +31,6 @@
 // With multiTouchEnabled off, a down while another pointer is held is ignored, and so
 // is all the rest of that pointer's input until its up.
 
-#include <map>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -94,8 +93,19 @@ private:
     Scene& _scene;
     UiRaycaster _raycaster;
     std::vector<RawEvent> _queue;
-    std::vector<RawEvent> _processing;          // the queue being processed, kept for its storage
-    std::map<int, PointerEventData> _pointers;  // pointers that are down
+    std::vector<RawEvent> _processing;  // the queue being processed, kept for its storage
+    // Slots are reused, so pressing and lifting a finger allocates nothing once as many
+    // pointers as ever were down at once have been.
+    struct PointerSlot {
+        bool down = false;
+        PointerEventData data;
+    };
+    PointerEventData* DownPointer(int pointerId);
+    bool AnyPointerDown() const;
+    PointerEventData& ClaimPointer(int pointerId);
+    void ReleasePointer(PointerEventData& data);
+
+    std::vector<PointerSlot> _pointers;
     float _dragThreshold = kDefaultDragThreshold;
     bool _multiTouchEnabled = true;
 };
