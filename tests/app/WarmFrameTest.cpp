@@ -1,0 +1,115 @@
+// Heap allocations of a warm frame of the shipped game: BootGame on a fresh data directory
+// with the real assets, the autoplay driver steering a runner level through the input,
+// every frame stepped by hand and counted at malloc.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "AllocationCounter.h"
+#include "app/Autoplay.h"
+#include "app/GameBoot.h"
+#include "flow/level/LevelBehaviour.h"
+#include "flow/level/LevelController.h"
+#include "flow/level/LevelTestSupport.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/resources/Resources.h"
+#include "runner/controllers/PlayerController.h"
+#include "runner/controllers/PlayerMovementController.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLevelFrameLimit = 120 * 60;
+// The runner list repeats after its five levels: the sixth plays the first one again.
+constexpr int kRunnerLevelsShipped = 5;
+
+class WarmFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _previousRoot = Platform::Resources::Root();
+        LevelTestSupport::ResetStatics();
+        ASSERT_NE(Brisa::App::BootGame(engine, dir.Path(), nullptr, BRISA_ASSETS_DIR), nullptr);
+        engine.AddSystem<Brisa::App::AutoplayDriver>(Brisa::App::AutoplaySettings{});
+    }
+    void TearDown() override {
+        engine.Shutdown();
+        Platform::Resources::SetRoot(_previousRoot);
+        LevelTestSupport::ResetStatics();
+    }
+
+    // The runner level being played once its car drives; null before and after.
+    Brisa::Game::LevelBehaviour* DrivingLevel() {
+        Brisa::Game::LevelController* levels = Brisa::Game::LevelController::instance();
+        Brisa::Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
+        if (!level || level->IsCompleted())
+            return nullptr;
+        auto* player =
+            level->gameObject().GetComponentInChildren<Brisa::Runner::PlayerController>();
+        auto* movement = player ? player->GetMovementController() : nullptr;
+        return movement && movement->IsMovementActive() ? level : nullptr;
+    }
+
+    // Steps until the `ordinal`-th runner level of the run drives.
+    bool StepUntilDriving(int ordinal) {
+        Platform::Ref<Brisa::Game::LevelBehaviour> last;
+        int seen = 0;
+        for (int frame = 0; frame < ordinal * kLevelFrameLimit; ++frame) {
+            if (Brisa::Game::LevelBehaviour* level = DrivingLevel()) {
+                if (last != level) {
+                    last = level;
+                    if (++seen == ordinal)
+                        return true;
+                }
+            }
+            engine.Step(kFrame);
+        }
+        return false;
+    }
+
+    // When the saved progress was last written (the save on the frame of a change).
+    std::filesystem::file_time_type PrefsWritten() const {
+        std::error_code error;
+        return std::filesystem::last_write_time(dir.Path() / Platform::kPreferencesFileName, error);
+    }
+
+    StatsTestSupport::TempDir dir;
+    Platform::ScopedLogCapture log;
+    Platform::Engine engine;
+
+private:
+    std::filesystem::path _previousRoot;
+};
+
+// Once the first runner level has used every pool, a frame of the second one that makes
+// or removes no object and saves nothing allocates nothing: input and the UI raycast,
+// physics and contacts, Update, routines, tweens, animators, text labels and the driver's
+// observation and steering all run on kept storage. Frames that instantiate, destroy,
+// reparent or save may allocate and are not counted.
+TEST_F(WarmFrame, AWarmRunnerFrameAllocatesNothing) {
+    ASSERT_TRUE(StepUntilDriving(kRunnerLevelsShipped + 1));
+    for (int i = 0; i < 60; ++i)
+        engine.Step(kFrame);
+
+    int counted = 0;
+    std::string allocating;
+    for (int frame = 0; frame < kLevelFrameLimit && DrivingLevel(); ++frame) {
+        const std::uint64_t structure = engine.scene().StructureVersion();
+        const auto written = PrefsWritten();
+        const std::uint64_t before = Bench::AllocationCount();
+        engine.Step(kFrame);
+        const std::uint64_t made = Bench::AllocationCount() - before;
+        if (engine.scene().StructureVersion() != structure || PrefsWritten() != written)
+            continue;
+        ++counted;
+        if (made > 0)
+            allocating += " frame " + std::to_string(frame) + ": " + std::to_string(made) + ";";
+    }
+    EXPECT_GE(counted, 300) << "too few steady frames to judge";
+    EXPECT_EQ(allocating, "") << "heap allocations in steady frames";
+}
+
+}  // namespace
