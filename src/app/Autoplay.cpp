@@ -144,8 +144,10 @@ bool AutoplayDriver::CanPressNow(const Platform::Button& button, Platform::Vecto
     return IsTopTarget(button.gameObject(), centre);
 }
 
-AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& view) const {
-    for (Platform::Button* button : view.GetComponentsInChildren<Platform::Button>()) {
+AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& view) {
+    _buttons.clear();
+    view.GetComponentsInChildren(_buttons);
+    for (Platform::Button* button : _buttons) {
         Platform::Vector2 centre;
         if (CanPressNow(*button, centre))
             return Target{&button->gameObject(), button, centre};
@@ -153,13 +155,15 @@ AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& v
     return {};
 }
 
-AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& popup) const {
+AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& popup) {
     const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
     if (!upgrades || !popup.GetComponent<Game::UpgradePopup>())
         return {};
     Target cheapest;
     float lowestPrice = 0;
-    for (Game::UpgradeElement* row : popup.GetComponentsInChildren<Game::UpgradeElement>()) {
+    _upgradeRows.clear();
+    popup.GetComponentsInChildren(_upgradeRows);
+    for (Game::UpgradeElement* row : _upgradeRows) {
         Platform::Button* button = row->UpgradeButton();
         Platform::Vector2 centre;
         if (!button || !CanPressNow(*button, centre))

@@ -38,8 +38,10 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
 void Transform::ForgetWorldValues() {
     _kept = 0;
     for (Transform* child : _children) {
-        if (child->_kept)
+        if (child->_kept) {
+            ++child->_worldVersion;
             child->ForgetWorldValues();
+        }
     }
 }
 

@@ -81,6 +81,11 @@ public:
     // Bumped on every change of this transform's local values or its parent; lets
     // renderers and colliders skip unchanged objects.
     std::uint32_t version() const { return _version; }
+    // Changes when the world values (pose, matrix, scale) may differ from what they were
+    // when last read: a change of this transform or of one above it since then. A reader
+    // that notes it, reads the world values and later finds it unchanged may keep what
+    // it computed from them; cheaper than walking the versions up to the root.
+    std::uint32_t worldVersion() const { return _worldVersion; }
 
 private:
     friend class GameObject;
@@ -96,10 +101,12 @@ private:
     };
     void Touch() {
         ++_version;
+        ++_worldVersion;
         ForgetWorldValues();
     }
     // A transform whose world values are all forgotten has none kept below it either, so
-    // the walk stops there.
+    // the walk stops there. One that had some read gets a new world version: its reader
+    // read them after noting the version, so it hears of every change.
     void ForgetWorldValues();
     void DetachFromParent();
 
@@ -109,6 +116,7 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::uint32_t _version = 0;
+    std::uint32_t _worldVersion = 0;
     mutable std::uint8_t _kept = 0;  // WorldValue bits
     mutable Quaternion _worldRotation{1, 0, 0, 0};
     mutable Vector3 _lossyScale{1, 1, 1};
