@@ -32,7 +32,9 @@ protected:
     void SetUp() override {
         _previousRoot = Platform::Resources::Root();
         LevelTestSupport::ResetStatics();
+        const std::uint64_t beforeBoot = Bench::AllocationCount();
         ASSERT_NE(Brisa::App::BootGame(engine, dir.Path(), nullptr, BRISA_ASSETS_DIR), nullptr);
+        ASSERT_GT(Bench::AllocationCount(), beforeBoot) << "the counter sees no allocation";
         engine.AddSystem<Brisa::App::AutoplayDriver>(Brisa::App::AutoplaySettings{});
     }
     void TearDown() override {
