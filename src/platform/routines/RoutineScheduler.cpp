@@ -27,7 +27,10 @@ std::uint32_t RoutineScheduler::AllocateTask() {
         return index;
     }
     _cores.emplace_back();
-    _rests.emplace_back();
+    // Room for a few nested routines with the new task, so a slot reused later by a
+    // routine that nests deeper than its last one does not allocate.
+    constexpr std::size_t kNestedAtFirst = 4;
+    _rests.emplace_back().nested.reserve(kNestedAtFirst);
     return static_cast<std::uint32_t>(_cores.size() - 1);
 }
 
