@@ -15,37 +15,31 @@
 // the wall-clock time of each frame. A summary of the figures follows the runs.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <time.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BenchDir.h"
 #include "BenchSummary.h"
+#include "RunnerPlayback.h"
 #include "app/Autoplay.h"
 #include "app/GameBoot.h"
 #include "flow/GameController.h"
 #include "flow/input/InputController.h"
-#include "flow/level/LevelBehaviour.h"
-#include "flow/level/LevelController.h"
 #include "framework/routines/CoroutineController.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "runner/controllers/PlayerController.h"
-#include "runner/controllers/PlayerMovementController.h"
 #include "stats/PlayerData.h"
 #include "stats/PlayerStats.h"
 #include "stats/TempStats.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kFrameStep = 1.0f / 60.0f;
@@ -64,23 +58,6 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
-
-// A private directory in the system's temp directory, removed afterwards.
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = fs::temp_directory_path() / "brisa-game-bench-XXXXXX";
-        _path = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~BenchDir() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 // The game's static state, which outlives an engine: a second game in the same process
 // starts from it cleared, as a fresh launch would.
@@ -161,39 +138,15 @@ public:
         ++tally.frames;
     }
 
-    // The runner level being played, once its car drives; null before and after.
-    Brisa::Game::LevelBehaviour* DrivingLevel() {
-        Brisa::Game::LevelController* levels = Brisa::Game::LevelController::instance();
-        Brisa::Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
-        if (!level || level->IsCompleted())
-            return nullptr;
-        auto* player =
-            level->gameObject().GetComponentInChildren<Brisa::Runner::PlayerController>();
-        Brisa::Runner::PlayerMovementController* movement =
-            player ? player->GetMovementController() : nullptr;
-        return movement && movement->IsMovementActive() ? level : nullptr;
-    }
-
     // Steps until the `ordinal`-th runner level of the run drives; false when it did not
     // within the frame limit.
     bool StepUntilDriving(int ordinal) {
-        Platform::Ref<Brisa::Game::LevelBehaviour> last;
-        int seen = 0;
-        for (int frame = 0; frame < ordinal * kLevelFrameLimit; ++frame) {
-            if (Brisa::Game::LevelBehaviour* level = DrivingLevel()) {
-                if (last != level) {
-                    last = level;
-                    if (++seen == ordinal)
-                        return true;
-                }
-            }
-            Step();
-        }
-        return false;
+        return Bench::StepUntilRunnerLevelDrives(ordinal, ordinal * kLevelFrameLimit,
+                                                 [this] { Step(); });
     }
 
 private:
-    BenchDir _dir;
+    Bench::BenchDir _dir{"brisa-game-bench"};
     Platform::Engine _engine;
     MeasuredAutoplay* _driver = nullptr;
     bool _booted = false;
@@ -227,13 +180,13 @@ void RunnerLevelFrame(benchmark::State& state) {
         const bool driving = game.StepUntilDriving(ordinal);
         for (int i = 0; i < kWarmUpFrames; ++i)
             game.Step();
-        if (!driving || !game.DrivingLevel()) {
+        if (!driving || !Bench::DrivingRunnerLevel()) {
             state.SkipWithError("the runner level did not drive");
             return;
         }
         Tally tally;
         tally.Begin();
-        while (tally.frames < kLevelFrameLimit && game.DrivingLevel())
+        while (tally.frames < kLevelFrameLimit && Bench::DrivingRunnerLevel())
             game.Step(tally);
         tally.End();
         ReportTally(state, tally);

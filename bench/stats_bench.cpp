@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchDir.h"
 #include "BenchSummary.h"
 #include "framework/routines/CoroutineController.h"
 #include "platform/core/Engine.h"
@@ -36,23 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 using Brisa::Game::PlayerData;
 using MorStats::PlayerStats;
-
-// A private directory in the system's temp directory, removed afterwards.
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = fs::temp_directory_path() / "brisa-stats-bench-XXXXXX";
-        _path = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~BenchDir() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 void ResetStatics() {
     PlayerStats::ResetForTesting();
@@ -80,7 +64,7 @@ void MarkEveryStatDirty() {
 
 void BM_SaveDirtyStats_18(benchmark::State& state) {
     Platform::Debug::SetPrinting(false);
-    BenchDir dir;
+    Bench::BenchDir dir("brisa-stats-bench");
     StatsWorld world(dir.Path() / "prefs.json");
     MarkEveryStatDirty();
     PlayerStats::SaveDirtyStats();  // warm: the store's entries exist
@@ -107,7 +91,7 @@ void WriteBatch(int batch) {
 
 void BM_DurableSave_PreferenceStore(benchmark::State& state) {
     Platform::Debug::SetPrinting(false);
-    BenchDir dir;
+    Bench::BenchDir dir("brisa-stats-bench");
     StatsWorld world(dir.Path() / "prefs.json");
     int batch = 1;
     for (auto _ : state) {
@@ -130,7 +114,7 @@ void Exec(sqlite3* db, const char* sql, benchmark::State& state) {
 // The same 18 key/value pairs in one transaction, committed with the durability pragmas
 // given.
 void DurableSaveSQLite(benchmark::State& state, const char* pragmas) {
-    BenchDir dir;
+    Bench::BenchDir dir("brisa-stats-bench");
     sqlite3* db = nullptr;
     if (sqlite3_open((dir.Path() / "stats.db").c_str(), &db) != SQLITE_OK) {
         state.SkipWithError("sqlite3_open failed");

@@ -9,16 +9,12 @@
 #include <system_error>
 
 #include "AllocationCounter.h"
+#include "RunnerPlayback.h"
 #include "app/Autoplay.h"
 #include "app/GameBoot.h"
-#include "flow/level/LevelBehaviour.h"
-#include "flow/level/LevelController.h"
 #include "flow/level/LevelTestSupport.h"
-#include "platform/core/GameObject.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/resources/Resources.h"
-#include "runner/controllers/PlayerController.h"
-#include "runner/controllers/PlayerMovementController.h"
 
 namespace {
 
@@ -43,35 +39,6 @@ protected:
         LevelTestSupport::ResetStatics();
     }
 
-    // The runner level being played once its car drives; null before and after.
-    Brisa::Game::LevelBehaviour* DrivingLevel() {
-        Brisa::Game::LevelController* levels = Brisa::Game::LevelController::instance();
-        Brisa::Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
-        if (!level || level->IsCompleted())
-            return nullptr;
-        auto* player =
-            level->gameObject().GetComponentInChildren<Brisa::Runner::PlayerController>();
-        auto* movement = player ? player->GetMovementController() : nullptr;
-        return movement && movement->IsMovementActive() ? level : nullptr;
-    }
-
-    // Steps until the `ordinal`-th runner level of the run drives.
-    bool StepUntilDriving(int ordinal) {
-        Platform::Ref<Brisa::Game::LevelBehaviour> last;
-        int seen = 0;
-        for (int frame = 0; frame < ordinal * kLevelFrameLimit; ++frame) {
-            if (Brisa::Game::LevelBehaviour* level = DrivingLevel()) {
-                if (last != level) {
-                    last = level;
-                    if (++seen == ordinal)
-                        return true;
-                }
-            }
-            engine.Step(kFrame);
-        }
-        return false;
-    }
-
     // When the saved progress was last written (the save on the frame of a change).
     std::filesystem::file_time_type PrefsWritten() const {
         std::error_code error;
@@ -92,13 +59,15 @@ private:
 // observation and steering all run on kept storage. Frames that instantiate, destroy,
 // reparent or save may allocate and are not counted.
 TEST_F(WarmFrame, AWarmRunnerFrameAllocatesNothing) {
-    ASSERT_TRUE(StepUntilDriving(kRunnerLevelsShipped + 1));
+    ASSERT_TRUE(Bench::StepUntilRunnerLevelDrives(kRunnerLevelsShipped + 1,
+                                                  (kRunnerLevelsShipped + 1) * kLevelFrameLimit,
+                                                  [this] { engine.Step(kFrame); }));
     for (int i = 0; i < 60; ++i)
         engine.Step(kFrame);
 
     int counted = 0;
     std::string allocating;
-    for (int frame = 0; frame < kLevelFrameLimit && DrivingLevel(); ++frame) {
+    for (int frame = 0; frame < kLevelFrameLimit && Bench::DrivingRunnerLevel(); ++frame) {
         const std::uint64_t structure = engine.scene().StructureVersion();
         const auto written = PrefsWritten();
         const std::uint64_t before = Bench::AllocationCount();
