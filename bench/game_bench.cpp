@@ -10,15 +10,16 @@
 //                       level 3 shows the game warm;
 //   TwentyLevels        the frame loop of a whole 20-level autoplay run, boot excluded.
 //
-// Times are the thread's CPU time over the stretch measured, so that other processes on a
-// shared machine do not count; the split between game and driver follows their shares of
-// the wall-clock time of each frame. A summary of the figures follows the runs.
+// Times are the thread's CPU time, so that other processes on a shared machine do not
+// count: over the whole stretch measured, and around the driver's decision in each frame
+// (less what reading that clock costs, measured once at start). A summary of the figures
+// follows the runs.
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -40,8 +41,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr float kFrameStep = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 60;
 constexpr int kLevelFrameLimit = 120 * 60;
@@ -49,14 +48,21 @@ constexpr int kRunLevels = 20;
 // As the app bounds an autoplay run: a level takes well under a minute of game time.
 constexpr int kRunFrameLimit = kRunLevels * 3600;
 
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 double ThreadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// What one reading of the clock adds to the time it measures.
+double ClockReadingSeconds() {
+    constexpr int kReadings = 10'000;
+    const double start = ThreadCpuSeconds();
+    double sink = 0;
+    for (int i = 0; i < kReadings; ++i)
+        sink += ThreadCpuSeconds();
+    benchmark::DoNotOptimize(sink);
+    return (ThreadCpuSeconds() - start) / (kReadings + 1);
 }
 
 // The game's static state, which outlives an engine: a second game in the same process
@@ -79,9 +85,9 @@ public:
 
     void EndOfFrame() override {
         const std::uint64_t allocations = Bench::AllocationCount();
-        const Clock::time_point start = Clock::now();
+        const double start = ThreadCpuSeconds();
         AutoplayDriver::EndOfFrame();
-        seconds += SecondsSince(start);
+        seconds += ThreadCpuSeconds() - start;
         this->allocations += Bench::AllocationCount() - allocations;
     }
 
@@ -92,15 +98,13 @@ public:
 // What a stretch of frames cost, the driver's share inside it.
 struct Tally {
     int frames = 0;
-    double wallSeconds = 0;
     double cpuSeconds = 0;  // over the whole stretch: Begin to End
     std::uint64_t allocations = 0;
-    double driverWallSeconds = 0;
+    double driverSeconds = 0;
     std::uint64_t driverAllocations = 0;
 
     void Begin() { cpuSeconds = -ThreadCpuSeconds(); }
     void End() { cpuSeconds += ThreadCpuSeconds(); }
-    double DriverShare() const { return wallSeconds > 0 ? driverWallSeconds / wallSeconds : 0; }
 };
 
 class Game {
@@ -129,11 +133,9 @@ public:
         const double driverSeconds = _driver->seconds;
         const std::uint64_t driverAllocations = _driver->allocations;
         const std::uint64_t allocations = Bench::AllocationCount();
-        const Clock::time_point start = Clock::now();
         _engine.Step(kFrameStep);
-        tally.wallSeconds += SecondsSince(start);
         tally.allocations += Bench::AllocationCount() - allocations;
-        tally.driverWallSeconds += _driver->seconds - driverSeconds;
+        tally.driverSeconds += _driver->seconds - driverSeconds;
         tally.driverAllocations += _driver->allocations - driverAllocations;
         ++tally.frames;
     }
@@ -153,9 +155,11 @@ private:
 };
 
 void ReportTally(benchmark::State& state, const Tally& tally) {
+    static const double clockReading = ClockReadingSeconds();
     const double frames = tally.frames > 0 ? tally.frames : 1;
-    const double perFrame = tally.cpuSeconds / frames;
-    const double driverPerFrame = perFrame * tally.DriverShare();
+    // Two readings a frame around the driver; only the frame loop counts.
+    const double perFrame = std::max(0.0, tally.cpuSeconds / frames - 2 * clockReading);
+    const double driverPerFrame = std::max(0.0, tally.driverSeconds / frames - clockReading);
     state.counters["frames"] = tally.frames;
     state.counters["us_per_frame"] = perFrame * 1e6;
     state.counters["x_real_time"] = perFrame > 0 ? kFrameStep / perFrame : 0;

@@ -400,6 +400,51 @@ void Scene::RenumberSceneOrder() const {
     _orderDirty = false;
 }
 
+bool Scene::IsBefore(const Component& a, const Component& b) {
+    const GameObject& first = a.gameObject();
+    const GameObject& second = b.gameObject();
+    if (&first == &second) {
+        for (const auto& component : first._components) {
+            if (component.get() == &a || component.get() == &b)
+                return component.get() == &a && &a != &b;
+        }
+        return false;
+    }
+    // The chains from each object up to its root, root first.
+    constexpr std::size_t kMaxDepth = 64;
+    const Transform* up[2][kMaxDepth];
+    std::size_t depth[2] = {0, 0};
+    const Transform* starts[2] = {&first.transform(), &second.transform()};
+    for (int side = 0; side < 2; ++side) {
+        const Transform* at = starts[side];
+        for (; at && depth[side] < kMaxDepth; at = at->_parent)
+            up[side][depth[side]++] = at;
+        if (at) {  // deeper than any sensible scene: number the whole scene instead
+            first.scene().EnsureSceneOrder();
+            return a._sceneOrder < b._sceneOrder;
+        }
+    }
+    std::size_t i = depth[0], j = depth[1];
+    while (i > 0 && j > 0 && up[0][i - 1] == up[1][j - 1]) {
+        --i;
+        --j;
+    }
+    if (i == 0)
+        return true;  // `a` sits on an ancestor of `b`: parents come first
+    if (j == 0)
+        return false;
+    // Siblings under the same parent (or both roots): the earlier one in the list.
+    const Transform* parent = up[0][i - 1]->_parent;
+    const std::vector<Transform*>& siblings = parent ? parent->_children : first.scene()._roots;
+    for (const Transform* sibling : siblings) {
+        if (sibling == up[0][i - 1])
+            return true;
+        if (sibling == up[1][j - 1])
+            return false;
+    }
+    return false;
+}
+
 void Scene::SortByOrder(std::vector<OrderedMatch>& matches) {
     std::sort(matches.begin(), matches.end(),
               [](const OrderedMatch& a, const OrderedMatch& b) { return a.order < b.order; });

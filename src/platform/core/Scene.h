@@ -59,6 +59,18 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     GameObject* Find(std::string_view name) const;  // active objects only
 
+    // Calls visit(T&) for every component converting to T, inactive ones too, in no
+    // particular order; the visitor must not add or remove components. Cost: the type
+    // index's ForEach, without any ordering work.
+    template <typename T, typename Visit>
+    void ForEachComponentOfType(Visit&& visit) const {
+        _types.ForEach<T>([&](T& typed, const Component&) { visit(typed); });
+    }
+    // Whether `a` comes before `b` in scene order, found by walking up from both (cost
+    // O(depth + siblings at the level where their paths part)), with no renumbering: for
+    // ordering a few components when the scene changes too often to keep an order.
+    static bool IsBefore(const Component& a, const Component& b);
+
     // The first component converting to T in scene order whose object is active in the
     // hierarchy (or any object with includeInactive), or null. Cost: the type index's
     // ForEach (one table test per class present, one per candidate component), and when

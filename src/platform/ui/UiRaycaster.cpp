@@ -57,11 +57,17 @@ bool UiRaycaster::IsHit(const Graphic& graphic, const Vector2& screenPoint) {
 const std::vector<DrawnGraphic>& UiRaycaster::Collect(const Scene& scene) {
     _groupCount = 0;
     // Root canvases in scene order: the first canvas of an active object with none above.
-    // A disabled root hides its subtree, nested canvases included.
-    scene.FindObjectsOfType(_canvases);
+    // A disabled root hides its subtree, nested canvases included. Only these few are
+    // ordered, so the rest of the scene may change every frame at no cost here.
+    _canvases.clear();
+    scene.ForEachComponentOfType<Canvas>([this](Canvas& canvas) {
+        if (canvas.gameObject().activeInHierarchy() &&
+            canvas.gameObject().GetComponent<Canvas>() == &canvas && !HasCanvasAbove(canvas))
+            _canvases.push_back(&canvas);
+    });
+    std::sort(_canvases.begin(), _canvases.end(),
+              [](const Canvas* a, const Canvas* b) { return Scene::IsBefore(*a, *b); });
     for (Canvas* canvas : _canvases) {
-        if (canvas->gameObject().GetComponent<Canvas>() != canvas || HasCanvasAbove(*canvas))
-            continue;
         if (canvas->enabled()) {
             canvas->SyncWithScreen();
             AddGroup(*canvas);

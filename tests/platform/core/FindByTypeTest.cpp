@@ -78,7 +78,18 @@ protected:
         }
     }
 
+    // Scene::IsBefore orders every pair as the walk does.
+    void ExpectPairsInWalkOrder(const std::string& step) {
+        SCOPED_TRACE(step);
+        const std::vector<Component*> all = WalkAndCast<Component>(engine.scene(), true);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (std::size_t j = 0; j < all.size(); ++j)
+                ASSERT_EQ(Scene::IsBefore(*all[i], *all[j]), i < j) << i << " " << j;
+        }
+    }
+
     void ExpectAllAgree(const std::string& step) {
+        ExpectPairsInWalkOrder(step);
         ExpectIndexAgreesWithWalk<ProbeBase>(step);
         ExpectIndexAgreesWithWalk<ProbeDerived>(step);
         ExpectIndexAgreesWithWalk<IProbe>(step);
