@@ -3,7 +3,9 @@
 // the per-frame lists of behaviours, and carries out deferred destroys.
 //
 // "Scene order" (used by the Find functions and by broadcasts) is depth-first over the
-// roots in their order, children in sibling order.
+// roots in their order, children in sibling order. Look-ups by type go through the
+// scene's type index (SceneTypeIndex.h) and the cast table (ComponentTypes.h), with no
+// dynamic_cast; each says what it costs.
 
 #include <cstdint>
 #include <memory>
