@@ -100,6 +100,8 @@ public:
     // Appends to `out`; allocates nothing once its capacity suffices.
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    // This object first, then each parent up to the root, active or not. Cost: one table
+    // test per component of each object on the way up.
     template <typename T>
     T* GetComponentInParent() const;
 
