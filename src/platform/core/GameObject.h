@@ -121,6 +121,7 @@ private:
     bool _activeInHierarchy = false;  // becomes true when the scene brings it to life
     bool _alive = false;              // lifecycle hooks run only once the object is alive
     bool _destroyRequested = false;
+    bool _dyingNow = false;  // collected by the destroy round under way
     Scene* _scene;
     Transform* _transform;
     std::vector<std::unique_ptr<Component>> _components;

@@ -342,6 +342,7 @@ void Scene::DestroyRequestedObjects() {
         for (std::size_t i = first; i < dying.size(); ++i) {
             GameObject* object = dying[i];
             object->_destroyRequested = true;
+            object->_dyingNow = true;
             for (auto& component : object->_components) {
                 auto* behaviour = ComponentCast<Behaviour>(component.get());
                 if (!behaviour)
@@ -379,7 +380,14 @@ void Scene::FreeObjects(const std::vector<GameObject*>& dying) {
             _types.Remove(*component);
     }
     MarkOrderChanged();
-    std::erase_if(_objects, [](const auto& object) { return object->_destroyRequested; });
+    // Only what this round collected dies now. An object whose destroy an OnDestroy above
+    // asked for is marked but not collected: it dies in the next round, with its own
+    // hooks. Requests for objects that die now are dropped, so that no round meets a freed
+    // object.
+    std::erase_if(_destroyObjects, [](const GameObject* object) { return object->_dyingNow; });
+    std::erase_if(_destroyComponents,
+                  [](const Component* component) { return component->gameObject()._dyingNow; });
+    std::erase_if(_objects, [](const auto& object) { return object->_dyingNow; });
 }
 
 void Scene::DestroyAll() {
