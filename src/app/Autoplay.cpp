@@ -44,7 +44,7 @@ std::string JoinList(const std::vector<std::string>& items) {
 
 bool CanBePressed(const Platform::Button& button) {
     return button.isActiveAndEnabled() && button.IsInteractable() &&
-           dynamic_cast<const Platform::RectTransform*>(&button.transform()) != nullptr;
+           Platform::ComponentCast<Platform::RectTransform>(&button.transform()) != nullptr;
 }
 
 }  // namespace
@@ -146,8 +146,10 @@ bool AutoplayDriver::CanPressNow(const Platform::Button& button, Platform::Vecto
     return IsTopTarget(button.gameObject(), centre);
 }
 
-AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& view) const {
-    for (Platform::Button* button : view.GetComponentsInChildren<Platform::Button>()) {
+AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& view) {
+    _buttons.clear();
+    view.GetComponentsInChildren(_buttons);
+    for (Platform::Button* button : _buttons) {
         Platform::Vector2 centre;
         if (CanPressNow(*button, centre))
             return Target{&button->gameObject(), button, centre};
@@ -155,13 +157,15 @@ AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& v
     return {};
 }
 
-AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& popup) const {
+AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& popup) {
     const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
     if (!upgrades || !popup.GetComponent<Game::UpgradePopup>())
         return {};
     Target cheapest;
     float lowestPrice = 0;
-    for (Game::UpgradeElement* row : popup.GetComponentsInChildren<Game::UpgradeElement>()) {
+    _upgradeRows.clear();
+    popup.GetComponentsInChildren(_upgradeRows);
+    for (Game::UpgradeElement* row : _upgradeRows) {
         Platform::Button* button = row->UpgradeButton();
         Platform::Vector2 centre;
         if (!button || !CanPressNow(*button, centre))
@@ -267,9 +271,13 @@ Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
 
 bool AutoplayDriver::SteerRunnerLevel() {
     Game::LevelBehaviour* level = RunningLevel();
-    const Runner::TrackObservation seen =
-        level ? Runner::ObserveTrack(Platform::Engine::Current().scene())
-              : Runner::TrackObservation{};
+    if (level) {
+        _observer.Observe(Platform::Engine::Current().scene(), _seen);
+    } else {
+        _observer.Forget();
+        _seen.hasPlayer = false;
+    }
+    const Runner::TrackObservation& seen = _seen;
     if (!seen.hasPlayer) {
         LiftFinger();
         return false;
@@ -320,10 +328,8 @@ bool AutoplayDriver::IsTopTarget(const Platform::GameObject& object,
     Platform::EventSystem* events = Platform::EventSystem::Current();
     if (!events)
         return false;
-    std::vector<Platform::RaycastResult> hits = events->RaycastAll(point);
-    if (hits.empty() || !hits.front().IsValid())
-        return false;
-    return hits.front().gameObject->transform().IsChildOf(object.transform());
+    const Platform::RaycastResult top = events->RaycastTop(point);
+    return top.IsValid() && top.gameObject->transform().IsChildOf(object.transform());
 }
 
 void AutoplayDriver::Act(const Target& target) {
@@ -338,7 +344,8 @@ void AutoplayDriver::Act(const Target& target) {
     } else {
         LevelController* levels = LevelController::instance();
         _tappedLevel = levels ? levels->CurrentLevel() : nullptr;
-        if (Runner::ObserveTrack(Platform::Engine::Current().scene()).hasPlayer) {
+        _observer.Observe(Platform::Engine::Current().scene(), _seen);
+        if (_seen.hasPlayer) {
             PutFingerDown(target.point);
             return;
         }

@@ -72,6 +72,7 @@ class GameObject;
 
 namespace Brisa::Game {
 class LevelBehaviour;
+class UpgradeElement;
 }  // namespace Brisa::Game
 
 namespace Brisa::App {
@@ -140,8 +141,8 @@ private:
     };
 
     Target ChooseTarget();
-    Target PressableButtonIn(Platform::GameObject& view) const;
-    Target CheapestUpgradeIn(Platform::GameObject& popup) const;
+    Target PressableButtonIn(Platform::GameObject& view);
+    Target CheapestUpgradeIn(Platform::GameObject& popup);
     bool CanPressNow(const Platform::Button& button, Platform::Vector2& centre) const;
     Game::LevelBehaviour* RunningLevel() const;
     bool SteerRunnerLevel();
@@ -178,6 +179,11 @@ private:
     Finger _finger;
     RunnerPilot _pilot;
     DragPilot _dragPilot;
+    Runner::TrackObserver _observer;
+    Runner::TrackObservation _seen;  // this frame's, kept for its lists' storage
+    // Scratch for the look-ups in views, kept for its storage.
+    std::vector<Platform::Button*> _buttons;
+    std::vector<Game::UpgradeElement*> _upgradeRows;
     Platform::Ref<Platform::Object> _steeredLevel;
     Runner::TrackObservation _lastSeen;
     PieceExperienceTally _pieces;

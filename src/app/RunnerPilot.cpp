@@ -16,14 +16,21 @@ constexpr float kHalfCarWidth = 0.9f;
 constexpr float kSameSpot = 0.01f;
 constexpr float kLockShootingDistance = 20.0f;
 
-std::vector<SeenGate> NearestRow(const TrackObservation& seen) {
-    std::vector<SeenGate> row;
+// Calls visit(gate) for each gate of the nearest row ahead that can still be triggered,
+// nearest first; returns whether there was one.
+template <typename Visit>
+bool ForEachInNearestRow(const TrackObservation& seen, Visit&& visit) {
+    const SeenGate* first = nullptr;
     for (const SeenGate& gate : seen.gatesAhead) {
-        if (gate.canTrigger &&
-            (row.empty() || gate.position.z < row.front().position.z + kRowDepth))
-            row.push_back(gate);
+        if (!gate.canTrigger)
+            continue;
+        if (!first)
+            first = &gate;
+        else if (gate.position.z >= first->position.z + kRowDepth)
+            continue;
+        visit(gate);
     }
-    return row;
+    return first != nullptr;
 }
 
 bool SameGate(const SeenGate& a, const SeenGate& b) {
@@ -73,44 +80,33 @@ float RunnerPilot::Worth(const SeenGate& gate, const TrackObservation& seen) {
 }
 
 float RunnerPilot::WeakestColumnX(const TrackObservation& seen) {
-    std::vector<std::pair<float, float>> columns;  // x, total health
-    for (const Runner::SeenBlock& block : seen.blocksAhead) {
-        auto column = std::find_if(columns.begin(), columns.end(), [&block](const auto& c) {
-            return std::fabs(c.first - block.position.x) < kRowDepth;
-        });
-        if (column == columns.end())
-            columns.emplace_back(block.position.x, block.health);
-        else
-            column->second += block.health;
-    }
-    auto weakest =
-        std::min_element(columns.begin(), columns.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-    return weakest == columns.end() ? seen.carPosition.x : weakest->first;
+    auto weakest = std::min_element(seen.blockColumns.begin(), seen.blockColumns.end(),
+                                    [](const Runner::SeenColumn& a, const Runner::SeenColumn& b) {
+                                        return a.health < b.health;
+                                    });
+    return weakest == seen.blockColumns.end() ? seen.carPosition.x : weakest->x;
 }
 
 float RunnerPilot::TargetX(const TrackObservation& seen) {
-    const std::vector<SeenGate> row = NearestRow(seen);
-    if (row.empty())
-        return WeakestColumnX(seen);
     float targetX = seen.carPosition.x;
     float bestWorth = 0;
-    for (const SeenGate& gate : row) {
+    const bool hasRow = ForEachInNearestRow(seen, [&](const SeenGate& gate) {
         const float worth = Worth(gate, seen);
         if (worth > bestWorth) {
             bestWorth = worth;
             targetX = gate.position.x;
         }
-    }
-    if (bestWorth <= 0 && !row.empty())
-        targetX = ClearLane(row, seen);
-    return targetX;
+    });
+    if (!hasRow)
+        return WeakestColumnX(seen);
+    return bestWorth <= 0 ? ClearLane(seen) : targetX;
 }
 
-float RunnerPilot::ClearLane(const std::vector<SeenGate>& row, const TrackObservation& seen) {
+float RunnerPilot::ClearLane(const TrackObservation& seen) {
     for (float x : {seen.leftBoundary, seen.rightBoundary, 0.0f}) {
-        const bool touches = std::any_of(row.begin(), row.end(), [x](const SeenGate& gate) {
-            return std::fabs(x - gate.position.x) < gate.halfWidth + kHalfCarWidth;
+        bool touches = false;
+        ForEachInNearestRow(seen, [&](const SeenGate& gate) {
+            touches = touches || std::fabs(x - gate.position.x) < gate.halfWidth + kHalfCarWidth;
         });
         if (!touches)
             return x;
@@ -132,14 +128,21 @@ void RunnerPilot::Observe(const TrackObservation& seen) {
             std::any_of(seen.gatesAhead.begin(), seen.gatesAhead.end(),
                         [&before](const SeenGate& now) { return SameGate(before, now); });
         if (!stillThere)
-            _gatesTaken.push_back(Describe(before));
+            _taken.push_back(before);
     }
     _previous = seen.gatesAhead;
 }
 
 void RunnerPilot::Reset() {
     _previous.clear();
-    _gatesTaken.clear();
+    _taken.clear();
+}
+
+std::vector<std::string> RunnerPilot::GatesTaken() const {
+    std::vector<std::string> described;
+    for (const SeenGate& gate : _taken)
+        described.push_back(Describe(gate));
+    return described;
 }
 
 }  // namespace Brisa::App

@@ -5,7 +5,16 @@
 // active objects under enabled canvases, sorted as Canvas.h describes. Root canvases are
 // fitted to the screen first (Canvas::SyncWithScreen), so the rectangles are current.
 // The renderer draws that list; RaycastAll walks it from the top.
+//
+// A UiRaycaster object keeps its lists between calls: once they have grown to the UI's
+// size, collecting the draw list and finding the top target allocate nothing. The event
+// system keeps one. The static forms build a fresh list each call.
+//
+// Cost of one collection: finding the canvases through the scene's type index (one table
+// test per component class present, plus the canvases), then one walk of each canvas's
+// subtree. The 3D world outside the canvases is never walked.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -16,6 +25,7 @@ namespace Platform {
 class Canvas;
 class Graphic;
 class Scene;
+class Transform;
 
 struct DrawnGraphic {
     Graphic* graphic;
@@ -32,6 +42,30 @@ public:
     // Pointer events go to the first one only: a target without handlers still blocks
     // what lies below it.
     static std::vector<RaycastResult> RaycastAll(const Scene& scene, const Vector2& screenPoint);
+
+    // The draw list, built into this raycaster's own storage; valid until the next call.
+    const std::vector<DrawnGraphic>& Collect(const Scene& scene);
+    // The first of RaycastAll's results (invalid when nothing is hit).
+    RaycastResult RaycastTop(const Scene& scene, const Vector2& screenPoint);
+
+private:
+    // One canvas's share of the draw list: the graphics it draws itself, in hierarchy order.
+    struct SortingGroup {
+        Canvas* canvas;
+        int order;
+        int sequence;  // the order in which groups were met, for equal sorting orders
+        std::vector<Graphic*> graphics;
+    };
+
+    void AddGroup(Canvas& canvas);
+    void Visit(Transform& at, int group, bool groupRoot);
+    static bool IsHit(const Graphic& graphic, const Vector2& screenPoint);
+
+    std::vector<Canvas*> _canvases;
+    std::vector<SortingGroup> _groups;  // the first _groupCount are in use
+    std::size_t _groupCount = 0;
+    std::vector<std::uint32_t> _groupOrder;
+    std::vector<DrawnGraphic> _drawn;
 };
 
 }  // namespace Platform
