@@ -74,12 +74,9 @@ def box(name, position, scale, material, rotation=None):
 def instance(name, template, position=None, scale=None, components=None, objects=None):
     """A copy of `template` named `name`; `components` and `objects` change its fields and
     the objects inside it (see HierarchyBuilder.h)."""
-    node = {"name": name, "instance": template}
-    t = {}
-    if position is not None: t["position"] = position
-    if scale is not None: t["scale"] = scale
-    if t: node["transform"] = t
-    if components: node["components"] = components
+    changes = obj(name, position, scale=scale, components=components)
+    del changes["name"]
+    node = {"name": name, "instance": template, **changes}
     if objects: node["objects"] = objects
     return node
 
