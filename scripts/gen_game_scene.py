@@ -160,6 +160,7 @@ BLUE, AMBER, GREY = [0.12, 0.53, 0.9, 1], [0.98, 0.55, 0.0, 1], [0.56, 0.64, 0.6
 GAUGE_SWEEP, GOOD_START, GOOD_WIDTH = 180.0, 60.0, 70.0
 PERFECT_FROM, PERFECT_TO = 0.428, 0.714
 DIAL, DIAL_Y, MARKER_RADIUS, NEEDLE = 560, -80, 220, 232
+GAUGE_Y = 300  # the gauge's centre above the bottom edge of the screen
 
 
 def transition_button(path):
@@ -214,7 +215,7 @@ def needle(name, color, active=None):
 
 def gauge(path):
     visuals = path + "/Visuals"
-    return ui("Gauge", at(0, 300, 700, 460, (0.5, 0), (0.5, 0.5)), [
+    return ui("Gauge", at(0, GAUGE_Y, 700, 460, (0.5, 0), (0.5, 0.5)), [
         {"type": "ShiftController", "fields": {
             "_visuals": ref(visuals), "_circleCenter": ref(visuals + "/Markers/Centre"),
             "_circleFirstPoint": ref(visuals + "/Markers/ScaleStart"),

@@ -33,6 +33,13 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     SetLocalRotation(Mathf::Euler(degrees));
 }
 
+void Transform::CopyLocalPose(const Transform& other) {
+    _localPosition = other._localPosition;
+    _localRotation = other._localRotation;
+    _localScale = other._localScale;
+    Touch();
+}
+
 // ---- world values ----------------------------------------------------------------
 
 void Transform::ForgetWorldValues() {

@@ -29,6 +29,10 @@ public:
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale);
     void SetLocalEulerAngles(const Vector3& degrees);
+    // The local position, rotation and scale of `other`, bit for bit. SetLocalRotation
+    // normalises what it is given, and normalising a unit quaternion again can move it by
+    // a rounding step, so a copy made through it would drift from its original.
+    void CopyLocalPose(const Transform& other);
 
     // World values.
     Vector3 position() const;
