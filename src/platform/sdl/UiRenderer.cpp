@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Scene.h"
+#include "platform/sdl/UiClip.h"
 #include "platform/sdl/UiGeometry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -76,21 +77,32 @@ void UiRenderer::Draw(const Scene& scene, const Vector2& viewportSize, SpriteBat
         if (color.a <= 0.0f)
             continue;
         if (auto* text = dynamic_cast<const Text*>(&graphic)) {
-            DrawText(*text, color, sprites, textures);
+            DrawText(*text, color, drawn.clip, sprites, textures);
         } else if (auto* image = dynamic_cast<const Image*>(&graphic)) {
-            DrawImage(*image, color, sprites, textures);
+            DrawImage(*image, color, drawn.clip, sprites, textures);
         } else {
             std::vector<UiVertex> vertices;
             AppendRegion(vertices, QuadOf(*graphic.rectTransform()), {0, 0, 1, 1}, color);
-            sprites.Add(0, vertices);
+            Emit(0, vertices, drawn.clip, sprites);
         }
     }
     sprites.Flush();
     _drawCalls = sprites.drawCalls();
 }
 
-void UiRenderer::DrawImage(const Image& image, const Color& color, SpriteBatch& sprites,
-                           TextureCache& textures) {
+void UiRenderer::Emit(GLuint texture, const std::vector<UiVertex>& vertices, const Clip& clip,
+                      SpriteBatch& sprites) {
+    if (!clip) {
+        sprites.Add(texture, vertices);
+        return;
+    }
+    std::vector<UiVertex> inside = ClipTriangles(vertices, *clip);
+    if (!inside.empty())
+        sprites.Add(texture, inside);
+}
+
+void UiRenderer::DrawImage(const Image& image, const Color& color, const Clip& clip,
+                           SpriteBatch& sprites, TextureCache& textures) {
     UiQuad quad = QuadOf(*image.rectTransform());
     const GlTexture* texture = image.sprite().empty() ? nullptr : textures.Sprite(image.sprite());
     Rect region{0, 0, 1, 1};
@@ -100,11 +112,11 @@ void UiRenderer::DrawImage(const Image& image, const Color& color, SpriteBatch& 
     }
     std::vector<UiVertex> vertices;
     AppendImage(vertices, quad, region, FillOf(image), color);
-    sprites.Add(texture ? texture->id() : 0, vertices);
+    Emit(texture ? texture->id() : 0, vertices, clip, sprites);
 }
 
-void UiRenderer::DrawText(const Text& text, const Color& color, SpriteBatch& sprites,
-                          TextureCache& textures) {
+void UiRenderer::DrawText(const Text& text, const Color& color, const Clip& clip,
+                          SpriteBatch& sprites, TextureCache& textures) {
     const RectTransform& rect = *text.rectTransform();
     UiQuad quad = QuadOf(rect);
     // Screen pixels per layout unit, whatever scaling the canvas and the parents apply.
@@ -127,7 +139,7 @@ void UiRenderer::DrawText(const Text& text, const Color& color, SpriteBatch& spr
     Rect region = AlignInBox({quad.width(), quad.height()}, size, text.alignment());
     std::vector<UiVertex> vertices;
     AppendRegion(vertices, quad, region, color);
-    sprites.Add(texture->texture.id(), vertices);
+    Emit(texture->texture.id(), vertices, clip, sprites);
 }
 
 }  // namespace Platform::Sdl

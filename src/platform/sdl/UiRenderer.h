@@ -8,13 +8,16 @@
 // without one), filled as its fill settings say; a sliced image is drawn stretched. A
 // Text draws its plain text (markup removed) at its font size times the canvas scale,
 // wrapped at the rectangle's width and aligned in it. Sliders and buttons have no
-// drawing of their own: their images and labels are what shows.
+// drawing of their own: their images and labels are what shows. A graphic inside a mask's
+// window is cut to it (UiClip.h).
 
 #include <map>
+#include <optional>
 
 #include "platform/math/Math.h"
 #include "platform/sdl/SpriteBatch.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/ui/Rect.h"
 
 namespace Platform {
 class Graphic;
@@ -34,10 +37,13 @@ public:
 
 private:
     static std::map<const Graphic*, Color> SelectableTints(const Scene& scene);
-    static void DrawImage(const Image& image, const Color& color, SpriteBatch& sprites,
-                          TextureCache& textures);
-    static void DrawText(const Text& text, const Color& color, SpriteBatch& sprites,
-                         TextureCache& textures);
+    using Clip = std::optional<Rect>;
+    static void DrawImage(const Image& image, const Color& color, const Clip& clip,
+                          SpriteBatch& sprites, TextureCache& textures);
+    static void DrawText(const Text& text, const Color& color, const Clip& clip,
+                         SpriteBatch& sprites, TextureCache& textures);
+    static void Emit(GLuint texture, const std::vector<UiVertex>& vertices, const Clip& clip,
+                     SpriteBatch& sprites);
 
     int _drawCalls = 0;
 };

@@ -5,17 +5,36 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace Platform {
 namespace {
+
+using Clip = std::optional<Rect>;
+
+struct ClippedGraphic {
+    Graphic* graphic;
+    Clip clip;
+};
 
 // One canvas's share of the draw list: the graphics it draws itself, in hierarchy order.
 struct SortingGroup {
     Canvas* canvas;
     int order;
     int sequence;  // the order in which groups were met, for equal sorting orders
-    std::vector<Graphic*> graphics;
+    std::vector<ClippedGraphic> graphics;
 };
+
+// The window left once the masks on `object` have cut `outer`.
+Clip ClipBy(const GameObject& object, const Clip& outer) {
+    Clip clip = outer;
+    for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+        Rect window;
+        if (mask->TryGetClipRect(window))
+            clip = clip ? IntersectRects(*clip, window) : window;
+    }
+    return clip;
+}
 
 class DrawListBuilder {
 public:
@@ -30,8 +49,8 @@ public:
         });
         std::vector<DrawnGraphic> list;
         for (const SortingGroup& group : _groups) {
-            for (Graphic* graphic : group.graphics)
-                list.push_back({graphic, group.canvas, group.order});
+            for (const ClippedGraphic& drawn : group.graphics)
+                list.push_back({drawn.graphic, group.canvas, group.order, drawn.clip});
         }
         return list;
     }
@@ -44,7 +63,7 @@ private:
         if (Canvas* canvas = object.GetComponent<Canvas>()) {
             if (canvas->enabled()) {
                 canvas->SyncWithScreen();
-                AddGroup(*canvas);
+                AddGroup(*canvas, Clip{});
             }
             return;
         }
@@ -52,13 +71,14 @@ private:
             FindRootCanvases(*child);
     }
 
-    void AddGroup(Canvas& canvas) {
+    // A nested canvas that sorts on its own still sits inside the masks above it.
+    void AddGroup(Canvas& canvas, const Clip& clip) {
         int index = static_cast<int>(_groups.size());
         _groups.push_back({&canvas, canvas.sortingOrder(), index, {}});
-        Visit(canvas.transform(), index, true);
+        Visit(canvas.transform(), index, true, clip);
     }
 
-    void Visit(Transform& at, int group, bool groupRoot) {
+    void Visit(Transform& at, int group, bool groupRoot, const Clip& outerClip) {
         GameObject& object = at.gameObject();
         if (!object.activeInHierarchy())
             return;
@@ -66,16 +86,17 @@ private:
             if (!nested->enabled())
                 return;
             if (nested->overrideSorting()) {
-                AddGroup(*nested);
+                AddGroup(*nested, outerClip);
                 return;
             }
         }
+        const Clip clip = ClipBy(object, outerClip);
         for (Graphic* graphic : object.GetComponents<Graphic>()) {
             if (graphic->enabled())
-                _groups[group].graphics.push_back(graphic);
+                _groups[group].graphics.push_back({graphic, graphic->maskable() ? clip : Clip{}});
         }
         for (Transform* child : at.children())
-            Visit(*child, group, false);
+            Visit(*child, group, false, clip);
     }
 
     std::vector<SortingGroup> _groups;
@@ -95,6 +116,8 @@ std::vector<RaycastResult> UiRaycaster::RaycastAll(const Scene& scene, const Vec
     for (int depth = static_cast<int>(drawn.size()) - 1; depth >= 0; --depth) {
         Graphic& graphic = *drawn[depth].graphic;
         if (!graphic.raycastTarget() || !graphic.ContainsScreenPoint(screenPoint))
+            continue;
+        if (drawn[depth].clip && !drawn[depth].clip->Contains(screenPoint))
             continue;
         if (!CanvasGroup::Resolve(graphic.gameObject()).blocksRaycasts)
             continue;
