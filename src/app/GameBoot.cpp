@@ -11,6 +11,7 @@
 #include "flow/level/LevelBehaviour.h"
 #include "flow/level/LevelComponents.h"
 #include "flow/pool/PoolComponents.h"
+#include "meta/RegisterMetaComponents.h"
 #include "navigation/FrameEndActions.h"
 #include "navigation/RegisterNavigationComponents.h"
 #include "platform/audio/AudioSystem.h"
@@ -85,6 +86,7 @@ void RegisterGameComponents() {
     Game::RegisterProgressionComponents();
     Runner::RegisterRunnerComponents();
     Game::RegisterDragComponents();
+    Game::RegisterMetaComponents();
     Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
 }
 
