@@ -224,8 +224,8 @@ def settings_menu(path):
     rows = []
     for i, (name, caption, component, icon) in enumerate(SETTINGS_ROWS):
         row = f"{menu}/{name}"
-        rows.append(ui(name, at(-24, -24 - i * (TOGGLE + 24), 572, TOGGLE, (1, 1), (1, 1)), children=[
-            ui("Caption", at(0, 0, 392, TOGGLE, (0, 0.5), (0, 0.5)), [
+        rows.append(ui(name, at(-24, -24 - i * (TOGGLE + 24), 652, TOGGLE, (1, 1), (1, 1)), children=[
+            ui("Caption", at(0, 0, 472, TOGGLE, (0, 0.5), (0, 0.5)), [
                 {"type": "Text", "fields": {"text": caption, "fontSize": 48, "alignment": "MiddleRight",
                                             "bold": True, "color": WHITE, "raycastTarget": False}}]),
             hud_button("Toggle", at(0, 0, TOGGLE, TOGGLE, (1, 0.5), (1, 0.5)), WHITE,
@@ -237,8 +237,9 @@ def settings_menu(path):
     return ui("Settings", FULL, [{"type": "SettingsView", "fields": {
         "_toggleSettingsButton": ref(path + "/Gear"), "_settingsContainer": ref(menu)}}], [
         hud_button("Gear", at(-MARGIN, -(MARGIN + (STRIP - GEAR) / 2), GEAR, GEAR, (1, 1), (1, 1)),
-                   [0.16, 0.2, 0.32, 0.85], sprite="Icons/Gear"),
-        ui("Menu", at(-MARGIN, -(MARGIN + STRIP + 12), 620, height, (1, 1), (1, 1)),
+                   [0.16, 0.2, 0.32, 0.9], sprite="Icons/Dot",
+                   children=[ui("Icon", at(0, 0, GEAR - 28, GEAR - 28), [image(WHITE, "Icons/Gear", raycast=False)])]),
+        ui("Menu", at(-MARGIN, -(MARGIN + STRIP + 12), 700, height, (1, 1), (1, 1)),
            [image(DARK)], rows, active=False),
     ])
 

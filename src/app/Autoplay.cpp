@@ -13,6 +13,7 @@
 #include "navigation/PopupManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -208,10 +209,25 @@ AutoplayDriver::Target AutoplayDriver::CatcherPoint() const {
     return {};
 }
 
+namespace {
+
+// A popup none of whose images takes the pointer (the leaderboard during a run) lets the
+// finger go on steering under it.
+bool TakesThePointer(const Platform::GameObject& view) {
+    for (const Platform::Graphic* graphic : view.GetComponentsInChildren<Platform::Graphic>()) {
+        if (graphic->enabled() && graphic->raycastTarget())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
     TillerNavigation::PopupManager* popups = Nav::Popup();
     TillerNavigation::PanelManager* panels = Nav::Panel();
-    if ((popups && popups->ActiveView) || !panels ||
+    const TillerNavigation::ContentBase* popup = popups ? popups->ActiveView.Get() : nullptr;
+    if ((popup && TakesThePointer(popup->gameObject())) || !panels ||
         !panels->CompareActiveContentType(LevelController::InGamePanelType))
         return nullptr;
     LevelController* levels = LevelController::instance();
