@@ -158,17 +158,23 @@ TEST_F(Leaderboard, FirstPlaceMovesThePlayerToTheBottomOfTheNextLeague) {
     EXPECT_EQ(Data().LeaderboardPosition(), League(1).PlayerCount) << "stored with the showing";
 }
 
+// A stored index beyond the leagues (a save from a game with more of them) reads as the
+// last league.
 TEST_F(Leaderboard, FirstPlaceInTheLastLeagueStaysAndTheAutoClosingPopupGoesAtOnce) {
-    Place(4, 1, 5);
-    Open();
-    for (int league = 0; league < 4; ++league)
-        EXPECT_EQ(Badge(league), LeagueIndicatorState::Passed) << league;
-    EXPECT_EQ(Badge(4), LeagueIndicatorState::Current);
-    EXPECT_TRUE(Table().IsLeaderboardCompleted());
-    game->Seconds(0.5f);  // opened (0.3 s), then closed at once (0.2 s): no pulse, no climb
-    EXPECT_FALSE(IsShown());
-    EXPECT_EQ(Data().LeaderboardLeagueIndex(), 4);
-    EXPECT_EQ(Data().LeaderboardPosition(), 1);
+    for (int stored : {4, 9}) {
+        SCOPED_TRACE(stored);
+        Place(stored, 1, 5);
+        Open();
+        for (int league = 0; league < 4; ++league)
+            EXPECT_EQ(Badge(league), LeagueIndicatorState::Passed) << league;
+        EXPECT_EQ(Badge(4), LeagueIndicatorState::Current);
+        EXPECT_EQ(LeagueLabel(), League(4).LeagueName + " LEAGUE");
+        EXPECT_TRUE(Table().IsLeaderboardCompleted());
+        game->Seconds(0.5f);  // opened (0.3 s), then closed at once (0.2 s): no pulse, no climb
+        EXPECT_FALSE(IsShown());
+        EXPECT_EQ(Data().LeaderboardLeagueIndex(), stored);
+        EXPECT_EQ(Data().LeaderboardPosition(), 1);
+    }
 }
 
 // The places the runs earned are climbed at the next showing: the rows scroll past the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flow/input/FloatingJoystick.h"
+#include "flow/input/JoystickTestSupport.h"
 #include "helpers/EngineFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
@@ -138,23 +139,7 @@ protected:
         HudViews::SetUp();
         Physics::Install(engine);
         events = &engine.AddSystem<EventSystem>(engine.scene());
-        Canvas& canvas = Ui::CreateCanvas();
-        GameObject& area = Ui::CreateObject("Joystick", &canvas.transform());
-        auto& areaRect = static_cast<RectTransform&>(area.transform());
-        areaRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
-        areaRect.SetSizeDelta(Vector2(0.0f));
-        area.AddComponent<Image>().SetColor({1, 1, 1, 0});
-        auto MakeRect = [](const char* name, Transform& parent, float size) {
-            GameObject& object = Ui::CreateObject(name, &parent);
-            object.AddComponent<Image>();
-            auto* rect = static_cast<RectTransform*>(&object.transform());
-            rect->SetSizeDelta(Vector2(size));
-            return rect;
-        };
-        RectTransform* background = MakeRect("Background", area.transform(), 200);
-        joystick = &area.AddComponent<FloatingJoystick>();
-        joystick->SetBackground(background);
-        joystick->SetHandle(MakeRect("Handle", *background, 80));
+        joystick = TestSupport::MakeScreenJoystick().joystick;
     }
     SimpleMovementController& MakeWalker(bool withBody = true) {
         GameObject& walker = Create("Walker");
