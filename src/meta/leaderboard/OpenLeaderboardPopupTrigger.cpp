@@ -12,8 +12,9 @@
 namespace Brisa::Game {
 
 void OpenLeaderboardPopupTrigger::OnTriggerEnter(Platform::Collider& other) {
-    if (!other.gameObject().CompareTag("Player"))
+    if (_hasOpened || !other.gameObject().CompareTag("Player"))
         return;
+    _hasOpened = true;
     Platform::Debug::Log("Opening Leaderboard Popup");
     if (TillerNavigation::PopupManager* popups = TillerNavigation::Nav::Popup())
         popups->Register(LeaderboardPopup::PopupContentType,
