@@ -13,6 +13,7 @@ import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_runner_assets as assets  # noqa: E402  (shared JSON and PNG writers)
 import gen_drag_assets as drag  # noqa: E402  (the drag levels and drag-car models)
+import gen_tutorial_scene as tutorial  # noqa: E402
 
 RUNNER_LEVELS = ["Avenue", "Harbor", "Canyon", "Forest", "Summit"]
 CAR_MODELS, WEAPON_MODELS = 10, 5
@@ -358,7 +359,7 @@ def drag_group(path):
 
 def tap_to_start():
     base = "UiCanvas/TapToStart"
-    return ui("TapToStart", FULL, [{"type": "TapToStartController", "fields": {
+    return ui("TapToStart", FULL, [{"type": "CanvasGroup"}, {"type": "TapToStartController", "fields": {
         "_textTransform": ref(base + "/Visuals/Prompt"), "_visuals": ref(base + "/Visuals")}}], [
         ui("Visuals", FULL, children=[
             label("Prompt", "TAP TO START", 84, at(0, 640, 900, 130, (0.5, 0), (0.5, 0.5)))],
@@ -412,7 +413,9 @@ def garage_panel():
         [label("Label", "+ " + caption, 50, FULL)]) for i, (name, caption) in enumerate(ITEM_CHAINS)]
     return ui("Garage", FULL, [
         image([0, 0, 0, 0]), {"type": "MergeTableTouch"},
-        {"type": "GaragePanel", "fields": {"_garageWorld": ref("Garage/World"), "_backButton": ref(base + "/Back")}},
+        {"type": "GaragePanel", "fields": {
+            "_garageWorld": ref("Garage/World"), "_backButton": ref(base + "/Back"),
+            "_coveredWhileOpen": [ref("UiCanvas/TapToStart"), ref("TutorialCanvas")]}},
     ], [
         button("Back", at(48, -48, 280, 150, (0, 1), (0, 1)), "< BACK", 56, [0.35, 0.38, 0.45, 1]),
         label("Title", "GARAGE", 110, at(0, -230, 900, 140, (0.5, 1), (0.5, 1))),
@@ -1013,7 +1016,8 @@ def main():
     if len(sys.argv) > 1:
         assets.ROOT = sys.argv[1]
     write_ui_icons()
-    scene = {"name": "Game", "children": managers() + canvases() + world()}
+    tutorial.write_sprites()
+    scene = {"name": "Game", "children": managers() + canvases() + tutorial.scene_objects() + world()}
     assets.write("Scenes/Game.json", scene, NOTE)
 
 

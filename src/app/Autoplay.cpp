@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/AutoplayTutorial.h"
 #include "flow/input/InputController.h"
 #include "flow/level/GameOverPanelParams.h"
 #include "flow/level/LevelBehaviour.h"
@@ -12,6 +13,7 @@
 #include "navigation/PanelManager.h"
 #include "navigation/PopupManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -30,20 +32,9 @@ using TillerNavigation::Nav;
 
 constexpr int kPointerId = 0;
 constexpr float kEdgeMargin = 60.0f;
-
-const char* UpgradeName(Game::UpgradeType type) {
-    switch (type) {
-        case Game::UpgradeType::AttackSpeed:
-            return "AttackSpeed";
-        case Game::UpgradeType::Weapon:
-            return "Weapon";
-        case Game::UpgradeType::Experience:
-            return "Experience";
-        case Game::UpgradeType::Income:
-            return "Income";
-    }
-    return "Upgrade";
-}
+// How far a finger answering a tutorial drag hand moves: past the 10-pixel drag threshold.
+constexpr float kHandDragPixels = 12.0f;
+constexpr float kHandSwipePixels = 40.0f;
 
 std::string JoinList(const std::vector<std::string>& items) {
     std::string joined;
@@ -138,8 +129,10 @@ AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
     if (!panel)
         return {};
     if (panels->CompareActiveContentType(LevelController::InGamePanelType)) {
-        Target transition = TransitionTarget();
-        return transition.IsSet() ? transition : CatcherTap();
+        if (Target transition = TransitionTarget(); transition.IsSet())
+            return transition;
+        Target hand = TutorialHandTarget();
+        return hand.IsSet() ? hand : CatcherTap();
     }
     if (_hasFinishingLevel)
         return {};  // the game over panel took its one press; the next level is on its way
@@ -188,7 +181,12 @@ AutoplayDriver::Target AutoplayDriver::CatcherTap() const {
     LevelController* levels = LevelController::instance();
     Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
     Game::InputController* input = Game::InputController::instance();
-    if (!level || level->IsCompleted() || _tappedLevel == level || !input->IsActive())
+    if (!input && level) {
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            Platform::Debug::LogWarning("Autoplay: no InputController in the scene to tap");
+    }
+    if (!level || level->IsCompleted() || _tappedLevel == level || !input || !input->IsActive())
         return {};
     return CatcherPoint();
 }
@@ -222,6 +220,53 @@ bool TakesThePointer(const Platform::GameObject& view) {
 }
 
 }  // namespace
+// Outside runner levels: the hand's gesture where the hand shows it.
+AutoplayDriver::Target AutoplayDriver::TutorialHandTarget() const {
+    const AutoplayTutorial::HandCue cue = AutoplayTutorial::CurrentCue();
+    if (cue.gesture == AutoplayTutorial::HandGesture::None || !RunningLevel() ||
+        !Game::InputController::instance()->IsActive() ||
+        Runner::ObserveTrack(Platform::Engine::Current().scene()).hasPlayer)
+        return {};
+    const AutoplayTutorial::PressPoint press = AutoplayTutorial::PressTarget(cue.point);
+    if (!press.object)
+        return {};
+    Target target{press.object, press.object->GetComponentInParent<Platform::Button>(),
+                  press.point};
+    target.isDrag = cue.gesture == AutoplayTutorial::HandGesture::Drag;
+    if (target.isDrag)
+        target.button.Reset();
+    return target;
+}
+
+// In a runner level the finger is held: a drag hand is answered by moving it until a drag
+// begins. A drag that began before the hand appeared does not count (the hand waits for a
+// new one), so the finger is lifted and put down again first.
+bool AutoplayDriver::AnswerTutorialDrag() {
+    if (AutoplayTutorial::CurrentCue().gesture != AutoplayTutorial::HandGesture::Drag)
+        return false;
+    const Platform::PointerEventData* pointer =
+        Platform::EventSystem::Current()->FindPointer(kPointerId);
+    if (!pointer)
+        return true;  // the press is on its way
+    if (pointer->dragging) {
+        LiftFinger();
+        _finger.pressAgain = true;
+        return true;
+    }
+    const float towardsMiddle =
+        _finger.point.x < Platform::Screen::size().x * 0.5f ? kHandDragPixels : -kHandDragPixels;
+    _finger.point.x += towardsMiddle;
+    Platform::EventSystem::Current()->PointerMove(kPointerId, _finger.point);
+    return true;
+}
+
+void AutoplayDriver::SwipeAt(const Platform::Vector2& point) {
+    Platform::EventSystem* events = Platform::EventSystem::Current();
+    const Platform::Vector2 end{point.x + kHandSwipePixels, point.y};
+    events->PointerDown(kPointerId, point);
+    events->PointerMove(kPointerId, end);
+    events->PointerUp(kPointerId, end);
+}
 
 Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
     TillerNavigation::PopupManager* popups = Nav::Popup();
@@ -257,6 +302,8 @@ bool AutoplayDriver::SteerRunnerLevel() {
         PutFingerDown(Platform::Vector2{Platform::Screen::size().x * 0.5f, _finger.point.y});
         return true;
     }
+    if (AnswerTutorialDrag())
+        return true;
     const float step = RunnerPilot::NextStep(seen);
     if (step == 0)
         return true;
@@ -310,6 +357,10 @@ void AutoplayDriver::Act(const Target& target) {
             PutFingerDown(target.point);
             return;
         }
+        if (target.isDrag) {
+            SwipeAt(target.point);
+            return;
+        }
     }
     events->PointerDown(kPointerId, target.point);
     events->PointerUp(kPointerId, target.point);
@@ -321,9 +372,9 @@ void AutoplayDriver::RememberFinishingLevel() {
     auto params = std::dynamic_pointer_cast<Game::GameOverPanelParams>(Nav::Panel()->ActiveParams);
     _finishing = FinishedLevel{};
     _finishing.level = data.PlayerLevel();
-    _finishing.dragRace = levels->IsLoadingDragLevel();
+    _finishing.dragRace = levels && levels->IsLoadingDragLevel();
     _finishing.dragLevel = data.DragLevel();
-    _finishing.levelTemplate = levels->CurrentTemplate();
+    _finishing.levelTemplate = levels ? levels->CurrentTemplate() : "no level controller";
     _finishing.isSuccess = params && params->IsSuccess();
     _finishing.reward = params ? params->EarnedCoin() : 0;
     _finishing.currencyBefore = data.CurrencyAmount();
@@ -343,7 +394,7 @@ void AutoplayDriver::RememberFinishingLevel() {
 
 void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
     const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
-    _upgradesBought.push_back(std::string(UpgradeName(type)) + " " +
+    _upgradesBought.push_back(std::string(Game::UpgradeTypeName(type)) + " " +
                               std::to_string(upgrades ? upgrades->GetLevelOfUpgrade(type) : 0));
 }
 

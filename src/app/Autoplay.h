@@ -17,6 +17,11 @@
 //     catcher is tapped whenever the DragPilot says a shift is due (no reaction delay);
 //   - another panel is shown (the game over panel): press its first button that can be
 //     pressed (the claim button of either layout), once; then wait for the next level.
+// A tutorial hand is followed like a player follows it (AutoplayTutorial.h): outside a
+// runner level a tap hand gets a press where it presses (or on what a focus lets through),
+// a drag hand a short drag from where it starts; in a runner level, where the finger is
+// held, a drag hand makes the finger move until a drag begins, lifting and pressing again
+// first when the held finger was already dragging before the hand appeared.
 // A button can be pressed when it is active, enabled and interactable and the UI's top
 // target at its centre is the button itself (so nothing covers it: not the crossfade, not
 // a popup); the catcher is pressed at the first of a few points where it is the top target.
@@ -125,6 +130,8 @@ private:
         Platform::Vector2 point{0, 0};
         // A buy button may be pressed again as long as it can be pressed.
         bool isPurchase = false;
+        // Press, move far enough for a drag to begin, and lift (a tutorial hand's drag).
+        bool isDrag = false;
         bool IsSet() const { return object.IsAlive(); }
     };
 
@@ -149,6 +156,10 @@ private:
     Target TransitionTarget() const;
     void DriveDragRace();
     void OnDragRaceStarted();
+    // AutoplayTutorial.cpp: the tutorial hand's target and its drag gesture.
+    Target TutorialHandTarget() const;
+    bool AnswerTutorialDrag();
+    void SwipeAt(const Platform::Vector2& point);
     bool IsTopTarget(const Platform::GameObject& object, const Platform::Vector2& point) const;
     void Act(const Target& target);
     void RememberFinishingLevel();

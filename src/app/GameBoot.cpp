@@ -33,6 +33,7 @@
 #include "platform/ui/Ui.h"
 #include "progression/RegisterProgressionComponents.h"
 #include "runner/RegisterRunnerComponents.h"
+#include "tutorial/RegisterTutorialComponents.h"
 
 namespace Brisa::App {
 namespace {
@@ -61,6 +62,8 @@ void PrepareDataDir(const std::filesystem::path& dataDir) {
                                     " could not be created: " + error.message());
 }
 
+}  // namespace
+
 void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
                     std::unique_ptr<Platform::AudioBackend> audio) {
     AddSystemOnce<Platform::PreferencesSystem>(engine, dataDir / Platform::kPreferencesFileName);
@@ -73,6 +76,8 @@ void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataD
     AddSystemOnce<Platform::PublisherSdk>(engine).SetDataDirectory(dataDir);
     AddSystemOnce<TillerNavigation::FrameEndActions>(engine);
 }
+
+namespace {
 
 // F5 in a window: the running level again from disk. The demo scene has nothing to reload,
 // and nothing to explain.
@@ -102,6 +107,7 @@ void RegisterGameComponents() {
     Runner::RegisterRunnerComponents();
     Game::RegisterDragComponents();
     Game::RegisterMetaComponents();
+    Tutorial::RegisterTutorialComponents();
     Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
 }
 

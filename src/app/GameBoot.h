@@ -38,6 +38,12 @@ namespace Brisa::App {
 
 constexpr const char* kGameScenePath = "Scenes/Game";
 
+// The engine systems the game relies on (the list above), each only when the engine has
+// none yet; BootGame calls it, and so may anything that builds game objects without the
+// game scene.
+void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
+                    std::unique_ptr<Platform::AudioBackend> audio = nullptr);
+
 // Names every component type of the platform and the game for data files, and hands the
 // level-start notification to floating joysticks. Safe to call more than once.
 void RegisterGameComponents();

@@ -327,9 +327,10 @@ TEST_F(LevelLoopTest, TheNextLevelIsBuiltBehindACoveredScreen) {
     for (int frame = 0; frame < 300 && !StepUntilLevelRuns(0); ++frame) {
         Step();
         SCOPED_TRACE(frame);
-        if (newLevelSeen)
+        if (newLevelSeen) {
             EXPECT_TRUE(ActivePanel() == "InGamePanel" || CoverAlpha() > 0.0f)
                 << "the new level uncovered without its panel";
+        }
         if (!newLevelSeen && RunningLevelName() == "Level_B(Clone)") {
             newLevelSeen = true;
             EXPECT_EQ(CoverAlpha(), 1.0f) << "the new level shows before the screen is covered";
