@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -210,6 +211,19 @@ AutoplayDriver::Target AutoplayDriver::CatcherPoint() const {
     return {};
 }
 
+namespace {
+
+// A popup none of whose images takes the pointer (the leaderboard during a run) lets the
+// finger go on steering under it.
+bool TakesThePointer(const Platform::GameObject& view) {
+    for (const Platform::Graphic* graphic : view.GetComponentsInChildren<Platform::Graphic>()) {
+        if (graphic->enabled() && graphic->raycastTarget())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 // Outside runner levels: the hand's gesture where the hand shows it.
 AutoplayDriver::Target AutoplayDriver::TutorialHandTarget() const {
     const AutoplayTutorial::HandCue cue = AutoplayTutorial::CurrentCue();
@@ -261,7 +275,8 @@ void AutoplayDriver::SwipeAt(const Platform::Vector2& point) {
 Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
     TillerNavigation::PopupManager* popups = Nav::Popup();
     TillerNavigation::PanelManager* panels = Nav::Panel();
-    if ((popups && popups->ActiveView) || !panels ||
+    const TillerNavigation::ContentBase* popup = popups ? popups->ActiveView.Get() : nullptr;
+    if ((popup && TakesThePointer(popup->gameObject())) || !panels ||
         !panels->CompareActiveContentType(LevelController::InGamePanelType))
         return nullptr;
     LevelController* levels = LevelController::instance();

@@ -5,7 +5,9 @@
 // screen:
 //   - the upgrade popup is open: buy the cheapest upgrade whose buy button can be pressed,
 //     one press at a time; when none can, press the popup's other button (close);
-//   - another popup is open: press its first button that can be pressed;
+//   - another popup is open: press its first button that can be pressed; a popup that
+//     takes no pointer (no image of it is a raycast target, as the leaderboard while its
+//     climb plays) does not stop the steering of a run under it;
 //   - the in-game panel is shown and the running level has not been tapped yet: press the
 //     drag-race button when it can be pressed (a runner level's start screen, the race
 //     unlocked), else the full-screen input catcher. In a runner level the finger stays

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace Platform {
 namespace {
@@ -16,6 +17,18 @@ bool HasCanvasAbove(const Canvas& canvas) {
             return true;
     }
     return false;
+}
+
+// The window left once the enabled masks on `object` have cut `outer`.
+std::optional<Rect> ClipBy(const GameObject& object, const std::optional<Rect>& outer) {
+    std::optional<Rect> clip = outer;
+    for (const auto& component : object.components()) {
+        auto* mask = ComponentCast<RectMask2D>(component.get());
+        Rect window;
+        if (mask && mask->TryGetClipRect(window))
+            clip = clip ? IntersectRects(*clip, window) : window;
+    }
+    return clip;
 }
 
 }  // namespace
@@ -31,7 +44,7 @@ std::vector<RaycastResult> UiRaycaster::RaycastAll(const Scene& scene, const Vec
     std::vector<RaycastResult> hits;
     for (int depth = static_cast<int>(drawn.size()) - 1; depth >= 0; --depth) {
         Graphic& graphic = *drawn[depth].graphic;
-        if (IsHit(graphic, screenPoint))
+        if (IsHit(drawn[depth], screenPoint))
             hits.push_back({Ref<GameObject>(graphic.gameObject()), Ref<Graphic>(graphic),
                             drawn[depth].sortingOrder, depth, screenPoint});
     }
@@ -42,15 +55,17 @@ RaycastResult UiRaycaster::RaycastTop(const Scene& scene, const Vector2& screenP
     const std::vector<DrawnGraphic>& drawn = Collect(scene);
     for (int depth = static_cast<int>(drawn.size()) - 1; depth >= 0; --depth) {
         Graphic& graphic = *drawn[depth].graphic;
-        if (IsHit(graphic, screenPoint))
+        if (IsHit(drawn[depth], screenPoint))
             return {Ref<GameObject>(graphic.gameObject()), Ref<Graphic>(graphic),
                     drawn[depth].sortingOrder, depth, screenPoint};
     }
     return {};
 }
 
-bool UiRaycaster::IsHit(const Graphic& graphic, const Vector2& screenPoint) {
+bool UiRaycaster::IsHit(const DrawnGraphic& drawn, const Vector2& screenPoint) {
+    const Graphic& graphic = *drawn.graphic;
     return graphic.raycastTarget() && graphic.ContainsScreenPoint(screenPoint) &&
+           (!drawn.clip || drawn.clip->Contains(screenPoint)) &&
            CanvasGroup::Resolve(graphic.gameObject()).blocksRaycasts;
 }
 
@@ -70,7 +85,7 @@ const std::vector<DrawnGraphic>& UiRaycaster::Collect(const Scene& scene) {
     for (Canvas* canvas : _canvases) {
         if (canvas->enabled()) {
             canvas->SyncWithScreen();
-            AddGroup(*canvas);
+            AddGroup(*canvas, Clip{});
         }
     }
     // Sequences are distinct, so this order is total and matches a stable sort by order.
@@ -86,13 +101,13 @@ const std::vector<DrawnGraphic>& UiRaycaster::Collect(const Scene& scene) {
     _drawn.clear();
     for (std::uint32_t index : _groupOrder) {
         const SortingGroup& group = _groups[index];
-        for (Graphic* graphic : group.graphics)
-            _drawn.push_back({graphic, group.canvas, group.order});
+        for (const ClippedGraphic& drawn : group.graphics)
+            _drawn.push_back({drawn.graphic, group.canvas, group.order, drawn.clip});
     }
     return _drawn;
 }
 
-void UiRaycaster::AddGroup(Canvas& canvas) {
+void UiRaycaster::AddGroup(Canvas& canvas, const Clip& clip) {
     const int index = static_cast<int>(_groupCount);
     if (_groupCount == _groups.size())
         _groups.emplace_back();
@@ -101,10 +116,10 @@ void UiRaycaster::AddGroup(Canvas& canvas) {
     group.order = canvas.sortingOrder();
     group.sequence = index;
     group.graphics.clear();
-    Visit(canvas.transform(), index, true);
+    Visit(canvas.transform(), index, true, clip);
 }
 
-void UiRaycaster::Visit(Transform& at, int group, bool groupRoot) {
+void UiRaycaster::Visit(Transform& at, int group, bool groupRoot, const Clip& outerClip) {
     GameObject& object = at.gameObject();
     if (!object.activeInHierarchy())
         return;
@@ -112,17 +127,18 @@ void UiRaycaster::Visit(Transform& at, int group, bool groupRoot) {
         if (!nested->enabled())
             return;
         if (nested->overrideSorting()) {
-            AddGroup(*nested);
+            AddGroup(*nested, outerClip);
             return;
         }
     }
+    const Clip clip = ClipBy(object, outerClip);
     for (const auto& component : object.components()) {
         Graphic* graphic = ComponentCast<Graphic>(component.get());
         if (graphic && graphic->enabled())
-            _groups[group].graphics.push_back(graphic);
+            _groups[group].graphics.push_back({graphic, graphic->maskable() ? clip : Clip{}});
     }
     for (Transform* child : at.children())
-        Visit(*child, group, false);
+        Visit(*child, group, false, clip);
 }
 
 }  // namespace Platform

@@ -4,7 +4,9 @@
 // CollectDrawList lists every graphic that is drawn, bottom first: enabled graphics on
 // active objects under enabled canvases, sorted as Canvas.h describes. Root canvases are
 // fitted to the screen first (Canvas::SyncWithScreen), so the rectangles are current.
-// The renderer draws that list; RaycastAll walks it from the top.
+// The renderer draws that list; RaycastAll walks it from the top. Each entry carries the
+// window its RectMask2D masks leave it (see RectMask2D.h): the renderer cuts the graphic
+// to it, and a point outside it does not hit the graphic.
 //
 // A UiRaycaster object keeps its lists between calls: once they have grown to the UI's
 // size, collecting the draw list and finding the top target allocate nothing. The event
@@ -15,10 +17,12 @@
 // subtree. The 3D world outside the canvases is never walked.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/Rect.h"
 
 namespace Platform {
 
@@ -32,6 +36,8 @@ struct DrawnGraphic {
     // The canvas whose sorting it follows (a root canvas or one that overrides sorting).
     Canvas* canvas;
     int sortingOrder;
+    // Screen pixels the graphic may cover; none when no mask clips it.
+    std::optional<Rect> clip;
 };
 
 class UiRaycaster {
@@ -49,17 +55,23 @@ public:
     RaycastResult RaycastTop(const Scene& scene, const Vector2& screenPoint);
 
 private:
+    using Clip = std::optional<Rect>;
+    struct ClippedGraphic {
+        Graphic* graphic;
+        Clip clip;
+    };
     // One canvas's share of the draw list: the graphics it draws itself, in hierarchy order.
     struct SortingGroup {
         Canvas* canvas;
         int order;
         int sequence;  // the order in which groups were met, for equal sorting orders
-        std::vector<Graphic*> graphics;
+        std::vector<ClippedGraphic> graphics;
     };
 
-    void AddGroup(Canvas& canvas);
-    void Visit(Transform& at, int group, bool groupRoot);
-    static bool IsHit(const Graphic& graphic, const Vector2& screenPoint);
+    // A nested canvas that sorts on its own still sits inside the masks above it.
+    void AddGroup(Canvas& canvas, const Clip& clip);
+    void Visit(Transform& at, int group, bool groupRoot, const Clip& outerClip);
+    static bool IsHit(const DrawnGraphic& drawn, const Vector2& screenPoint);
 
     std::vector<Canvas*> _canvases;
     std::vector<SortingGroup> _groups;  // the first _groupCount are in use
