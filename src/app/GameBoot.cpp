@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "assembly/RegisterAssemblyComponents.h"
+#include "assembly/merge/RegisterMergeComponents.h"
+#include "assembly/pieces/RegisterPieceComponents.h"
 #include "drag/RegisterDragComponents.h"
 #include "flow/FlowComponents.h"
 #include "flow/input/FloatingJoystick.h"
@@ -18,6 +20,7 @@
 #include "navigation/RegisterNavigationComponents.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/core/Log.h"
 #include "platform/debug/DebugOptions.h"
 #include "platform/haptics/Haptics.h"
@@ -33,6 +36,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Ui.h"
 #include "progression/RegisterProgressionComponents.h"
+#include "progression/hud/RegisterHudComponents.h"
 #include "runner/RegisterRunnerComponents.h"
 #include "tutorial/RegisterTutorialComponents.h"
 
@@ -96,6 +100,7 @@ void ConnectGameKeys(Platform::Sdl::FrontEnd& frontEnd) {
 
 void RegisterGameComponents() {
     Platform::RegisterUiComponents();
+    Platform::RegisterCameraComponents();
     Platform::RegisterPhysicsComponents();
     Platform::RegisterMediaComponents();
     TillerNavigation::RegisterNavigationComponents();
@@ -104,7 +109,10 @@ void RegisterGameComponents() {
     Game::RegisterPoolComponents();
     Game::RegisterLevelComponents();
     Game::RegisterAssemblyComponents();
+    Game::RegisterPieceComponents();
+    Game::RegisterMergeComponents();
     Game::RegisterProgressionComponents();
+    Game::RegisterHudComponents();
     Runner::RegisterRunnerComponents();
     Game::RegisterDragComponents();
     Game::RegisterMetaComponents();

@@ -8,7 +8,6 @@
 #include "progression/CurrencyElement.h"
 #include "progression/ExperienceUI.h"
 #include "progression/GameOverPanel.h"
-#include "progression/InGamePanel.h"
 #include "progression/LevelExperienceController.h"
 #include "progression/LookAtCamUIView.h"
 #include "progression/ModelUpgradeElements.h"
@@ -34,7 +33,6 @@ void RegisterProgressionComponents() {
     components.Register<GameOverPanel>("GameOverPanel");
     components.Register<ButtonSound>("ButtonSound");
     components.Register<UpgradeButtonFeedback>("UpgradeButtonFeedback");
-    components.Register<InGamePanel>("InGamePanel");
     components.Register<Compliment>("Compliment");
     components.Register<CollectableAnimator>("CollectableAnimator");
     components.Register<LookAtCamUIView>("LookAtCamUIView");

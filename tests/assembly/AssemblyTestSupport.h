@@ -9,6 +9,8 @@
 
 #include "assembly/LeveledItemBase.h"
 #include "assembly/RegisterAssemblyComponents.h"
+#include "assembly/merge/RegisterMergeComponents.h"
+#include "assembly/pieces/RegisterPieceComponents.h"
 #include "helpers/EngineFixture.h"
 #include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Resources.h"
@@ -20,6 +22,8 @@ protected:
     AssemblyTest() : _previousRoot(Platform::Resources::Root()) {
         Platform::RegisterMediaComponents();
         Brisa::Game::RegisterAssemblyComponents();
+        Brisa::Game::RegisterPieceComponents();
+        Brisa::Game::RegisterMergeComponents();
         Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "assembly");
     }
     ~AssemblyTest() override { Platform::Resources::SetRoot(_previousRoot); }

@@ -290,3 +290,25 @@ TEST_F(RaceTest, PressingTheButtonSwitchesTheRunnerLevelToTheDragRace) {
 }
 
 }  // namespace
+
+// The opponent and the finish camera subscribe on their first frame; disabled and enabled
+// again before the race they still start with it and still show the finish.
+TEST_F(RaceTest, TheOpponentAndTheFinishCameraEnabledAgainStillHearTheRace) {
+    CompleteDragTutorial();
+    LevelBehaviour& level = LoadRace();
+    Step();
+    auto& opponent = Find<DragEnemy>();
+    auto& camera = Find<DragCameraController>();
+    for (Platform::Behaviour* listener : {static_cast<Platform::Behaviour*>(&opponent),
+                                          static_cast<Platform::Behaviour*>(&camera)}) {
+        listener->SetEnabled(false);
+        listener->SetEnabled(true);
+    }
+    Step();
+    const float startZ = opponent.transform().position().z;
+    RaceController::RaceStarted.Invoke();
+    Step(60);
+    EXPECT_GT(opponent.transform().position().z, startZ + 0.5f) << "the opponent drives";
+    DragFinishLine::PlayerPassedLine.Invoke(true);
+    EXPECT_TRUE(Object(level.gameObject(), "CameraRig/End").activeSelf());
+}

@@ -1,6 +1,7 @@
 #include "navigation/NavigationTestSupport.h"
 
 #include "navigation/RegisterNavigationComponents.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
@@ -12,6 +13,7 @@ using Platform::ComponentRegistry;
 
 void RegisterDemoComponents() {
     Platform::RegisterUiComponents();
+    Platform::RegisterCameraComponents();
     TillerNavigation::RegisterNavigationComponents();
     ComponentRegistry& registry = ComponentRegistry::Instance();
     if (registry.IsRegistered("DemoMenuPanel"))

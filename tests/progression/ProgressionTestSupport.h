@@ -31,10 +31,13 @@ protected:
 #include <vector>
 
 #include "assembly/RegisterAssemblyComponents.h"
+#include "assembly/merge/RegisterMergeComponents.h"
+#include "assembly/pieces/RegisterPieceComponents.h"
 #include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Resources.h"
 #include "progression/RegisterProgressionComponents.h"
 #include "progression/UpgradeContainer.h"
+#include "progression/hud/RegisterHudComponents.h"
 
 namespace ProgressionTestSupport {
 
@@ -55,7 +58,10 @@ protected:
         _previousRoot = Platform::Resources::Root();
         Platform::RegisterMediaComponents();
         Brisa::Game::RegisterAssemblyComponents();
+        Brisa::Game::RegisterPieceComponents();
+        Brisa::Game::RegisterMergeComponents();
         Brisa::Game::RegisterProgressionComponents();
+        Brisa::Game::RegisterHudComponents();
     }
     void TearDown() override {
         Platform::Resources::SetRoot(_previousRoot);

@@ -12,11 +12,14 @@
 #include <string>
 
 #include "assembly/RegisterAssemblyComponents.h"
+#include "assembly/merge/RegisterMergeComponents.h"
+#include "assembly/pieces/RegisterPieceComponents.h"
 #include "flow/input/InputController.h"
 #include "flow/level/LevelBehaviour.h"
 #include "flow/level/LevelComponents.h"
 #include "flow/pool/PoolComponents.h"
 #include "meta/RegisterMetaComponents.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -26,12 +29,13 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Ui.h"
 #include "progression/RegisterProgressionComponents.h"
+#include "progression/hud/RegisterHudComponents.h"
 #include "runner/RegisterRunnerComponents.h"
 #include "runner/controllers/FinishLineTrigger.h"
 #include "runner/controllers/InLevelController.h"
 #include "runner/controllers/PlayerController.h"
+#include "runner/controllers/RunnerProgression.h"
 #include "runner/controllers/projectiles/DamagingProjectiles.h"
-#include "runner/model/RunnerProgression.h"
 #include "stats/PlayerData.h"
 #include "stats/PlayerStats.h"
 #include "stats/StatsTestSupport.h"
@@ -72,9 +76,13 @@ inline void RegisterAll() {
     Platform::RegisterPhysicsComponents();
     Platform::RegisterMediaComponents();
     Platform::RegisterUiComponents();
+    Platform::RegisterCameraComponents();
     Brisa::Game::RegisterAssemblyComponents();
+    Brisa::Game::RegisterPieceComponents();
+    Brisa::Game::RegisterMergeComponents();
     Brisa::Game::RegisterLevelComponents();
     Brisa::Game::RegisterProgressionComponents();
+    Brisa::Game::RegisterHudComponents();
     Brisa::Game::RegisterPoolComponents();
     Brisa::Runner::RegisterRunnerComponents();
     Brisa::Game::RegisterMetaComponents();  // the leaderboard gates of some levels

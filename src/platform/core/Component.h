@@ -92,6 +92,9 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // True once Start has run; a behaviour that subscribes in Start subscribes again in a
+    // later OnEnable only when this is true.
+    bool HasStarted() const { return _started; }
 
     // Runs the routine at once up to its first wait; afterwards it advances in this
     // behaviour's frame loop. Fails (error logged, invalid id) when the object is inactive.

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "platform/camera/Camera.h"
-#include "platform/camera/CameraRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
@@ -41,9 +39,6 @@ void RegisterUiComponents() {
     registry.Register<Toggle>("Toggle");
     registry.Register<Slider>("Slider");
     registry.Register<RectMask2D>("RectMask2D");
-    registry.Register<Camera>("Camera");
-    registry.Register<VirtualCamera>("VirtualCamera");
-    registry.Register<CameraBrain>("CameraBrain");
 }
 
 }  // namespace Platform

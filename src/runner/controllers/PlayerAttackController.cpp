@@ -4,8 +4,8 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/tween/Tween.h"
+#include "runner/controllers/RunnerProgression.h"
 #include "runner/model/Constants.h"
-#include "runner/model/RunnerProgression.h"
 
 namespace Brisa::Runner {
 

@@ -1,6 +1,5 @@
 #include "runner/controllers/PlayerController.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,13 +13,14 @@
 #include "progression/UpgradeContainer.h"
 #include "runner/controllers/DamageBoostByCarLevel.h"
 #include "runner/controllers/InLevelController.h"
+#include "runner/controllers/RunnerProgression.h"
 #include "runner/model/Constants.h"
 #include "runner/model/IGate.h"
-#include "runner/model/RunnerProgression.h"
 
 namespace Brisa::Runner {
 
 using Platform::Tween;
+using TillerUtils::Subscription;
 
 namespace {
 
@@ -51,21 +51,38 @@ void PlayerController::Start() {
     SpawnWeaponOfLevel(RunnerProgression::Get().GetWeaponUpgradeLevel());
     SpawnCarOfLevel(RunnerProgression::Get().GetCurrentCarLevel());
     Initialize();
-    _gameStartedToken = InLevelController::GameStarted.Add([this] { OnGameStarted(); });
-    _upgradedToken =
-        Game::UpgradeContainer::UpgradedStat.Add([this](auto type) { OnUpgradedStat(type); });
-    _levelChangedToken = Game::LevelExperienceController::LevelChanged.Add(
-        [this](int level) { OnLevelChanged(level); });
+    ListenForGameStart();
+    ListenToProgression();
+}
+
+void PlayerController::OnEnable() {
+    if (!HasStarted())
+        return;
+    ListenForGameStart();
+    if (_relistenToProgression)
+        ListenToProgression();
 }
 
 void PlayerController::OnDisable() {
-    InLevelController::GameStarted.Remove(std::exchange(_gameStartedToken, 0));
+    _relistenToProgression = _upgradedStat.IsActive();
+    _gameStarted.Reset();
     UnsubscribeFromProgression();
 }
 
+void PlayerController::ListenForGameStart() {
+    _gameStarted = Subscription::To(InLevelController::GameStarted, [this] { OnGameStarted(); });
+}
+
+void PlayerController::ListenToProgression() {
+    _upgradedStat = Subscription::To(Game::UpgradeContainer::UpgradedStat,
+                                     [this](auto type) { OnUpgradedStat(type); });
+    _levelChanged = Subscription::To(Game::LevelExperienceController::LevelChanged,
+                                     [this](int level) { OnLevelChanged(level); });
+}
+
 void PlayerController::UnsubscribeFromProgression() {
-    Game::UpgradeContainer::UpgradedStat.Remove(std::exchange(_upgradedToken, 0));
-    Game::LevelExperienceController::LevelChanged.Remove(std::exchange(_levelChangedToken, 0));
+    _upgradedStat.Reset();
+    _levelChanged.Reset();
 }
 
 void PlayerController::Initialize() {
@@ -141,13 +158,12 @@ void PlayerController::HandleCarChange() {
 }
 
 void PlayerController::HandleStatChange(StatType type, float amount) {
-    try {
-        _unitStats->ChangeStatByType(type, amount);
-    } catch (const std::out_of_range&) {
+    if (!_unitStats->HasStat(type)) {
         Platform::Debug::LogError(std::string("PlayerController: a gate changes ") +
                                   ToString(type) + ", which the car has no stat for");
         return;
     }
+    _unitStats->ChangeStatByType(type, amount);
     UpdateWithNewStats();
 }
 

@@ -9,19 +9,28 @@ namespace Brisa::Runner {
 using Platform::Tween;
 
 void CarGateView::Start() {
+    Show();
+}
+
+void CarGateView::OnEnable() {
+    if (HasStarted())
+        Show();
+}
+
+void CarGateView::Show() {
     StartShredderSpin();
     UpdateVisuals();
-    if (_carGate) {
-        _levelToken = _carGate->CarLevelChanged.Add([this] { UpdateVisuals(); });
-        _triggeredToken = _carGate->Triggered.Add([this] { OnGateTriggered(); });
+    if (CarGate* gate = _carGate.Get()) {
+        _levelChanged = TillerUtils::Subscription::To(*gate, gate->CarLevelChanged,
+                                                      [this] { UpdateVisuals(); });
+        _triggered =
+            TillerUtils::Subscription::To(*gate, gate->Triggered, [this] { OnGateTriggered(); });
     }
 }
 
 void CarGateView::OnDisable() {
-    if (_carGate) {
-        _carGate->CarLevelChanged.Remove(std::exchange(_levelToken, 0));
-        _carGate->Triggered.Remove(std::exchange(_triggeredToken, 0));
-    }
+    _levelChanged.Reset();
+    _triggered.Reset();
     StopShredderSpin();
 }
 

@@ -39,7 +39,7 @@ void BackgroundBlacken::Awake() {
         if (_canvas)
             _canvas->SetSortingOrder(_defaultSortOrder);
     });
-    _onSetSortOrder = Subscription::To(_setSortOrder, [this](int order) {
+    _onSetSortOrder = TillerUtils::Subscription::To(_setSortOrder, [this](int order) {
         if (_canvas)
             _canvas->SetSortingOrder(order);
     });

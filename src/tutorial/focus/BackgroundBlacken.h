@@ -16,11 +16,11 @@
 #include <functional>
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
-#include "tutorial/Subscription.h"
 #include "tutorial/focus/ScreenDimmer.h"
 
 namespace Brisa::Tutorial {
@@ -53,7 +53,7 @@ private:
     Platform::Ref<Platform::Image> _image;
     int _defaultSortOrder = 0;
     ScreenDimmer::Listener _listener;
-    Subscription _onSetSortOrder;
+    TillerUtils::Subscription _onSetSortOrder;
 };
 
 }  // namespace Brisa::Tutorial

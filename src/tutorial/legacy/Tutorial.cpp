@@ -49,11 +49,11 @@ void OldDragTutorial::Animate(const std::string& text, float) {
     if (HandImage && !points.empty())
         HandImage->SetPosition(points.front());
     if (HasInputController())
-        _dragBegin = Brisa::Tutorial::Subscription::To(InputController::DragBegin,
-                                                       [this](Platform::Vector3) {
-                                                           _dragBegin.Reset();
-                                                           OnFinish({});
-                                                       });
+        _dragBegin =
+            TillerUtils::Subscription::To(InputController::DragBegin, [this](Platform::Vector3) {
+                _dragBegin.Reset();
+                OnFinish({});
+            });
     if (HandImage && !points.empty())
         Tween::Path(*HandImage, points, LoopSeconds)
             .SetEase(Ease::Linear)
@@ -72,7 +72,7 @@ void OldHoldTutorial::Animate(const std::string& text, float speedMultiplier) {
     if (HandImage)
         HandImage->SetLocalScale(_initialScale);
     if (HasInputController())
-        _pointerDown = Brisa::Tutorial::Subscription::To(InputController::PointerDown, [this] {
+        _pointerDown = TillerUtils::Subscription::To(InputController::PointerDown, [this] {
             _pointerDown.Reset();
             OnFinish({});
             if (HandImage)

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -29,7 +30,6 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tutorial/Subscription.h"
 
 namespace Brisa::Game::Legacy {
 
@@ -59,7 +59,7 @@ public:
 
 private:
     std::vector<Platform::Ref<Platform::Transform>> _pathTransforms;
-    Brisa::Tutorial::Subscription _dragBegin;
+    TillerUtils::Subscription _dragBegin;
 };
 
 class OldHoldTutorial : public Tutorial {
@@ -78,7 +78,7 @@ public:
 private:
     Platform::Ref<Platform::RectTransform> holdPoint;
     Platform::Vector3 _initialScale{1.0f};
-    Brisa::Tutorial::Subscription _pointerDown;
+    TillerUtils::Subscription _pointerDown;
 };
 
 }  // namespace Brisa::Game::Legacy

@@ -327,10 +327,10 @@ void TutorialHandBehaviour::OnEnable() {
     TillerNavigation::PopupManager* popups = TillerNavigation::Nav::Popup();
     if (!popups)
         return;
-    _popupOpening = Subscription::To(*popups, popups->Opening,
-                                     [this](const std::string&) { OnPopupOpening(); });
-    _popupClosed =
-        Subscription::To(*popups, popups->Closed, [this](const std::string&) { OnPopupClosed(); });
+    _popupOpening = TillerUtils::Subscription::To(*popups, popups->Opening,
+                                                  [this](const std::string&) { OnPopupOpening(); });
+    _popupClosed = TillerUtils::Subscription::To(*popups, popups->Closed,
+                                                 [this](const std::string&) { OnPopupClosed(); });
     _isRegisteredEvents = true;
 }
 

@@ -44,6 +44,7 @@
 #include <string>
 
 #include "framework/utils/SerializableDictionary.h"
+#include "framework/utils/Subscription.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
@@ -51,7 +52,6 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "tutorial/Subscription.h"
 #include "tutorial/presenters/TextPosition.h"
 #include "tutorial/presenters/TutorialTextBehaviour.h"
 
@@ -173,8 +173,8 @@ private:
     int _sortOrderTutorial = 15;
     Platform::TweenHandle _sortOrderChangeDelayTween;
     bool _isRegisteredEvents = false;
-    Subscription _popupOpening;
-    Subscription _popupClosed;
+    TillerUtils::Subscription _popupOpening;
+    TillerUtils::Subscription _popupClosed;
 };
 
 }  // namespace Brisa::Tutorial

@@ -8,10 +8,11 @@
 namespace Brisa::Tutorial {
 
 void DragGestureStep::ListenForDrag() {
-    _dragBegin = Subscription::To(Game::InputController::DragBegin, [this](Platform::Vector3) {
-        _dragBegin.Reset();
-        Complete();
-    });
+    _dragBegin =
+        TillerUtils::Subscription::To(Game::InputController::DragBegin, [this](Platform::Vector3) {
+            _dragBegin.Reset();
+            Complete();
+        });
 }
 
 void DragGestureStep::OnComplete() {

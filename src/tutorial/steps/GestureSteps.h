@@ -15,11 +15,11 @@
 
 #include <vector>
 
+#include "framework/utils/Subscription.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
-#include "tutorial/Subscription.h"
 #include "tutorial/steps/PresenterStep.h"
 
 namespace Brisa::Tutorial {
@@ -35,7 +35,7 @@ protected:
     void OnComplete() override;
 
 private:
-    Subscription _dragBegin;
+    TillerUtils::Subscription _dragBegin;
 };
 
 class MoveWithJoystickStep : public DragGestureStep {

@@ -11,7 +11,7 @@
 //                             keeps its trigger for as long as it exists.
 // The first two drop their level-start observer when disposed.
 
-#include "tutorial/Subscription.h"
+#include "framework/utils/Subscription.h"
 #include "tutorial/steps/TutorialSequence.h"
 
 namespace Brisa::Tutorial {
@@ -22,7 +22,7 @@ protected:
     void OnDispose() override { _levelStarted.Reset(); }
 
 private:
-    Subscription _levelStarted;
+    TillerUtils::Subscription _levelStarted;
 };
 
 class DragRaceSequence : public TutorialSequence {
@@ -33,7 +33,7 @@ protected:
 private:
     void OnLevelStarted();
 
-    Subscription _levelStarted;
+    TillerUtils::Subscription _levelStarted;
 };
 
 class SwerveSequence : public TutorialSequence {
@@ -44,7 +44,7 @@ protected:
     void OnInitialize(TutorialSequenceData& data) override;
 
 private:
-    Subscription _triggered;
+    TillerUtils::Subscription _triggered;
 };
 
 }  // namespace Brisa::Tutorial

@@ -14,10 +14,12 @@ using Game::RaceController;
 using Game::ShiftController;
 
 void ShiftUpUntilEndStep::OnStart() {
-    _raceCompleted = Subscription::To(RaceController::RaceCompleted, [this] { Complete(); });
-    _reachedMaxGear = Subscription::To(ShiftController::ReachedMaxGear, [this] { Complete(); });
-    _reachedPerfect = Subscription::To(ShiftController::ReachedPerfectPercentage,
-                                       [this] { OnReachedPerfectZone(); });
+    _raceCompleted =
+        TillerUtils::Subscription::To(RaceController::RaceCompleted, [this] { Complete(); });
+    _reachedMaxGear =
+        TillerUtils::Subscription::To(ShiftController::ReachedMaxGear, [this] { Complete(); });
+    _reachedPerfect = TillerUtils::Subscription::To(ShiftController::ReachedPerfectPercentage,
+                                                    [this] { OnReachedPerfectZone(); });
 }
 
 void ShiftUpUntilEndStep::OnReachedPerfectZone() {
@@ -30,7 +32,8 @@ void ShiftUpUntilEndStep::OnReachedPerfectZone() {
     StopPresenter();
     _tutorial = TutorialUtils::SetHandText(TutorialController::PlayUiTapTutorial(at), HandText,
                                            TextPosition::Top);
-    _increasedGear = Subscription::To(ShiftController::IncreasedGear, [this] { OnShiftedUp(); });
+    _increasedGear =
+        TillerUtils::Subscription::To(ShiftController::IncreasedGear, [this] { OnShiftedUp(); });
 }
 
 void ShiftUpUntilEndStep::OnShiftedUp() {

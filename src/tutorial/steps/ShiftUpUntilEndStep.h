@@ -14,9 +14,9 @@
 //
 // Editor fields: "_clickPosition" (a UI rectangle; its position is where the hand taps).
 
+#include "framework/utils/Subscription.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "tutorial/Subscription.h"
 #include "tutorial/steps/PresenterStep.h"
 
 namespace Brisa::Tutorial {
@@ -43,10 +43,10 @@ private:
 
     Platform::Ref<Platform::RectTransform> _clickPosition;
     bool _frozeTime = false;
-    Subscription _raceCompleted;
-    Subscription _reachedMaxGear;
-    Subscription _reachedPerfect;
-    Subscription _increasedGear;
+    TillerUtils::Subscription _raceCompleted;
+    TillerUtils::Subscription _reachedMaxGear;
+    TillerUtils::Subscription _reachedPerfect;
+    TillerUtils::Subscription _increasedGear;
 };
 
 }  // namespace Brisa::Tutorial

@@ -10,6 +10,7 @@
 #include "flow/input/InputController.h"
 #include "flow/input/RaycastCatcher.h"
 #include "helpers/EngineFixture.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/EventSystem.h"
@@ -163,6 +164,7 @@ TEST(InputControllerFromData, AppliesMultiTouchAndLinksTheCatcher) {
     };
     const Case cases[] = {{"", false}, {R"(, "_multiTouchEnabled": true)", true}};
     RegisterUiComponents();
+    RegisterCameraComponents();
     Brisa::Game::RegisterInputComponents();
     Brisa::Game::RegisterInputComponents();  // harmless twice
     for (const Case& c : cases) {

@@ -286,3 +286,17 @@ TEST_F(PlayerControllerTest, TheRunStartsOnTheNextTweenUpdate) {
     EXPECT_TRUE(player.GetMovementController()->IsMovementActive());
     EXPECT_TRUE(player.GetPlayerAttackController()->IsAttackingActive());
 }
+
+TEST_F(PlayerControllerTest, AReEnabledCarHearsItsExperienceAndTheRunStartAgain) {
+    PlayerController& player = ReadyPlayer();
+    player.SetEnabled(false);
+    Brisa::Game::LevelExperienceController::LevelChanged.Invoke(2);
+    EXPECT_EQ(player.GetCurrentCar()->Level(), 1) << "deaf while disabled";
+
+    player.SetEnabled(true);
+    Brisa::Game::LevelExperienceController::LevelChanged.Invoke(3);
+    EXPECT_EQ(player.GetCurrentCar()->Level(), 3);
+    StartRun();
+    Step();
+    EXPECT_TRUE(player.GetMovementController()->IsMovementActive());
+}

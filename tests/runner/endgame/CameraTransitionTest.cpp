@@ -103,11 +103,19 @@ TEST_F(CameraTransitionTest, OnlyThePlayerEntersTheZone) {
     EXPECT_EQ(zoneEntries, 0);
 }
 
-TEST_F(CameraTransitionTest, ADisabledSwitcherLeavesTheShotAsItIs) {
+TEST_F(CameraTransitionTest, ADisabledSwitcherLeavesTheShotAsItIsAndSwitchesAgainOnceReEnabled) {
     Step();
-    rig->GetComponent<CameraTransitionController>()->SetEnabled(false);
+    auto* switcher = rig->GetComponent<CameraTransitionController>();
+    switcher->SetEnabled(false);
     InLevelController::GameStarted.Invoke();
     EndGameTrigger::EndGameStarted.Invoke();
     EXPECT_TRUE(Shot("IdleCamera").activeSelf());
     EXPECT_FALSE(Shot("EndGameCamera").activeSelf());
+
+    switcher->SetEnabled(true);
+    Step();
+    InLevelController::GameStarted.Invoke();
+    EXPECT_TRUE(Shot("PlayingCamera").activeSelf());
+    EndGameTrigger::EndGameStarted.Invoke();
+    EXPECT_TRUE(Shot("EndGameCamera").activeSelf());
 }

@@ -173,11 +173,15 @@ TEST_F(EndGameBlockControllerTest, AHitWhereNoBlockStandsIsReportedAndChangesNot
     EXPECT_EQ(Labels(wall), (std::vector<std::string>{"10", "10", "10", "20", "20", "20"}));
 }
 
-TEST_F(EndGameBlockControllerTest, ADisabledWallNoLongerTakesHits) {
+TEST_F(EndGameBlockControllerTest, ADisabledWallTakesNoHitsAndAReEnabledOneTakesThemAgain) {
     EndGameBlockController& wall = MakeWall();
     wall.SetEnabled(false);
     Shoot(kA2, 4);
     EXPECT_EQ(LabelOf(wall, "A2"), "10");
+
+    wall.SetEnabled(true);
+    Shoot(kA2, 4);
+    EXPECT_EQ(LabelOf(wall, "A2"), "6");
     EXPECT_EQ(Errors(), 0);
 }
 

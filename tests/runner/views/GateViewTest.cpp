@@ -191,3 +191,18 @@ TEST_F(GateViewTest, ACarGateShowsTheCarIconSpinsItsShreddersAndHidesWhenDrivenT
     EXPECT_FALSE(object.transform().Find("Panel")->gameObject().activeSelf());
     EXPECT_FALSE(icon->enabled());
 }
+
+TEST_F(GateViewTest, ACarGateViewEnabledAgainFollowsTheCarLevelAgain) {
+    progression.carLevel = 2;
+    GameObject& object = MakeGate("CarGate");
+    auto* icon =
+        object.transform().Find("Icon")->gameObject().GetComponent<Platform::MeshRenderer>();
+    Step();
+    auto* view = object.GetComponent<CarGateView>();
+    view->SetEnabled(false);
+    view->SetEnabled(true);
+    Brisa::Game::LevelExperienceController::LevelChanged.Invoke(3);
+    EXPECT_EQ(icon->sharedMaterial()->mainTexture(), "Icons/Car_3");
+    object.GetComponent<CarGate>()->TryTriggerWithGate();
+    EXPECT_FALSE(icon->enabled()) << "the view hears the gate trigger";
+}

@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
-#include "runner/model/RunnerProgression.h"
+#include "runner/controllers/RunnerProgression.h"
 #include "stats/PlayerData.h"
 
 namespace Brisa::Runner {

@@ -13,6 +13,7 @@
 // It sits on an object tagged "Gate" with a trigger collider. No editor fields.
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "runner/model/IGate.h"
 
@@ -33,11 +34,13 @@ public:
     int GetCarLevel() const { return _carLevel; }
 
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void ListenToCarLevel();
     int _carLevel = 1;
-    TillerUtils::EventToken _levelChangedToken = 0;
+    TillerUtils::Subscription _levelChanged;
 };
 
 }  // namespace Brisa::Runner

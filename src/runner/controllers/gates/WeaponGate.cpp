@@ -14,15 +14,25 @@
 namespace Brisa::Runner {
 
 void WeaponGate::Start() {
-    _gameStartedToken = InLevelController::GameStarted.Add([this] { OnGameStarted(); });
-    _weaponChangedToken =
-        PlayerController::PlayerWeaponLevelChanged.Add([this] { OnGameStarted(); });
+    Listen();
     ExperienceChanged.Invoke();
 }
 
+void WeaponGate::OnEnable() {
+    if (HasStarted())
+        Listen();
+}
+
+void WeaponGate::Listen() {
+    _gameStarted =
+        TillerUtils::Subscription::To(InLevelController::GameStarted, [this] { OnGameStarted(); });
+    _weaponChanged = TillerUtils::Subscription::To(PlayerController::PlayerWeaponLevelChanged,
+                                                   [this] { OnGameStarted(); });
+}
+
 void WeaponGate::OnDisable() {
-    InLevelController::GameStarted.Remove(std::exchange(_gameStartedToken, 0));
-    PlayerController::PlayerWeaponLevelChanged.Remove(std::exchange(_weaponChangedToken, 0));
+    _gameStarted.Reset();
+    _weaponChanged.Reset();
 }
 
 void WeaponGate::OnGameStarted() {

@@ -201,3 +201,43 @@ TEST_F(GatesTest, ACarGateOffersTheCurrentCarLevelOnEveryContact) {
     EXPECT_EQ(player.GetUnitStats()->GetStatByType(StatType::CarLevel), 3);
     EXPECT_EQ(&player.GetCurrentCar()->gameObject(), car.Get()) << "the same car stays";
 }
+
+TEST_F(GatesTest, GatesDisabledAndEnabledAgainHearTheirListsAgain) {
+    SpawnPlayer();
+    auto& weaponGate = MakeGate<WeaponGate>("WeaponGate", 0, nullptr, {20, 0, 30});
+    GameObject& carGateObject =
+        Platform::Instantiate(*Platform::Resources::LoadTemplate("GateTemplates/CarGate"),
+                              Vector3(-20, 0, 30), Platform::Quaternion(1, 0, 0, 0));
+    auto& carGate = *carGateObject.GetComponent<CarGate>();
+    Step();
+    for (Platform::Behaviour* gate : {static_cast<Platform::Behaviour*>(&weaponGate),
+                                      static_cast<Platform::Behaviour*>(&carGate)}) {
+        gate->SetEnabled(false);
+        gate->SetEnabled(true);
+    }
+    Step();
+
+    Brisa::Game::LevelExperienceController::LevelChanged.Invoke(4);
+    EXPECT_EQ(carGate.GetCarLevel(), 4);
+    StartRun();
+    EXPECT_EQ(weaponGate.GetEffectAmount(), 3) << "model 1 offers level 3 at the start";
+}
+
+TEST_F(GatesTest, AGroupEnabledAgainStillSwitchesTheOtherGatesOff) {
+    PlayerController& player = SpawnPlayer();
+    std::vector<GateWithDamageChangeAmount*> gates;
+    for (float x : {-4.0f, 4.0f})
+        gates.push_back(
+            &MakeGate<GateWithDamageChangeAmount>("DamageGate", 2, nullptr, {x, 0, 30}));
+    auto& group = Create("Group").AddComponent<MultiGateController>();
+    group.SetConnectedGates({gates[0], gates[1]});
+    Step();
+    group.SetEnabled(false);
+    group.SetEnabled(true);
+    StartRun();
+
+    DriveInto(player, *gates[0]);
+    EXPECT_TRUE(group.HasTriggered());
+    gates[1]->TakeDamage(8);
+    EXPECT_EQ(gates[1]->GetEffectAmount(), 2) << "switched off";
+}

@@ -1,4 +1,4 @@
-#include "runner/model/RunnerProgression.h"
+#include "runner/controllers/RunnerProgression.h"
 
 #include <algorithm>
 

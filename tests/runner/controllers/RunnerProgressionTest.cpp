@@ -5,7 +5,7 @@
 #include "progression/LevelExperienceController.h"
 #include "progression/UpgradeContainer.h"
 #include "runner/RunnerTestSupport.h"
-#include "runner/model/RunnerProgression.h"
+#include "runner/controllers/RunnerProgression.h"
 
 using namespace Brisa::Game;
 using Brisa::Runner::RunnerProgression;

@@ -1,4 +1,4 @@
-#include "progression/InGamePanel.h"
+#include "progression/hud/InGamePanel.h"
 
 #include <string>
 #include <utility>
