@@ -9,6 +9,7 @@
 #include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -27,5 +28,8 @@ private:
     Platform::Ref<Platform::GameObject> _endCamera;
     TillerUtils::Subscription _playerPassedLine;
 };
+
+inline const Platform::ComponentType<DragCameraController> kDragCameraControllerComponentType{
+    "DragCameraController"};
 
 }  // namespace Brisa::Game

@@ -28,6 +28,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -53,5 +54,8 @@ private:
     std::vector<Platform::Ref<Platform::AudioSource>> _audioSources;
     bool _isOn = true;
 };
+
+inline const Platform::ComponentType<SoundController> kSoundControllerComponentType{
+    "SoundController"};
 
 }  // namespace Brisa::Game

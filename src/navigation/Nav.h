@@ -18,6 +18,7 @@
 // press belongs to the running engine, so a new engine starts unarmed.
 
 #include "navigation/MorNavigation.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace TillerNavigation {
 
@@ -36,5 +37,7 @@ private:
     static inline Platform::Ref<TillerNavigation::PopupManager> _popup;
     static inline Platform::Ref<TillerNavigation::OverlayManager> _overlay;
 };
+
+inline const Platform::ComponentType<Nav> kNavComponentType{"Nav"};
 
 }  // namespace TillerNavigation

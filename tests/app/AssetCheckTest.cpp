@@ -23,7 +23,6 @@ const std::filesystem::path kBroken =
 // One file per kind of problem under Broken/, a level without its root component and a
 // level list naming a missing level; the sound files beside them report nothing.
 TEST(AssetCheck, ReportsEveryKindOfProblemWithItsPlace) {
-    Brisa::App::RegisterGameComponents();
     Brisa::App::AssetCheckReport report = Brisa::App::CheckAssets(kBroken);
     EXPECT_EQ(report.filesChecked, 18);
     EXPECT_THAT(

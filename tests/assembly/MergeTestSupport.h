@@ -14,7 +14,6 @@
 #include "assembly/merge/MergeTableGridsController.h"
 #include "assembly/merge/MergeTableItemSpawner.h"
 #include "assembly/merge/MergeTableSave.h"
-#include "flow/input/InputComponents.h"
 #include "flow/input/InputController.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
@@ -31,7 +30,6 @@ protected:
     void SetUp() override {
         RunnerTest::SetUp();
         Brisa::Merge::MergeTableGridsController::TableChanged.Clear();
-        Brisa::Game::RegisterInputComponents();
         Platform::Screen::SetSize(1080, 1920);
         Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "assembly");
         BuildGarage();

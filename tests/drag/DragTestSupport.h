@@ -73,7 +73,7 @@ protected:
         haptics = &engine.AddSystem<Platform::HapticsSystem>(
             std::make_unique<Platform::NullHapticsBackend>());
         engine.AddSystem<Platform::PublisherSdk>();
-        Brisa::App::RegisterGameComponents();
+        Brisa::App::ConnectLevelStarts();
         Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "drag");
         MorStats::PlayerStats::Initialize(Brisa::Game::PlayerData::Stats());
     }

@@ -4,9 +4,7 @@
 #include <fstream>
 
 #include "FlowTestSupport.h"
-#include "flow/FlowComponents.h"
 #include "platform/core/Log.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 
@@ -32,9 +30,6 @@ constexpr const char* kGameScene = R"({
 class FlowComponentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Brisa::Game::RegisterFlowComponents();
-        Brisa::Game::RegisterFlowComponents();  // harmless twice
-        Platform::RegisterMediaComponents();
         std::filesystem::create_directories(dir.Path() / "assets/Scenes");
         std::ofstream(dir.Path() / "assets/Scenes/Game.json") << kGameScene;
         Platform::Resources::SetRoot(dir.Path() / "assets");

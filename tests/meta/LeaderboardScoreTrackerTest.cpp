@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "meta/RegisterMetaComponents.h"
 #include "meta/leaderboard/LeaderboardScoreTracker.h"
 #include "platform/resources/Resources.h"
 #include "progression/FieldBinder.h"
@@ -23,7 +22,6 @@ protected:
         ProgressionTest::SetUp();
         _previousRoot = Platform::Resources::Root();
         Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
-        Brisa::Game::RegisterMetaComponents();
         auto* leagues = Platform::Resources::Load<Brisa::Game::LeagueDataList>("Meta/Leagues");
         ASSERT_NE(leagues, nullptr);
         ASSERT_EQ(leagues->Leagues[0].ScorePerProgress(), 30);

@@ -1,31 +1,12 @@
 #include "navigation/NavigationTestSupport.h"
 
-#include "navigation/RegisterNavigationComponents.h"
-#include "platform/camera/CameraComponents.h"
 #include "platform/core/Scene.h"
-#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Ui.h"
 
 namespace NavigationTest {
 
-using Platform::ComponentRegistry;
-
-void RegisterDemoComponents() {
-    Platform::RegisterUiComponents();
-    Platform::RegisterCameraComponents();
-    TillerNavigation::RegisterNavigationComponents();
-    ComponentRegistry& registry = ComponentRegistry::Instance();
-    if (registry.IsRegistered("DemoMenuPanel"))
-        return;
-    registry.Register<DemoMenuPanel>("DemoMenuPanel");
-    registry.Register<DemoGamePanel>("DemoGamePanel");
-    registry.Register<DemoRewardPopup>("DemoRewardPopup");
-    registry.Register<DemoInfoPopup>("DemoInfoPopup");
-}
-
 NavigationFixture::NavigationFixture() : _previousRoot(Platform::Resources::Root()) {
-    RegisterDemoComponents();
     Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "navigation");
     TillerLog::TilLog::IsDebugModeOn = true;
     root = Platform::Resources::LoadIntoScene("NavigationDemo");

@@ -30,14 +30,8 @@ protected:
 #include <filesystem>
 #include <vector>
 
-#include "assembly/RegisterAssemblyComponents.h"
-#include "assembly/merge/RegisterMergeComponents.h"
-#include "assembly/pieces/RegisterPieceComponents.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Resources.h"
-#include "progression/RegisterProgressionComponents.h"
 #include "progression/UpgradeContainer.h"
-#include "progression/hud/RegisterHudComponents.h"
 
 namespace ProgressionTestSupport {
 
@@ -56,12 +50,6 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         _previousRoot = Platform::Resources::Root();
-        Platform::RegisterMediaComponents();
-        Brisa::Game::RegisterAssemblyComponents();
-        Brisa::Game::RegisterPieceComponents();
-        Brisa::Game::RegisterMergeComponents();
-        Brisa::Game::RegisterProgressionComponents();
-        Brisa::Game::RegisterHudComponents();
     }
     void TearDown() override {
         Platform::Resources::SetRoot(_previousRoot);

@@ -11,26 +11,14 @@
 #include <map>
 #include <string>
 
-#include "assembly/RegisterAssemblyComponents.h"
-#include "assembly/merge/RegisterMergeComponents.h"
-#include "assembly/pieces/RegisterPieceComponents.h"
 #include "flow/input/InputController.h"
 #include "flow/level/LevelBehaviour.h"
-#include "flow/level/LevelComponents.h"
-#include "flow/pool/PoolComponents.h"
-#include "meta/RegisterMetaComponents.h"
-#include "platform/camera/CameraComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Ui.h"
-#include "progression/RegisterProgressionComponents.h"
-#include "progression/hud/RegisterHudComponents.h"
-#include "runner/RegisterRunnerComponents.h"
 #include "runner/controllers/FinishLineTrigger.h"
 #include "runner/controllers/InLevelController.h"
 #include "runner/controllers/PlayerController.h"
@@ -72,21 +60,7 @@ inline void ResetRunnerStatics() {
     Brisa::Game::LevelBehaviour::ResetForTesting();
 }
 
-inline void RegisterAll() {
-    Platform::RegisterPhysicsComponents();
-    Platform::RegisterMediaComponents();
-    Platform::RegisterUiComponents();
-    Platform::RegisterCameraComponents();
-    Brisa::Game::RegisterAssemblyComponents();
-    Brisa::Game::RegisterPieceComponents();
-    Brisa::Game::RegisterMergeComponents();
-    Brisa::Game::RegisterLevelComponents();
-    Brisa::Game::RegisterProgressionComponents();
-    Brisa::Game::RegisterHudComponents();
-    Brisa::Game::RegisterPoolComponents();
-    Brisa::Runner::RegisterRunnerComponents();
-    Brisa::Game::RegisterMetaComponents();  // the leaderboard gates of some levels
-}
+inline void RegisterAll() {}
 
 class RunnerTest : public StatsTestSupport::StatsEngineTest {
 protected:

@@ -26,7 +26,7 @@ TEST(SwerveTutorialTriggerTemplate, RaisesEveryTimeThePlayerEnters) {
         Platform::ScopedLogCapture log;
         Platform::Engine engine;
         Platform::Physics::Install(engine);
-        Brisa::App::RegisterGameComponents();
+        Brisa::App::ConnectLevelStarts();
         Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
         auto* original =
             Platform::Resources::Load<Platform::GameObject>("Tutorial/SwerveTutorialTrigger");

@@ -48,7 +48,7 @@ int StepUntil(Platform::Engine& engine, const std::function<bool()>& condition, 
 
 HandTest::HandTest() : _previousRoot(Platform::Resources::Root()) {
     ResetStatics();
-    Brisa::App::RegisterGameComponents();
+    Brisa::App::ConnectLevelStarts();
     engine.AddSystem<Platform::EventSystem>(engine.scene());
     engine.AddSystem<Platform::TweenSystem>(engine.time());
     Platform::Resources::SetRoot(FixtureRoot());

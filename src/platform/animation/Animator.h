@@ -35,6 +35,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -124,5 +125,7 @@ private:
     bool _problemsPending = false;     // controller problems to log at the next Rebind
     std::vector<DueEvent> _dueEvents;  // storage for the events of a step
 };
+
+inline const Platform::ComponentType<Animator> kAnimatorComponentType{"Animator"};
 
 }  // namespace Platform

@@ -21,6 +21,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -104,5 +105,7 @@ private:
     bool _tracked = false;
     bool _warnedNoSystem = false;
 };
+
+inline const Platform::ComponentType<AudioSource> kAudioSourceComponentType{"AudioSource"};
 
 }  // namespace Platform

@@ -20,6 +20,7 @@
 #include "platform/camera/Ray.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -99,5 +100,7 @@ private:
     Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     int _cullingMask = -1;
 };
+
+inline const Platform::ComponentType<Camera> kCameraComponentType{"Camera"};
 
 }  // namespace Platform

@@ -10,6 +10,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -45,6 +46,8 @@ private:
     std::uint64_t _enabledOrder = 0;
 };
 
+inline const Platform::ComponentType<VirtualCamera> kVirtualCameraComponentType{"VirtualCamera"};
+
 class CameraBrain : public Behaviour {
 public:
     float blendTime() const { return _blendTime; }
@@ -69,5 +72,7 @@ private:
     Pose _from;
     Ref<VirtualCamera> _live;
 };
+
+inline const Platform::ComponentType<CameraBrain> kCameraBrainComponentType{"CameraBrain"};
 
 }  // namespace Platform

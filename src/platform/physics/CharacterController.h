@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -51,5 +52,8 @@ private:
     Vector3 _velocity{0, 0, 0};
     float _fallSpeed = 0;  // y speed SimpleMove has built up, ≤ 0
 };
+
+inline const Platform::ComponentType<CharacterController> kCharacterControllerComponentType{
+    "CharacterController"};
 
 }  // namespace Platform

@@ -20,6 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Shapes.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -91,6 +92,8 @@ private:
     Vector3 _size{1, 1, 1};
 };
 
+inline const Platform::ComponentType<BoxCollider> kBoxColliderComponentType{"BoxCollider"};
+
 class SphereCollider final : public Collider {
 public:
     float radius() const { return _radius; }
@@ -102,5 +105,7 @@ public:
 private:
     float _radius = 0.5f;
 };
+
+inline const Platform::ComponentType<SphereCollider> kSphereColliderComponentType{"SphereCollider"};
 
 }  // namespace Platform

@@ -24,6 +24,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -98,5 +99,7 @@ private:
     PhysicsWorld* _world = nullptr;         // set while registered
     int _slot = -1;
 };
+
+inline const Platform::ComponentType<Rigidbody> kRigidbodyComponentType{"Rigidbody"};
 
 }  // namespace Platform

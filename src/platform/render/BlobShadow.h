@@ -12,6 +12,7 @@
 // Editor fields: "size" ((2, 3)), "opacity" (0.45), "groundHeight" (0.02), "fadeHeight" (4).
 
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -43,5 +44,7 @@ private:
     float _groundHeight = 0.02f;
     float _fadeHeight = 4.0f;
 };
+
+inline const Platform::ComponentType<BlobShadow> kBlobShadowComponentType{"BlobShadow"};
 
 }  // namespace Platform

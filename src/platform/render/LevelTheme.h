@@ -25,6 +25,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -58,5 +59,7 @@ private:
     std::vector<Ref<GameObject>> _track;
     std::vector<Ref<GameObject>> _accents;
 };
+
+inline const Platform::ComponentType<LevelTheme> kLevelThemeComponentType{"LevelTheme"};
 
 }  // namespace Platform

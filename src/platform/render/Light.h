@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -35,5 +36,7 @@ private:
     float _intensity = 1;
     float _range = 10;
 };
+
+inline const Platform::ComponentType<Light> kLightComponentType{"Light"};
 
 }  // namespace Platform

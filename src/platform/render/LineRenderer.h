@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -41,5 +42,7 @@ private:
     float _width = 0.1f;
     Color _color;
 };
+
+inline const Platform::ComponentType<LineRenderer> kLineRendererComponentType{"LineRenderer"};
 
 }  // namespace Platform

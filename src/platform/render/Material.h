@@ -13,6 +13,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 
 namespace Platform {
 
@@ -40,5 +41,7 @@ private:
     Vector2 _mainTextureOffset{0, 0};
     Vector2 _mainTextureScale{1, 1};
 };
+
+inline const Platform::DataAssetType<Material> kMaterialDataAssetType{"Material"};
 
 }  // namespace Platform

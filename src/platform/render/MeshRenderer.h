@@ -19,6 +19,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/render/MeshAsset.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -53,5 +54,7 @@ private:
     mutable std::shared_ptr<const MeshAsset> _loaded;
     mutable bool _loadTried = false;
 };
+
+inline const Platform::ComponentType<MeshRenderer> kMeshRendererComponentType{"MeshRenderer"};
 
 }  // namespace Platform

@@ -29,6 +29,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/math/Random.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -160,5 +161,7 @@ private:
     std::vector<Particle> _particles;
     Random _random{1};
 };
+
+inline const Platform::ComponentType<ParticleSystem> kParticleSystemComponentType{"ParticleSystem"};
 
 }  // namespace Platform

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -59,5 +60,7 @@ private:
     float _minVertexDistance = 0.1f;
     std::vector<TrailPoint> _points;
 };
+
+inline const Platform::ComponentType<TrailRenderer> kTrailRendererComponentType{"TrailRenderer"};
 
 }  // namespace Platform

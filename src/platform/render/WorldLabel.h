@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -33,5 +34,7 @@ private:
     Color _color;
     bool _faceCamera = true;
 };
+
+inline const Platform::ComponentType<WorldLabel> kWorldLabelComponentType{"WorldLabel"};
 
 }  // namespace Platform

@@ -21,6 +21,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -59,6 +60,8 @@ private:
     bool _overrideSorting = false;
 };
 
+inline const Platform::ComponentType<Canvas> kCanvasComponentType{"Canvas"};
+
 // What the canvas groups above an object allow.
 struct CanvasGroupState {
     float alpha = 1.0f;
@@ -94,5 +97,7 @@ private:
     bool _blocksRaycasts = true;
     bool _ignoreParentGroups = false;
 };
+
+inline const Platform::ComponentType<CanvasGroup> kCanvasGroupComponentType{"CanvasGroup"};
 
 }  // namespace Platform

@@ -17,6 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -94,6 +95,8 @@ private:
     bool _fillClockwise = true;
     bool _preserveAspect = false;
 };
+
+inline const Platform::ComponentType<Image> kImageComponentType{"Image"};
 
 inline constexpr EnumName kImageTypeNames[] = {{"Simple", Image::Type::Simple},
                                                {"Sliced", Image::Type::Sliced},

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Rect.h"
 
 namespace Platform {
@@ -113,5 +114,7 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};
 };
+
+inline const Platform::ComponentType<RectTransform> kRectTransformComponentType{"RectTransform"};
 
 }  // namespace Platform

@@ -12,6 +12,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiEvent.h"
 
@@ -70,6 +71,8 @@ private:
     UiEvent<> _onClick;
 };
 
+inline const Platform::ComponentType<Button> kButtonComponentType{"Button"};
+
 // An on/off switch: a click flips it. Its graphic (a check mark) is enabled while on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
@@ -95,5 +98,7 @@ private:
     Ref<Graphic> _graphic;
     UiEvent<bool> _onValueChanged;
 };
+
+inline const Platform::ComponentType<Toggle> kToggleComponentType{"Toggle"};
 
 }  // namespace Platform

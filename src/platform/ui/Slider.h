@@ -14,6 +14,7 @@
 // anchors sit at the value.
 
 #include "platform/core/EnumNames.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
 
 namespace Platform {
@@ -75,6 +76,8 @@ private:
     Ref<RectTransform> _handleRect;
     UiEvent<float> _onValueChanged;
 };
+
+inline const Platform::ComponentType<Slider> kSliderComponentType{"Slider"};
 
 inline constexpr EnumName kSliderDirectionNames[] = {
     {"LeftToRight", Slider::Direction::LeftToRight},

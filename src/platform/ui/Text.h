@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/EnumNames.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {
@@ -68,5 +69,7 @@ private:
     bool _bold = false;
     bool _richText = true;
 };
+
+inline const Platform::ComponentType<Text> kTextComponentType{"Text"};
 
 }  // namespace Platform

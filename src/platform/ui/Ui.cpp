@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
-#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Selectable.h"
@@ -26,19 +25,6 @@ Canvas& Ui::CreateCanvas(std::string name, int sortingOrder) {
     Canvas& canvas = object.AddComponent<Canvas>();
     canvas.SetSortingOrder(sortingOrder);
     return canvas;
-}
-
-void RegisterUiComponents() {
-    ComponentRegistry& registry = ComponentRegistry::Instance();
-    registry.Register<RectTransform>("RectTransform");
-    registry.Register<Canvas>("Canvas");
-    registry.Register<CanvasGroup>("CanvasGroup");
-    registry.Register<Image>("Image");
-    registry.Register<Text>("Text");
-    registry.Register<Button>("Button");
-    registry.Register<Toggle>("Toggle");
-    registry.Register<Slider>("Slider");
-    registry.Register<RectMask2D>("RectMask2D");
 }
 
 }  // namespace Platform

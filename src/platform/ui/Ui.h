@@ -25,9 +25,4 @@ Canvas& CreateCanvas(std::string name = "Canvas", int sortingOrder = 0);
 
 }  // namespace Ui
 
-// Registers, under their type names, the components UI data files may name:
-// RectTransform, Canvas, CanvasGroup, Image, Text, Button, Toggle, Slider and RectMask2D.
-// Safe to call more than once.
-void RegisterUiComponents();
-
 }  // namespace Platform

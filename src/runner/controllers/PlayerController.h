@@ -71,6 +71,7 @@
 #include "assembly/Weapon.h"
 #include "framework/utils/Event.h"
 #include "framework/utils/Subscription.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "progression/UpgradeType.h"
 #include "runner/controllers/AttackControllerBase.h"
@@ -154,5 +155,8 @@ private:
     // dropped once the run starts); a re-enable restores what OnDisable dropped.
     bool _relistenToProgression = false;
 };
+
+inline const Platform::ComponentType<PlayerController> kPlayerControllerComponentType{
+    "PlayerController"};
 
 }  // namespace Brisa::Runner

@@ -22,6 +22,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/CarGate.h"
 
 namespace Brisa::Runner {
@@ -51,5 +52,7 @@ private:
     TillerUtils::Subscription _levelChanged;
     TillerUtils::Subscription _triggered;
 };
+
+inline const Platform::ComponentType<CarGateView> kCarGateViewComponentType{"CarGateView"};
 
 }  // namespace Brisa::Runner

@@ -16,6 +16,7 @@
 
 #include "framework/utils/Singleton.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/views/DamageNumber.h"
 
 namespace Brisa::Runner {
@@ -45,5 +46,8 @@ private:
 
     std::vector<Copy> _copies;
 };
+
+inline const Platform::ComponentType<DamageNumberSpawner> kDamageNumberSpawnerComponentType{
+    "DamageNumberSpawner"};
 
 }  // namespace Brisa::Runner

@@ -18,6 +18,7 @@
 #include "framework/utils/Event.h"
 #include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
@@ -55,5 +56,8 @@ private:
     ScreenDimmer::Listener _listener;
     TillerUtils::Subscription _onSetSortOrder;
 };
+
+inline const Platform::ComponentType<BackgroundBlacken> kBackgroundBlackenComponentType{
+    "BackgroundBlacken"};
 
 }  // namespace Brisa::Tutorial

@@ -27,6 +27,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -62,6 +63,9 @@ private:
     TillerUtils::Subscription _dragBegin;
 };
 
+inline const Platform::ComponentType<OldDragTutorial> kOldDragTutorialComponentType{
+    "OldDragTutorial"};
+
 class OldHoldTutorial : public Tutorial {
 public:
     static constexpr float PressedShare = 0.9f;
@@ -80,5 +84,8 @@ private:
     Platform::Vector3 _initialScale{1.0f};
     TillerUtils::Subscription _pointerDown;
 };
+
+inline const Platform::ComponentType<OldHoldTutorial> kOldHoldTutorialComponentType{
+    "OldHoldTutorial"};
 
 }  // namespace Brisa::Game::Legacy

@@ -29,6 +29,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "tutorial/legacy/Tutorial.h"
 #include "tutorial/legacy/TutorialType.h"
 
@@ -53,6 +54,9 @@ private:
     Platform::Ref<Tutorial> _activeTutorial;
 };
 
+inline const Platform::ComponentType<TutorialController> kTutorialControllerComponentType{
+    "TutorialController"};
+
 class FakeCursor : public Platform::Behaviour {
 public:
     void OnEnable() override;
@@ -69,5 +73,7 @@ private:
     TillerUtils::Subscription _pointerUp;
     TillerUtils::Subscription _dragging;
 };
+
+inline const Platform::ComponentType<FakeCursor> kFakeCursorComponentType{"FakeCursor"};
 
 }  // namespace Brisa::Game::Legacy

@@ -49,6 +49,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -176,5 +177,8 @@ private:
     TillerUtils::Subscription _popupOpening;
     TillerUtils::Subscription _popupClosed;
 };
+
+inline const Platform::ComponentType<TutorialHandBehaviour> kTutorialHandBehaviourComponentType{
+    "TutorialHandBehaviour"};
 
 }  // namespace Brisa::Tutorial

@@ -12,6 +12,7 @@
 // The first two drop their level-start observer when disposed.
 
 #include "framework/utils/Subscription.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "tutorial/steps/TutorialSequence.h"
 
 namespace Brisa::Tutorial {
@@ -25,6 +26,9 @@ private:
     TillerUtils::Subscription _levelStarted;
 };
 
+inline const Platform::ComponentType<MoveWithJoystickSequence>
+    kMoveWithJoystickSequenceComponentType{"MoveWithJoystickSequence"};
+
 class DragRaceSequence : public TutorialSequence {
 protected:
     void OnInitialize(TutorialSequenceData& data) override;
@@ -36,6 +40,9 @@ private:
     TillerUtils::Subscription _levelStarted;
 };
 
+inline const Platform::ComponentType<DragRaceSequence> kDragRaceSequenceComponentType{
+    "DragRaceSequence"};
+
 class SwerveSequence : public TutorialSequence {
 public:
     void Complete() override;
@@ -46,5 +53,7 @@ protected:
 private:
     TillerUtils::Subscription _triggered;
 };
+
+inline const Platform::ComponentType<SwerveSequence> kSwerveSequenceComponentType{"SwerveSequence"};
 
 }  // namespace Brisa::Tutorial

@@ -16,6 +16,7 @@
 
 #include "framework/utils/Subscription.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "tutorial/steps/PresenterStep.h"
 
@@ -48,5 +49,8 @@ private:
     TillerUtils::Subscription _reachedPerfect;
     TillerUtils::Subscription _increasedGear;
 };
+
+inline const Platform::ComponentType<ShiftUpUntilEndStep> kShiftUpUntilEndStepComponentType{
+    "ShiftUpUntilEndStep"};
 
 }  // namespace Brisa::Tutorial

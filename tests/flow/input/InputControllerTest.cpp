@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "flow/input/FloatingJoystick.h"
-#include "flow/input/InputComponents.h"
 #include "flow/input/InputController.h"
 #include "flow/input/RaycastCatcher.h"
 #include "helpers/EngineFixture.h"
-#include "platform/camera/CameraComponents.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/EventSystem.h"
@@ -163,10 +161,6 @@ TEST(InputControllerFromData, AppliesMultiTouchAndLinksTheCatcher) {
         bool expected;
     };
     const Case cases[] = {{"", false}, {R"(, "_multiTouchEnabled": true)", true}};
-    RegisterUiComponents();
-    RegisterCameraComponents();
-    Brisa::Game::RegisterInputComponents();
-    Brisa::Game::RegisterInputComponents();  // harmless twice
     for (const Case& c : cases) {
         SCOPED_TRACE(c.multiTouchField);
         ScopedLogCapture log;

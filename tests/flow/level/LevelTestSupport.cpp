@@ -17,7 +17,7 @@ namespace LevelTestSupport {
 
 LevelSceneTest::LevelSceneTest() : _previousRoot(Platform::Resources::Root()) {
     ResetStatics();
-    Brisa::App::RegisterGameComponents();
+    Brisa::App::ConnectLevelStarts();
     engine.AddSystem<Platform::PreferencesSystem>(dir.PrefsFile());
     engine.AddSystem<Platform::EventSystem>(engine.scene());
     Platform::Physics::Install(engine);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "flow/pool/ObjectPool.h"
-#include "flow/pool/PoolComponents.h"
 #include "helpers/EngineFixture.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
@@ -185,7 +184,6 @@ TEST_F(ObjectPoolTest, CopiesDestroyedElsewhereAreDroppedFromTheQueue) {
 }
 
 TEST_F(ObjectPoolTest, ReadsItsStocksFromData) {
-    Brisa::Game::RegisterPoolComponents();
     GameObject* original = Resources::LoadTemplateFromText("Pool.json", R"({
         "name": "Pool",
         "components": [{"type": "ObjectPool", "fields": {"pools": [

@@ -8,7 +8,6 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
 
@@ -74,8 +73,6 @@ private:
 }  // namespace
 
 TEST(PhysicsComponents, RegisteredByNameWithTheirEditorFields) {
-    RegisterPhysicsComponents();
-    RegisterPhysicsComponents();  // a second call changes nothing
     struct Case {
         const char* typeName;
         std::vector<std::string> fields;

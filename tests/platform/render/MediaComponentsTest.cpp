@@ -8,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldLabel.h"
 #include "platform/resources/Instantiate.h"
@@ -56,7 +55,6 @@ public:
 class RendererMediaComponents : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
-        RegisterMediaComponents();
         engine.AddSystem<AudioSystem>();
         _oldRoot = Resources::Root();
         Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "render");

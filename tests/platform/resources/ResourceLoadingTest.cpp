@@ -119,7 +119,6 @@ TEST_F(ResourcesLoad, UnloadAllFreesTemplatesAndAssets) {
 }
 
 TEST(ResourcesCacheLifetime, TheCacheGoesWithItsEngine) {
-    RegisterTestTypes();
     ScopedResourceRoot root;
     ScopedLogCapture log;
     Ref<GameObject> car;

@@ -160,17 +160,14 @@ private:
     }
 };
 
-inline void RegisterTestTypes() {
-    ComponentRegistry& components = ComponentRegistry::Instance();
-    components.Register<TestSpring>("TestSpring");
-    components.Register<TestGun>("TestGun");
-    components.Register<TestSpy>("TestSpy");
-    components.Register<TestMarker>("TestMarker");
-    components.Register<TestRectTransform>("TestRectTransform");
-    DataAssetRegistry& assets = DataAssetRegistry::Instance();
-    assets.Register<TestGateData>("TestGateData");
-    assets.Register<TestTrackData>("TestTrackData");
-}
+// Registered when the test program starts, like the game's own types.
+inline const ComponentType<TestSpring> kTestSpringComponentType{"TestSpring"};
+inline const ComponentType<TestGun> kTestGunComponentType{"TestGun"};
+inline const ComponentType<TestSpy> kTestSpyComponentType{"TestSpy"};
+inline const ComponentType<TestMarker> kTestMarkerComponentType{"TestMarker"};
+inline const ComponentType<TestRectTransform> kTestRectTransformComponentType{"TestRectTransform"};
+inline const DataAssetType<TestGateData> kTestGateDataDataAssetType{"TestGateData"};
+inline const DataAssetType<TestTrackData> kTestTrackDataDataAssetType{"TestTrackData"};
 
 inline std::filesystem::path FixtureRoot() {
     return std::filesystem::path(BRISA_TEST_FIXTURES) / "resources";
@@ -188,10 +185,7 @@ private:
 
 class ResourceTest : public TestSupport::EngineTest {
 protected:
-    ResourceTest() {
-        RegisterTestTypes();
-        TestSpy::journal = &journal;
-    }
+    ResourceTest() { TestSpy::journal = &journal; }
     ~ResourceTest() override { TestSpy::journal = nullptr; }
 
     int Errors() const { return log.Count(LogType::Error); }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/camera/CameraComponents.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Slider.h"
@@ -183,8 +182,6 @@ public:
 };
 
 TEST_F(UiRectTransform, FieldsFromDataPlaceThePositionByTheGivenAnchors) {
-    RegisterUiComponents();
-    RegisterCameraComponents();
     std::unique_ptr<Component> made = ComponentRegistry::Instance().Create("RectTransform");
     ASSERT_TRUE(dynamic_cast<RectTransform*>(made.get()));
     auto transform = std::unique_ptr<RectTransform>(static_cast<RectTransform*>(made.release()));

@@ -24,6 +24,7 @@
 #include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -53,5 +54,8 @@ private:
     TillerUtils::Subscription _gameStarted;
     TillerUtils::Subscription _endGameStarted;
 };
+
+inline const Platform::ComponentType<CameraTransitionController>
+    kCameraTransitionControllerComponentType{"CameraTransitionController"};
 
 }  // namespace Brisa::Runner

@@ -41,6 +41,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/endgame/EndGameBlockBehaviour.h"
 #include "runner/controllers/endgame/EnvironmentHealthLists.h"
 
@@ -94,5 +95,8 @@ private:
     TillerUtils::Subscription _bulletHit;
     TillerUtils::Subscription _completed;
 };
+
+inline const Platform::ComponentType<EndGameBlockController> kEndGameBlockControllerComponentType{
+    "EndGameBlockController"};
 
 }  // namespace Brisa::Runner

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/render/ParticleSystem.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/enemies/EnemyVehicleBase.h"
 
 namespace Brisa::Runner {
@@ -45,5 +46,8 @@ private:
     std::vector<Platform::Ref<Platform::ParticleSystem>> _movementParticles;
     bool _isInScaleAnimation = false;
 };
+
+inline const Platform::ComponentType<MovingEnemyController> kMovingEnemyControllerComponentType{
+    "MovingEnemyController"};
 
 }  // namespace Brisa::Runner

@@ -15,6 +15,7 @@
 #include "framework/utils/Event.h"
 #include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/model/IGate.h"
 
 namespace Brisa::Runner {
@@ -42,5 +43,7 @@ private:
     int _carLevel = 1;
     TillerUtils::Subscription _levelChanged;
 };
+
+inline const Platform::ComponentType<CarGate> kCarGateComponentType{"CarGate"};
 
 }  // namespace Brisa::Runner

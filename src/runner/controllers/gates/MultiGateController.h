@@ -12,6 +12,7 @@
 #include "framework/utils/Event.h"
 #include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/BaseGateBehavior.h"
 
 namespace Brisa::Runner {
@@ -40,5 +41,8 @@ private:
     std::vector<TillerUtils::Subscription> _subscriptions;
     bool _hasTriggered = false;
 };
+
+inline const Platform::ComponentType<MultiGateController> kMultiGateControllerComponentType{
+    "MultiGateController"};
 
 }  // namespace Brisa::Runner

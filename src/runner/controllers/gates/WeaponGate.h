@@ -21,6 +21,7 @@
 
 #include "framework/utils/Event.h"
 #include "framework/utils/Subscription.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/BaseGateBehavior.h"
 
 namespace Brisa::Runner {
@@ -56,5 +57,7 @@ private:
     TillerUtils::Subscription _gameStarted;
     TillerUtils::Subscription _weaponChanged;
 };
+
+inline const Platform::ComponentType<WeaponGate> kWeaponGateComponentType{"WeaponGate"};
 
 }  // namespace Brisa::Runner

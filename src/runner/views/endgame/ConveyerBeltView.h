@@ -12,6 +12,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -25,5 +26,8 @@ private:
     Platform::Ref<Platform::Renderer> _conveyorBeltMeshRenderer;
     float _conveyorBeltSpeed = 1.0f;
 };
+
+inline const Platform::ComponentType<ConveyerBeltView> kConveyerBeltViewComponentType{
+    "ConveyerBeltView"};
 
 }  // namespace Brisa::Runner

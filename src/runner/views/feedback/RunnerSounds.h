@@ -17,6 +17,7 @@
 #include "framework/utils/Event.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -42,5 +43,7 @@ private:
     TillerUtils::EventToken _gameStartedToken = 0;
     TillerUtils::EventToken _completedToken = 0;
 };
+
+inline const Platform::ComponentType<RunnerSounds> kRunnerSoundsComponentType{"RunnerSounds"};
 
 }  // namespace Brisa::Runner
