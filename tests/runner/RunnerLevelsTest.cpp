@@ -16,6 +16,7 @@
 #include "flow/level/LevelBehaviour.h"
 #include "platform/resources/Resources.h"
 #include "runner/RunnerTestSupport.h"
+#include "runner/ShippedRunnerParts.h"
 #include "runner/controllers/endgame/CameraTransitionController.h"
 #include "runner/controllers/endgame/EndGameBlockController.h"
 #include "runner/controllers/enemies/EnemyVehicleBase.h"
@@ -35,39 +36,6 @@ namespace {
 constexpr int kCarModels = 10;
 constexpr int kWeaponModels = 5;
 
-// What the game scene carries for runner levels: the runner level controller, the upgrade
-// and experience controllers with the shipped tables, the item holders and the pool.
-std::string RunnerSceneParts() {
-    auto groups = [](const char* kind, int count) {
-        std::string list;
-        for (int i = 1; i <= count; ++i) {
-            const std::string n = kind + std::string("_") + std::to_string(i);
-            list += (i > 1 ? "," : "") + std::string("{\"leveledItem\": {\"template\": \"") + kind +
-                    "s/" + n + "\"}, \"itemIcon\": \"Icons/" + n + "\"}";
-        }
-        return list;
-    };
-    return R"({"name": "RunnerParts", "children": [
-      {"name": "InLevelController", "components": [{"type": "InLevelController"}]},
-      {"name": "Upgrades", "components": [{"type": "UpgradeContainer",
-        "fields": {"_upgradeTables": {"asset": "Progression/UpgradeTables"}}}]},
-      {"name": "Experience", "components": [{"type": "LevelExperienceController",
-        "fields": {"_levelTable": {"asset": "Progression/ExperienceLevels"}}}]},
-      {"name": "ItemHolders", "components": [{"type": "ItemHolders", "fields": {
-        "_carHolder": {"_itemGroups": [)" +
-           groups("Car", kCarModels) + R"(]},
-        "_weaponHolder": {"_itemGroups": [)" +
-           groups("Weapon", kWeaponModels) + R"(]}}}]},
-      {"name": "ObjectPool", "components": [{"type": "ObjectPool", "fields": {"pools": [
-        {"tag": "PlayerBullet", "template": {"template": "Pooled/PlayerBullet"}, "size": 12},
-        {"tag": "EnemyBullet", "template": {"template": "Pooled/EnemyBullet"}, "size": 6},
-        {"tag": "GateHitVFX", "template": {"template": "Pooled/GateHitVFX"}, "size": 6},
-        {"tag": "Coin", "template": {"template": "EndZone/Coin"}, "size": 6},
-        {"tag": "CoinDropFX", "template": {"template": "EndZone/CoinDropFX"}, "size": 4},
-        {"tag": "CoinCollectFX", "template": {"template": "EndZone/CoinCollectFX"}, "size": 4},
-        {"tag": "AutoTestElement", "template": {"template": "Queue/AutoTestElement"}, "size": 4}]}}]}]})";
-}
-
 class RunnerLevelsTest : public RunnerTest::RunnerTest,
                          public ::testing::WithParamInterface<const char*> {
 protected:
@@ -75,10 +43,7 @@ protected:
         RunnerTest::SetUp();
         Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
         Brisa::Runner::RunnerProgression::SetSource(nullptr);  // the game's own tables
-        GameObject* parts =
-            Platform::Resources::LoadTemplateFromText("RunnerParts", RunnerSceneParts());
-        ASSERT_NE(parts, nullptr);
-        Platform::Instantiate(*parts);
+        ShippedRunner::InstantiateParts();
         GameObject* original =
             Platform::Resources::LoadTemplate(std::string("Levels/Level_") + GetParam());
         ASSERT_NE(original, nullptr) << (log.Entries().empty() ? "" : log.Entries().back().message);
