@@ -19,6 +19,7 @@
 #include "progression/UpgradeContainer.h"
 #include "progression/UpgradeElement.h"
 #include "progression/UpgradePopup.h"
+#include "runner/controllers/endgame/CollectableCoinController.h"
 #include "stats/PlayerData.h"
 
 namespace Brisa::App {
@@ -72,13 +73,15 @@ std::string FinishedLevel::ToLine() const {
     line += ", upgrades bought: " + JoinList(upgradesBought);
     if (isRunner) {
         line += "; gates: " + JoinList(gatesTaken);
-        line += "; coins collected " + std::to_string(coinsCollected) + ", blocks destroyed " +
+        line += "; coins picked up " + std::to_string(coinsPickedUp) + ", currency from coins " +
+                std::to_string(currencyFromCoins) + ", blocks destroyed " +
                 std::to_string(finalStats.blocksDestroyed);
         line += "; " + PieceExperienceTally::Describe(pieceExperience, carLevelUps);
         line +=
             "; final stats: speed " + std::to_string(static_cast<int>(finalStats.movementSpeed)) +
             ", range " + std::to_string(static_cast<int>(finalStats.attackRange)) + ", weapon " +
             std::to_string(finalStats.weaponLevel) + ", car " + std::to_string(finalStats.carLevel);
+        line += "; " + RunClock::Describe(runSeconds);
     }
     if (dragRace) {
         line += "; shifts: " + DragPilot::Summary(shifts);
@@ -235,6 +238,7 @@ bool AutoplayDriver::SteerRunnerLevel() {
     _pilot.Observe(seen);
     _lastSeen = seen;
     _currencyDuringRun = Game::PlayerData::Instance().CurrencyAmount();
+    _coinValueDuringRun = Runner::CollectableCoinController::CoinValue();
     if (!_finger.down) {
         if (!_finger.pressAgain)
             return false;  // the first press goes through the reaction delay
@@ -317,8 +321,12 @@ void AutoplayDriver::RememberFinishingLevel() {
     _finishing.isRunner = _lastSeen.hasPlayer && !_finishing.dragRace;
     _finishing.gatesTaken = _pilot.GatesTaken();
     _finishing.finalStats = _lastSeen;
-    _finishing.coinsCollected =
-        _finishing.isRunner ? _currencyDuringRun - _currencyAtLevelStart : 0;
+    if (_finishing.isRunner) {
+        _finishing.currencyFromCoins = _currencyDuringRun - _currencyAtLevelStart;
+        _finishing.coinsPickedUp =
+            _coinValueDuringRun > 0 ? _finishing.currencyFromCoins / _coinValueDuringRun : 0;
+        _finishing.runSeconds = _runClock.Seconds();
+    }
     _finishing.shifts = _dragPilot.Shifts();
     _finishing.pieceExperience = _pieces.Experience();
     _finishing.carLevelUps = _pieces.CarLevelUps();
@@ -334,6 +342,7 @@ void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
 void AutoplayDriver::OnLevelStarted() {
     _lastSeen = Runner::TrackObservation{};
     _pieces.Reset();
+    _runClock.Reset();
     _currencyAtLevelStart = _currencyDuringRun = Game::PlayerData::Instance().CurrencyAmount();
     OnDragRaceStarted();
     if (!_hasFinishingLevel)

@@ -28,13 +28,17 @@
 // `printLine`:
 //     level 3 (Levels/Level_Canyon): won, reward 150 x3, currency 40 -> 490,
 //         upgrades bought: Weapon 2, AttackSpeed 2; gates: MovementSpeed +2, weapon 2;
-//         coins collected 6, blocks destroyed 5; pieces: experience +185, car level-ups
-//         2, 3; final stats: speed 16, range 45, weapon 2, car 3
+//         coins picked up 3, currency from coins 6, blocks destroyed 5; pieces:
+//         experience +185, car level-ups 2, 3; final stats: speed 16, range 45, weapon 2,
+//         car 3; run time 31.4 s
 // (one line), where the multiplier is the credited amount over the reward, the upgrades
 // are those bought in the popup before that game over panel, the gates and stats are
-// those of the runner car at the end of the run, the coins are the currency the run
-// itself earned (the end zone's coins), and the pieces part is the experience scrap car
-// pieces paid during the run and the car levels reached meanwhile (PieceExperienceTally).
+// those of the runner car at the end of the run, the coins are the end zone's coins the
+// car drove over and the currency they paid (the run's own earnings: a coin pays the
+// income upgrade's value, which no purchase changes during a run, so the count is the
+// earnings over that value), the pieces part is the experience scrap car pieces paid
+// during the run and the car levels reached meanwhile (PieceExperienceTally), and the run
+// time is the game time from the first tap to the run's end (RunClock).
 // A drag race's line reads
 //     level 10, drag race 1 (Levels/DragLevels/Level_Sunset): won, reward 5000 x2,
 //         currency 812 -> 10812, upgrades bought: Income 4; shifts: Early 1, Bad 1,
@@ -50,6 +54,7 @@
 #include <vector>
 
 #include "app/AutoplayPieces.h"
+#include "app/AutoplayRunClock.h"
 #include "app/DragPilot.h"
 #include "app/RunnerPilot.h"
 #include "framework/utils/Event.h"
@@ -92,10 +97,12 @@ struct FinishedLevel {
     std::vector<std::string> upgradesBought;
     bool isRunner = false;
     std::vector<std::string> gatesTaken;
-    int coinsCollected = 0;
+    int coinsPickedUp = 0;
+    int currencyFromCoins = 0;
     float pieceExperience = 0;
     std::vector<int> carLevelUps;
     Runner::TrackObservation finalStats;
+    double runSeconds = 0;
     DragPilot::Tally shifts{};
     int dragLevelAfter = 0;
 
@@ -170,8 +177,10 @@ private:
     Platform::Ref<Platform::Object> _steeredLevel;
     Runner::TrackObservation _lastSeen;
     PieceExperienceTally _pieces;
+    RunClock _runClock;
     int _currencyAtLevelStart = 0;
     int _currencyDuringRun = 0;
+    int _coinValueDuringRun = 0;
 };
 
 }  // namespace Brisa::App
