@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -30,6 +31,10 @@ using TillerNavigation::Nav;
 
 constexpr int kPointerId = 0;
 constexpr float kEdgeMargin = 60.0f;
+// The seed's streams for the reactions and the runner pilot's slips, apart from the
+// drag pilot's (which takes the seed as it is).
+constexpr std::uint32_t kReactionStream = 0x85EBCA6Bu;
+constexpr std::uint32_t kSteeringStream = 0x9E3779B9u;
 
 const char* UpgradeName(Game::UpgradeType type) {
     switch (type) {
@@ -91,7 +96,10 @@ std::string FinishedLevel::ToLine() const {
 }
 
 AutoplayDriver::AutoplayDriver(AutoplaySettings settings)
-    : _settings(std::move(settings)), _dragPilot(_settings.seed) {
+    : _settings(std::move(settings)),
+      _reactions(_settings.seed ^ kReactionStream),
+      _pilot(_settings.seed ^ kSteeringStream, _settings.steeringSlipChance),
+      _dragPilot(_settings.seed) {
     _startedToken = Game::LevelBehaviour::Started.Add([this] { OnLevelStarted(); });
     _upgradeToken = Game::UpgradeContainer::UpgradedStat.Add(
         [this](Game::UpgradeType type) { OnUpgradeBought(type); });
@@ -118,14 +126,27 @@ void AutoplayDriver::EndOfFrame() {
     if (!target.IsSet() || target.object != _watched.object) {
         _watched = target;
         _watchedFrames = target.IsSet() ? 1 : 0;
+        _reactionFrames = DrawReactionFrames();
         return;
     }
     _watched.point = target.point;
-    if (++_watchedFrames < _settings.reactionFrames)
+    if (++_watchedFrames < _reactionFrames)
         return;
     Act(_watched);
     _watched = Target{};
     _watchedFrames = 0;
+}
+
+int AutoplayDriver::DrawReactionFrames() {
+    int frames = _settings.reactionFrames +
+                 _reactions.Range(0, std::max(0, _settings.reactionJitterFrames) + 1);
+    TillerNavigation::PopupManager* popups = Nav::Popup();
+    const bool onGameOverPanel =
+        (!popups || !popups->ActiveView) && Nav::Panel() &&
+        Nav::Panel()->CompareActiveContentType(Game::GameOverPanelParams::PanelContentType);
+    if (onGameOverPanel)
+        frames += _reactions.Range(0, std::max(0, _settings.gaugeWatchFrames));
+    return frames;
 }
 
 AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
@@ -245,7 +266,7 @@ bool AutoplayDriver::SteerRunnerLevel() {
         PutFingerDown(Platform::Vector2{Platform::Screen::size().x * 0.5f, _finger.point.y});
         return true;
     }
-    const float step = RunnerPilot::NextStep(seen);
+    const float step = _pilot.Steer(seen);
     if (step == 0)
         return true;
     Platform::Vector2 next{_finger.point.x + step, _finger.point.y};

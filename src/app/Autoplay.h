@@ -19,9 +19,13 @@
 // target at its centre is the button itself (so nothing covers it: not the crossfade, not
 // a popup); the catcher is pressed at the first of a few points where it is the top target.
 // A player needs a moment to react: a target is acted on once it has been on screen for
-// `reactionFrames` frames in a row, and a pressed button other than a buy button is not
-// pressed again until it has gone away or could not be pressed for a frame. Steering has
-// no delay.
+// `reactionFrames` frames in a row, plus a seeded 0 … `reactionJitterFrames` more drawn
+// afresh for each target; on the game over panel the player also watches the gauge for a
+// seeded moment of up to `gaugeWatchFrames` (one back-and-forth of its needle), so the
+// needle is caught anywhere on its path and the multiplier differs from seed to seed. A
+// pressed button other than a buy button is not pressed again
+// until it has gone away or could not be pressed for a frame. Steering has no delay; its
+// slips are the RunnerPilot's, at `steeringSlipChance` per gate row.
 //
 // Reports. A level counts as finished when the game over panel's button is pressed; its
 // line is written when the next level starts (by then the reward is credited), through
@@ -81,8 +85,11 @@ struct AutoplaySettings {
     int levels = 0;
     int reactionFrames = 12;
     std::function<void(const std::string&)> printLine;
-    // Seeds the drag pilot's choice of shifts.
+    // Seeds the drag pilot's choice of shifts, the runner pilot's slips and the reactions.
     std::uint32_t seed = Platform::Rand::DefaultSeed;
+    int reactionJitterFrames = 6;
+    int gaugeWatchFrames = 72;
+    float steeringSlipChance = 0.15f;
 };
 
 struct FinishedLevel {
@@ -140,6 +147,8 @@ private:
     };
 
     Target ChooseTarget();
+    // The frames to wait before acting on a target that has just come on screen.
+    int DrawReactionFrames();
     Target PressableButtonIn(Platform::GameObject& view) const;
     Target CheapestUpgradeIn(Platform::GameObject& popup) const;
     bool CanPressNow(const Platform::Button& button, Platform::Vector2& centre) const;
@@ -163,6 +172,8 @@ private:
     AutoplaySettings _settings;
     Target _watched;
     int _watchedFrames = 0;
+    int _reactionFrames = 0;
+    Platform::Random _reactions;
     Platform::Ref<Platform::Button> _lastPressed;
     Platform::Ref<Platform::Object> _tappedLevel;
     bool _hasFinishingLevel = false;

@@ -118,9 +118,43 @@ float RunnerPilot::ClearLane(const std::vector<SeenGate>& row, const TrackObserv
     return seen.carPosition.x;
 }
 
-float RunnerPilot::NextStep(const TrackObservation& seen) {
-    return std::clamp((TargetX(seen) - seen.carPosition.x) * PixelsPerUnit, -MaxStepPixels,
+float RunnerPilot::SecondChoiceX(const std::vector<SeenGate>& row, const TrackObservation& seen) {
+    struct Choice {
+        float x;
+        float worth;
+    };
+    std::vector<Choice> choices{{ClearLane(row, seen), 0.0f}};
+    for (const SeenGate& gate : row)
+        choices.push_back({gate.position.x, Worth(gate, seen)});
+    // The clear lane comes first, so it wins ties with gates worth nothing, as in TargetX.
+    std::stable_sort(choices.begin(), choices.end(),
+                     [](const Choice& a, const Choice& b) { return a.worth > b.worth; });
+    return choices[choices.size() > 1 ? 1 : 0].x;
+}
+
+float RunnerPilot::StepToward(float targetX, const TrackObservation& seen) {
+    return std::clamp((targetX - seen.carPosition.x) * PixelsPerUnit, -MaxStepPixels,
                       MaxStepPixels);
+}
+
+float RunnerPilot::NextStep(const TrackObservation& seen) {
+    return StepToward(TargetX(seen), seen);
+}
+
+RunnerPilot::RunnerPilot(std::uint32_t seed, float slipChance)
+    : _random(seed), _slipChance(slipChance) {}
+
+float RunnerPilot::Steer(const TrackObservation& seen) {
+    const std::vector<SeenGate> row = NearestRow(seen);
+    if (row.empty())
+        return NextStep(seen);
+    const float rowZ = row.front().position.z;
+    if (!_hasRow || std::fabs(rowZ - _rowZ) > kRowDepth) {
+        _hasRow = true;
+        _rowZ = rowZ;
+        _slipsThisRow = _slipChance > 0.0f && _random.Value() < _slipChance;
+    }
+    return _slipsThisRow ? StepToward(SecondChoiceX(row, seen), seen) : NextStep(seen);
 }
 
 void RunnerPilot::Observe(const TrackObservation& seen) {
@@ -140,6 +174,7 @@ void RunnerPilot::Observe(const TrackObservation& seen) {
 void RunnerPilot::Reset() {
     _previous.clear();
     _gatesTaken.clear();
+    _hasRow = false;
 }
 
 }  // namespace Brisa::App
