@@ -12,8 +12,9 @@ import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_runner_assets as assets  # noqa: E402  (shared JSON and PNG writers)
 import gen_drag_assets as drag  # noqa: E402  (the drag levels and drag-car models)
+import gen_runner_levels as runner_levels  # noqa: E402  (the runner levels, in play order)
 
-RUNNER_LEVELS = ["Avenue", "Harbor", "Canyon", "Forest", "Summit"]
+RUNNER_LEVELS = runner_levels.NAMES
 CAR_MODELS, WEAPON_MODELS = 10, 5
 POOLS = [("PlayerBullet", "Pooled/PlayerBullet", 12), ("EnemyBullet", "Pooled/EnemyBullet", 6),
          ("GateHitVFX", "Pooled/GateHitVFX", 6), ("Coin", "EndZone/Coin", 6),
