@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_runner_assets as assets  # noqa: E402  (shared JSON and PNG writers)
 import gen_drag_assets as drag  # noqa: E402  (the drag levels and drag-car models)
 import gen_runner_levels as runner_levels  # noqa: E402  (the runner levels, in play order)
+import gen_tutorial_scene as tutorial  # noqa: E402
 
 RUNNER_LEVELS = runner_levels.NAMES
 CAR_MODELS, WEAPON_MODELS = 10, 5
@@ -69,8 +70,15 @@ def label(name, value, size, rect, color=WHITE, active=None):
     return ui(name, rect, [text(value, size, color)], active=active)
 
 
-def button(name, rect, caption, size, color, caption_name="Label", active=None):
-    return ui(name, rect, [image(color), {"type": "Button"}],
+sound = assets.sound  # a sound cue record
+
+
+CLICK = {"type": "ButtonSound", "fields": {"_click": sound("ButtonClick", 0.7)}}
+
+
+def button(name, rect, caption, size, color, caption_name="Label", active=None, feedback=CLICK):
+    """A button with its caption; `feedback` is the component that sounds its presses."""
+    return ui(name, rect, [image(color), {"type": "Button"}, feedback],
               [label(caption_name, caption, size, FULL)], active=active)
 
 
@@ -87,6 +95,9 @@ def managers():
         {"name": "GameController", "components": [{"type": "GameController"}]},
         {"name": "SoundController", "components": [
             {"type": "SoundController"}, {"type": "AudioSource", "fields": {"playOnAwake": False}}]},
+        {"name": "GameSounds", "components": [{"type": "RunnerSounds", "fields": {
+            "_music": sound("MenuMusic", 0.5), "_levelWon": sound("LevelFinished", 0.9),
+            "_levelLost": sound("LevelFailed", 0.9)}}]},
         {"name": "InputController", "components": [
             {"type": "InputController", "fields": {"_raycastCatcher": ref("UiCanvas/Catcher")}}]},
         {"name": "ObjectPool", "components": [{"type": "ObjectPool", "fields": {"pools": [
@@ -154,7 +165,7 @@ DIAL, DIAL_Y, MARKER_RADIUS, NEEDLE = 560, -80, 220, 232
 
 def transition_button(path):
     return ui("DragRace", at(0, 150, 560, 200, (0.5, 0), (0.5, 0)), [
-        image(AMBER), {"type": "Button"},
+        image(AMBER), {"type": "Button"}, CLICK,
         {"type": "TransitionButton", "fields": {
             "_transitionButton": ref(path), "_transitionInfo": ref(path + "/Info")}},
     ], [
@@ -237,7 +248,7 @@ def gauge(path):
         ui("Hub", at(0, DIAL_Y, 150, 150), [image([0.06, 0.08, 0.14, 1], "Icons/Dot", raycast=False)], [
             label("Gear", "1", 84, FULL)]),
         label("Speed", "0mph", 64, at(0, DIAL_Y - 130, 400, 90)),
-        ui("Nitro", at(390, -70, 180, 180), [image(BLUE, "Icons/Dot"), {"type": "Button"}], [
+        ui("Nitro", at(390, -70, 180, 180), [image(BLUE, "Icons/Dot"), {"type": "Button"}, CLICK], [
             label("Label", "NITRO", 40, FULL)]),
     ])])
 
@@ -257,7 +268,7 @@ def drag_group(path):
 
 def tap_to_start():
     base = "UiCanvas/TapToStart"
-    return ui("TapToStart", FULL, [{"type": "TapToStartController", "fields": {
+    return ui("TapToStart", FULL, [{"type": "CanvasGroup"}, {"type": "TapToStartController", "fields": {
         "_textTransform": ref(base + "/Visuals/Prompt"), "_visuals": ref(base + "/Visuals")}}], [
         ui("Visuals", FULL, children=[
             label("Prompt", "TAP TO START", 84, at(0, 640, 900, 130, (0.5, 0), (0.5, 0.5)))],
@@ -268,7 +279,10 @@ def top_bar():
     base = "UiCanvas/TopBar/Currency"
     return ui("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                          "sizeDelta": [0, 130], "anchoredPosition": [0, -30]}, children=[
+        # A canvas of its own above the popups' dimming: the balance stays readable while
+        # the upgrade popup is open.
         ui("Currency", at(-40, 0, 340, 110, (1, 0.5), (1, 0.5)), [
+            {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 15}},
             image([0, 0, 0, 0.45], raycast=False),
             {"type": "CurrencyElement", "fields": {
                 "_currencyText": ref(base + "/Amount"), "_coinContainer": ref(base + "/Coin")}}
@@ -302,12 +316,14 @@ def garage_entry(base):
 def garage_panel():
     base = "UiCanvas/Panels/Garage"
     spawns = [ui(f"Spawn{name}", at((i - 1) * 330, 160, 300, 170, (0.5, 0), (0.5, 0)), [
-        image(GREEN), {"type": "Button"},
+        image(GREEN), {"type": "Button"}, CLICK,
         {"type": "MergeTableItemSpawner", "fields": {"_mergeTableItemTemplate": {"template": f"Merge/Items/{name}"}}}],
         [label("Label", "+ " + caption, 50, FULL)]) for i, (name, caption) in enumerate(ITEM_CHAINS)]
     return ui("Garage", FULL, [
         image([0, 0, 0, 0]), {"type": "MergeTableTouch"},
-        {"type": "GaragePanel", "fields": {"_garageWorld": ref("Garage/World"), "_backButton": ref(base + "/Back")}},
+        {"type": "GaragePanel", "fields": {
+            "_garageWorld": ref("Garage/World"), "_backButton": ref(base + "/Back"),
+            "_coveredWhileOpen": [ref("UiCanvas/TapToStart"), ref("TutorialCanvas")]}},
     ], [
         button("Back", at(48, -48, 280, 150, (0, 1), (0, 1)), "< BACK", 56, [0.35, 0.38, 0.45, 1]),
         label("Title", "GARAGE", 110, at(0, -230, 900, 140, (0.5, 1), (0.5, 1))),
@@ -377,6 +393,7 @@ def podium():
 
 # ---------------------------------------------------------------- game over panel
 MULTIPLIERS = [2, 3, 5, 3, 2]
+CLAIM = {"type": "ButtonSound", "fields": {"_click": sound("Claim", 0.9)}}
 
 
 def game_over_panel():
@@ -392,8 +409,9 @@ def game_over_panel():
                                                             [0.35, 0.75, 0.4, 1]), raycast=False)],
                 [label("Text", f"x{m}", 54, FULL), ui("RightEdge", at(cell_w / 2, 0, 2, 2))])
              for i, m in enumerate(MULTIPLIERS)]
-    coins = [ui(f"Coin_{i}", at(0, 0, 80, 80), [image(WHITE, "Icons/Coin", raycast=False)], active=False)
-             for i in range(8)]
+    counted = {"type": "SpawnFeedback", "fields": {"_sound": sound("CoinsCounted", 0.6, 0.04)}}
+    coins = [ui(f"Coin_{i}", at(0, 0, 80, 80), [image(WHITE, "Icons/Coin", raycast=False), counted],
+                active=False) for i in range(8)]
     fields = {
         "_victoryEmoji": ref(base + "/Emojis/Victory"), "_defeatEmoji": ref(base + "/Emojis/Defeat"),
         "_multiplierFields": [{"Field": ref(f"{ad}/Gauge/Cells/Cell_{i}/RightEdge"),
@@ -436,12 +454,12 @@ def game_over_panel():
         ]),
         earned(),
         label("Multiplied", "+0", 64, at(0, -60, 600, 90), WHITE),
-        button("Claim", at(0, -200, 600, 160), "CLAIM", 64, GREEN),
+        button("Claim", at(0, -200, 600, 160), "CLAIM", 64, GREEN, feedback=CLAIM),
         button("NoThanks", at(0, -360, 420, 100), "No, thanks", 44, [0.35, 0.38, 0.45, 1]),
     ])
     plain_group = ui("Plain", at(0, -260, 1000, 900), children=[
         earned(),
-        button("Claim", at(0, -200, 600, 160), "CONTINUE", 64, GREEN),
+        button("Claim", at(0, -200, 600, 160), "CONTINUE", 64, GREEN, feedback=CLAIM),
     ], active=False)
     return ui("GameOver", FULL, [image(DARK), {"type": "GameOverPanel", "fields": fields}], [
         label("Headline", "LEVEL COMPLETED!", 84, at(0, 640, 1000, 160)),
@@ -478,7 +496,9 @@ def upgrade_row(index, kind, title, component, icon, dots):
         ui("Icon", at(-300, 0, 150, 150), [image(WHITE, icon, raycast=False)]),
         label("Title", title, 52, at(-20, 50, 360, 70)),
         label("Level", "Level 1", 44, at(-20, -5, 360, 60), [0.8, 0.85, 1, 1]),
-        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN),
+        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN, feedback={
+            "type": "UpgradeButtonFeedback", "fields": {
+                "_refusedSound": sound("NotEnoughCoins", 0.8), "_purchaseSound": sound("Purchase", 0.8)}}),
     ]
     if dots:
         fields["_upgradeImage"] = ref(path + "/Icon")
@@ -562,6 +582,11 @@ def world():
          "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1}}]},
         podium(),
         garage(),
+        # The look of a level that brings no theme of its own: a clear day, distant things
+        # fading into the horizon's haze.
+        {"name": "DefaultTheme", "components": [{"type": "LevelTheme", "fields": {
+            "skyTop": [0.3, 0.56, 0.93], "skyHorizon": [0.8, 0.89, 0.97], "fogStart": 70,
+            "fogEnd": 280}}]},
     ]
 
 
@@ -592,9 +617,14 @@ def write_ui_icons():
             if dx * dx + dy * dy < 62 * 62 and (abs(dx) < 6 or abs(dy) < 6 or abs(abs(dx) - abs(dy)) < 7):
                 rays[y][x] = (255, 255, 255, 200)
     assets.png("Icons/Rays.png", rays, 128)
-    rate = c(64)
+    rate = c(64)  # three bullets, brass cases with copper tips
     for i in range(3):
-        assets.rect(rate, 8 + i * 18, 26, 20 + i * 18, 38, (255, 220, 60, 255))
+        x = 10 + i * 16
+        assets.rect(rate, x, 26, x + 11, 52, (230, 180, 60, 255))
+        assets.rect(rate, x, 48, x + 11, 52, (170, 120, 30, 255))
+        assets.disc(rate, x + 5, 24, 5, (215, 120, 60, 255))
+        assets.rect(rate, x, 22, x + 11, 27, (215, 120, 60, 255))
+        assets.rect(rate, x + 1, 28, x + 3, 46, (255, 225, 130, 255))
     assets.png("Icons/FireRate.png", rate, 64)
     income = c(64)
     for i in range(3):
@@ -672,7 +702,8 @@ def main():
     if len(sys.argv) > 1:
         assets.ROOT = sys.argv[1]
     write_ui_icons()
-    scene = {"name": "Game", "children": managers() + canvases() + world()}
+    tutorial.write_sprites()
+    scene = {"name": "Game", "children": managers() + canvases() + tutorial.scene_objects() + world()}
     assets.write("Scenes/Game.json", scene, NOTE)
 
 

@@ -2,9 +2,11 @@
 """Writes the runner levels, assets/Levels/Level_<name>.json, and the materials of their
 themes, assets/Materials/Themes/<theme>/. A level file is layout only: instances of the
 shipped templates (gates, locks, enemies, scrap pieces, belt, shredder, end zone, finish
-line, player car, the theme's roadside prop) with the changes the level makes, and the
-road, rails and ground in the theme's materials. It also writes the props, Props/<theme>. LEVELS below is the designer's table, in play order;
-the game scene lists the levels in this order (scripts/gen_game_scene.py reads NAMES).
+line, player car, roadside props) with the changes the level makes, the road, rails and
+ground in the theme's materials, and a LevelTheme on the level's root with the theme's
+sky, fog, track colour and the props' tint. LEVELS below is the designer's table, in play
+order; the game scene lists the levels in this order (scripts/gen_game_scene.py reads
+NAMES).
 
     python3 scripts/gen_runner_levels.py [assets]
 
@@ -24,9 +26,8 @@ Layout rules every level follows (so a designer writes only what differs):
     and 0.8 of it, or of the level's first_wall, for 0, 1 and 2 ends reached), so that a
     newcomer is not walled in and a player who comes back to the first levels after the
     list wraps around meets a wall made for them;
-  - props every 40 units on both sides, clear of the belt on the left (x <= -10).
-Sky and fog colours are part of each theme for the level look to take up; the levels use
-the track, rail, ground and accent materials."""
+  - props every 40 units on both sides, clear of the belt on the left (x <= -10), under
+    Track/Props, which the level's theme tints."""
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -39,13 +40,19 @@ assets.ROOT = ROOT
 # ---------------------------------------------------------------- themes
 class Theme:
     """Colours of one level theme (RGB 0..1): track, rails, ground beside the road, the
-    props' accent and their darker detail, and the sky's top and horizon (= fog)."""
+    props' accent, and the sky's top and horizon (the fog takes the horizon's colour); the
+    kind of roadside prop (PROPS). The road, rails and ground have materials of their own;
+    the level's LevelTheme draws the sky and fog and tints the props with the accent halfway
+    to white (the prop models keep their own colours under the tint)."""
 
-    def __init__(self, track, rail, ground, accent, detail, sky_top, horizon, props):
+    def __init__(self, track, rail, ground, accent, sky_top, horizon, props):
         self.track, self.rail, self.ground = track, rail, ground
-        self.accent, self.detail = accent, detail
+        self.accent = accent
         self.sky_top, self.horizon = sky_top, horizon
-        self.props = props  # the kind of roadside prop (prop_parts)
+        self.props = props
+
+    def prop_tint(self):
+        return [round(1 - 0.5 * (1 - c), 3) for c in self.accent]
 
 
 def hexrgb(code):
@@ -53,49 +60,32 @@ def hexrgb(code):
 
 
 THEMES = {
-    "Avenue": Theme(*map(hexrgb, ["#52545E", "#E6E6EB", "#7A7F8C", "#FFC107", "#37474F",
-                                  "#3F7FD0", "#BFD8F2"]), "lamp"),
-    "Harbor": Theme(*map(hexrgb, ["#4A5560", "#D9DDE2", "#2F6F9F", "#E65100", "#263238",
-                                  "#2E6DB4", "#A9CCE8"]), "crate"),
-    "Canyon": Theme(*map(hexrgb, ["#7A5A48", "#E8D3BC", "#B5653A", "#C0502E", "#6D3B22",
-                                  "#4A8FD6", "#F2C9A0"]), "rock"),
-    "Forest": Theme(*map(hexrgb, ["#4E4A44", "#D8D2C4", "#3F7A34", "#2E7D32", "#5D4037",
-                                  "#4C8CC9", "#CFE3C8"]), "tree"),
-    "Summit": Theme(*map(hexrgb, ["#5C6470", "#F2F4F7", "#DCE6EE", "#90A4AE", "#455A64",
-                                  "#2F5FA8", "#E3ECF5"]), "pine"),
-    "Dunes": Theme(*map(hexrgb, ["#8A7558", "#F3E5C8", "#E2C48E", "#D9A14A", "#8D6E3F",
-                                 "#4D9BE0", "#F7E2B5"]), "dune"),
-    "Marsh": Theme(*map(hexrgb, ["#4B4F3E", "#C9CDB4", "#5E6B3A", "#7C8B3D", "#3E3A26",
-                                 "#6E8FA8", "#C6CDB0"]), "reed"),
-    "Neon": Theme(*map(hexrgb, ["#2B2440", "#FF4FD8", "#1A1530", "#00E5FF", "#4A148C",
-                                "#120A2E", "#5B2A86"]), "tower"),
-    "Orchard": Theme(*map(hexrgb, ["#5A5047", "#EDE3D6", "#7FB04C", "#F06292", "#6D4C41",
-                                   "#5AA7E8", "#E3F1D5"]), "tree"),
-    "Glacier": Theme(*map(hexrgb, ["#5E7384", "#EAF6FF", "#BFE3F5", "#4FC3F7", "#2B5D7A",
-                                   "#2D6FB7", "#DDF1FB"]), "crystal"),
-    "Quarry": Theme(*map(hexrgb, ["#6B6558", "#E3DCC8", "#A39E8C", "#F9A825", "#4E4B42",
-                                  "#5C8FC4", "#D9D3C0"]), "rock"),
-    "Lagoon": Theme(*map(hexrgb, ["#6C6A5E", "#F5EBD8", "#2BB3B8", "#FF7043", "#00695C",
-                                  "#1E9BE0", "#B8ECEA"]), "palm"),
-    "Volcano": Theme(*map(hexrgb, ["#3A3333", "#8A7F7F", "#2A2222", "#FF5722", "#BF360C",
-                                   "#3B2B3A", "#C2623E"]), "rock"),
-    "Meadow": Theme(*map(hexrgb, ["#59564C", "#F0EBDD", "#9CC65B", "#FFD54F", "#6D8B2F",
-                                  "#58A6EA", "#E9F3CF"]), "tree"),
-    "Foundry": Theme(*map(hexrgb, ["#4A4543", "#B0A9A2", "#5B4B43", "#E07B39", "#3B2F2A",
-                                   "#6B6F7A", "#C9A58A"]), "tower"),
-    "Tundra": Theme(*map(hexrgb, ["#646A6E", "#F4F6F6", "#CBD3CF", "#80CBC4", "#546E7A",
-                                  "#6C8FB0", "#E6ECEC"]), "pine"),
-    "Jungle": Theme(*map(hexrgb, ["#4A4A3C", "#D4D8BC", "#2F5E2A", "#43A047", "#33691E",
-                                  "#3F86B8", "#BFDDB4"]), "palm"),
-    "Boardwalk": Theme(*map(hexrgb, ["#8B6B4E", "#F2E6D8", "#4FA3D1", "#FFB300", "#5D4037",
-                                     "#3D95DB", "#CDE8F6"]), "lamp"),
-    "Mesa": Theme(*map(hexrgb, ["#7D5C45", "#EED9C0", "#C7733E", "#E64A19", "#7A3E1D",
-                                "#3E86CF", "#F4C690"]), "pillar"),
-    "Skyline": Theme(*map(hexrgb, ["#2F3445", "#FFD54F", "#1E2233", "#FFC107", "#283593",
-                                   "#0D1B3D", "#3C4A7A"]), "tower"),
+    "Avenue": Theme(*map(hexrgb, ["#525461", "#E6E6EB", "#7A7F8C", "#FFC107", "#3F7FD0", "#BFD8F2"]), "lamp"),
+    "Harbor": Theme(*map(hexrgb, ["#4A5560", "#D9DDE2", "#2F6F9F", "#E65100", "#2E6DB4", "#A9CCE8"]), "lamp"),
+    "Canyon": Theme(*map(hexrgb, ["#7A5A48", "#E8D3BC", "#B5653A", "#C0502E", "#4A8FD6", "#F2C9A0"]), "rock"),
+    "Forest": Theme(*map(hexrgb, ["#4E4A44", "#D8D2C4", "#3F7A34", "#2E7D32", "#4C8CC9", "#CFE3C8"]), "tree"),
+    "Summit": Theme(*map(hexrgb, ["#5C6470", "#F2F4F7", "#DCE6EE", "#90A4AE", "#2F5FA8", "#E3ECF5"]), "tree"),
+    "Dunes": Theme(*map(hexrgb, ["#8A7558", "#F3E5C8", "#E2C48E", "#D9A14A", "#4D9BE0", "#F7E2B5"]), "rock"),
+    "Marsh": Theme(*map(hexrgb, ["#4B4F3E", "#C9CDB4", "#5E6B3A", "#7C8B3D", "#6E8FA8", "#C6CDB0"]), "tree"),
+    "Neon": Theme(*map(hexrgb, ["#2B2440", "#FF4FD8", "#1A1530", "#00E5FF", "#120A2E", "#5B2A86"]), "lamp"),
+    "Orchard": Theme(*map(hexrgb, ["#5A5047", "#EDE3D6", "#7FB04C", "#F06292", "#5AA7E8", "#E3F1D5"]), "tree"),
+    "Glacier": Theme(*map(hexrgb, ["#5E7384", "#EAF6FF", "#BFE3F5", "#4FC3F7", "#2D6FB7", "#DDF1FB"]), "rock"),
+    "Quarry": Theme(*map(hexrgb, ["#6B6558", "#E3DCC8", "#A39E8C", "#F9A825", "#5C8FC4", "#D9D3C0"]), "rock"),
+    "Lagoon": Theme(*map(hexrgb, ["#6C6A5E", "#F5EBD8", "#2BB3B8", "#FF7043", "#1E9BE0", "#B8ECEA"]), "tree"),
+    "Volcano": Theme(*map(hexrgb, ["#3A3333", "#8A7F7F", "#2A2222", "#FF5722", "#3B2B3A", "#C2623E"]), "rock"),
+    "Meadow": Theme(*map(hexrgb, ["#59564C", "#F0EBDD", "#9CC65B", "#FFD54F", "#58A6EA", "#E9F3CF"]), "tree"),
+    "Foundry": Theme(*map(hexrgb, ["#4A4543", "#B0A9A2", "#5B4B43", "#E07B39", "#6B6F7A", "#C9A58A"]), "lamp"),
+    "Tundra": Theme(*map(hexrgb, ["#646A6E", "#F4F6F6", "#CBD3CF", "#80CBC4", "#6C8FB0", "#E6ECEC"]), "tree"),
+    "Jungle": Theme(*map(hexrgb, ["#4A4A3C", "#D4D8BC", "#2F5E2A", "#43A047", "#3F86B8", "#BFDDB4"]), "tree"),
+    "Boardwalk": Theme(*map(hexrgb, ["#8B6B4E", "#F2E6D8", "#4FA3D1", "#FFB300", "#3D95DB", "#CDE8F6"]), "lamp"),
+    "Mesa": Theme(*map(hexrgb, ["#7D5C45", "#EED9C0", "#C7733E", "#E64A19", "#3E86CF", "#F4C690"]), "rock"),
+    "Skyline": Theme(*map(hexrgb, ["#2F3445", "#FFD54F", "#1E2233", "#FFC107", "#0D1B3D", "#3C4A7A"]), "lamp"),
 }
 
-THEME_PARTS = ("Track", "Rail", "Ground", "Accent", "Detail")
+THEME_PARTS = ("Track", "Rail", "Ground")
+# The roadside props (templates under Track/), each with the height its origin stands at
+# beside the road, over the ground (y = -0.5).
+PROPS = {"lamp": ("Track/Lamp", -0.5), "tree": ("Track/Tree", 1.5), "rock": ("Track/Rock", 1.2)}
 
 
 def theme_material(theme, part):
@@ -104,8 +94,7 @@ def theme_material(theme, part):
 
 def write_theme_materials():
     for name, theme in THEMES.items():
-        colours = {"Track": theme.track, "Rail": theme.rail, "Ground": theme.ground,
-                   "Accent": theme.accent, "Detail": theme.detail}
+        colours = {"Track": theme.track, "Rail": theme.rail, "Ground": theme.ground}
         for part in THEME_PARTS:
             assets.write(f"Materials/Themes/{name}/{part}.json",
                          {"type": "Material", "fields": {"color": colours[part]}},
@@ -118,13 +107,9 @@ def hexcode(rgb):
 
 
 # ---------------------------------------------------------------- building blocks
-def box(name, position, scale, material, mesh="Box", rotation=None):
-    node = {"name": name, "transform": {"position": position}}
-    if rotation:
-        node["transform"]["rotation"] = rotation
-    node["transform"]["scale"] = scale
-    node["components"] = [{"type": "MeshRenderer", "fields": {"mesh": mesh, "material": material}}]
-    return node
+def box(name, position, scale, material):
+    return {"name": name, "transform": {"position": position, "scale": scale},
+            "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "material": material}}]}
 
 
 def instance(name, template, position=None, components=None, objects=None, children=None):
@@ -150,46 +135,6 @@ def fields(component, values, enabled=None):
         entry["enabled"] = enabled
     entry["fields"] = values
     return entry
-
-
-# Props: one template per theme, Props/<theme>, built of primitives in the theme's accent
-# and detail materials, standing on the ground at its origin.
-def prop_parts(kind, theme):
-    a, d = theme_material(theme, "Accent"), theme_material(theme, "Detail")
-    return {
-        "lamp": [box("Post", [0, 1.5, 0], [0.15, 1.5, 0.15], d, "Cylinder"),
-                 box("Light", [0, 3.1, 0], [0.45, 0.22, 0.45], a)],
-        "crate": [box("Crate", [0, 0.7, 0], [1.4, 1.4, 1.4], a),
-                  box("Lid", [0, 1.45, 0], [1.5, 0.12, 1.5], d)],
-        "rock": [box("Rock", [0, 1.1, 0], [2.4, 2.2, 3.0], a, rotation=[0, 15, 0]),
-                 box("Stone", [0.9, 0.4, 1.4], [1.0, 0.8, 1.0], d, rotation=[0, 40, 0])],
-        "tree": [box("Trunk", [0, 0.8, 0], [0.35, 0.8, 0.35], d, "Cylinder"),
-                 box("Crown", [0, 2.3, 0], [1.8, 1.8, 1.8], a, "Sphere")],
-        "pine": [box("Trunk", [0, 0.6, 0], [0.3, 0.6, 0.3], d, "Cylinder"),
-                 box("Crown", [0, 2.2, 0], [1.4, 2.0, 1.4], a, "Cylinder"),
-                 box("Top", [0, 3.6, 0], [0.8, 0.8, 0.8], a, "Cylinder")],
-        "dune": [box("Dune", [0, 0.2, 0], [5.0, 1.6, 7.0], a, "Sphere"),
-                 box("Shrub", [1.5, 0.4, -2.0], [0.6, 0.6, 0.6], d, "Sphere")],
-        "reed": [box("Stem", [0, 1.0, 0], [0.12, 1.0, 0.12], d, "Cylinder"),
-                 box("Head", [0, 2.0, 0], [0.28, 0.5, 0.28], a, "Cylinder"),
-                 box("Stem2", [0.5, 0.8, 0.3], [0.1, 0.8, 0.1], d, "Cylinder")],
-        "tower": [box("Tower", [0, 3.0, 0], [2.2, 6.0, 2.2], d),
-                  box("Band", [0, 4.5, 0], [2.3, 0.25, 2.3], a),
-                  box("Light", [0, 6.2, 0], [0.4, 0.4, 0.4], a, "Sphere")],
-        "crystal": [box("Crystal", [0, 1.4, 0], [1.0, 2.8, 1.0], a, rotation=[0, 45, 12]),
-                    box("Shard", [0.8, 0.6, 0.4], [0.5, 1.2, 0.5], d, rotation=[0, 20, -15])],
-        "palm": [box("Trunk", [0, 1.6, 0], [0.3, 1.6, 0.3], d, "Cylinder"),
-                 box("Leaves", [0, 3.3, 0], [2.6, 0.35, 2.6], a, "Sphere")],
-        "pillar": [box("Pillar", [0, 2.0, 0], [2.0, 4.0, 2.0], a),
-                   box("Cap", [0, 4.2, 0], [2.6, 0.4, 2.6], d)],
-    }[kind]
-
-
-def write_props():
-    for name, theme in THEMES.items():
-        assets.write(f"Props/{name}.json", {"name": name, "children": prop_parts(theme.props, name)},
-                     f"The roadside prop of the {name} theme ({theme.props}); levels of that theme\n"
-                     "place it on both sides of the track.")
 
 
 # ---------------------------------------------------------------- level table
@@ -284,7 +229,7 @@ LEVELS = [
            R(360, G("Fire", 10), G("Range", 5))],
           [Shooter(-2.75, 80), Enemy(2.75, 140, patrol=(-4, 4)), Battle(195, 265, (0, 210), (3.5, 215)),
            Barrier(0, 335)],
-          (760, 1010, 1300), first_wall=(200, 290, 380)),
+          (700, 930, 1200), first_wall=(200, 290, 380)),
     Level("Forest", "Forest",
           "narrow choices under the trees: locks on the best gates",
           460,
@@ -299,16 +244,16 @@ LEVELS = [
           (160, 220, 300), drones=True),
     Level("Summit", "Summit",
           "the climb: a weapon gate offering model 3 behind a heavy lock, a convoy uphill",
-          480,
+          530,
           [R(45, G("Fire", -10), G("Speed", 2), G("Fire", -10)),
-           R(110, G("Weapon", lock=("set", 6)), G("Range", 5)),
-           R(175, G("Speed", 1), G("Trap", -1)),
-           R(240, G("Fire", 25), G("Weapon", 11, lock=("damage", 90))),
-           R(305, G("Car"), G("Fire", 10)),
-           R(370, G("Speed", 1), G("Range", 10), G("Fire", 10))],
-          [Shooter(-3, 80), Battle(130, 200, (0, 145), (-3.5, 150), (3.5, 148)),
-           Enemy(0, 270, patrol=(-4, 4), reversed_patrol=True), Shooter(0, 340)],
-          (100, 140, 180), drones=True),
+           R(125, G("Weapon", lock=("set", 6)), G("Range", 5)),
+           R(200, G("Speed", 1), G("Trap", -1)),
+           R(270, G("Fire", 25), G("Weapon", 11, lock=("damage", 90))),
+           R(340, G("Car"), G("Fire", 10)),
+           R(410, G("Speed", 1), G("Range", 10), G("Fire", 10))],
+          [Shooter(-3, 80), Battle(145, 215, (0, 160), (-3.5, 165), (3.5, 163)),
+           Enemy(0, 300, patrol=(-4, 4), reversed_patrol=True), Shooter(0, 375)],
+          (110, 160, 210), drones=True),
     Level("Dunes", "Dunes",
           "a breather: wide open sand, generous gates, one weapon gate",
           400,
@@ -330,7 +275,7 @@ LEVELS = [
            R(370, G("Fire", 25, lock=("damage", 90)), G("Speed", 2))],
           [Enemy(0, 80, patrol=(-4, 4)), Enemy(2.75, 145, patrol=(-3, 3), reversed_patrol=True),
            Shooter(-2.75, 210), Battle(270, 340, (0, 285), (-3.5, 290))],
-          (260, 350, 450), drones=True),
+          (270, 370, 470), drones=True),
     Level("Neon", "Neon",
           "the night city: shooters guard the gates, a fire-rate gate behind a bullet lock",
           480,
@@ -342,7 +287,7 @@ LEVELS = [
            R(375, G("Range", 10), G("Fire", 20))],
           [Shooter(2.75, 80), Shooter(-2.75, 140), Enemy(0, 210, patrol=(-4, 4)),
            Battle(270, 340, (-3.5, 285), (3.5, 288)), Shooter(0, 345)],
-          (370, 510, 650), drones=True),
+          (350, 490, 620), drones=True),
     Level("Orchard", "Orchard",
           "a breather between the blossoms: fire rate galore and an open car gate",
           410,
@@ -389,7 +334,7 @@ LEVELS = [
            R(370, G("Range", 10), G("Fire", 30), G("Speed", 1))],
           [Enemy(-2.75, 80), Battle(130, 200, (-3.5, 145), (0, 150), (3.5, 148)),
            Shooter(2.75, 270), Enemy(0, 340, patrol=(-4, 4))],
-          (780, 1040, 1320), drones=True),
+          (750, 1000, 1270), drones=True),
     Level("Volcano", "Volcano",
           "lava fields: locks everywhere, enemies that shoot back",
           510,
@@ -401,7 +346,7 @@ LEVELS = [
            R(370, G("Range", 15), G("Speed", 2), G("Fire", 20))],
           [Shooter(0, 80), Shooter(-2.75, 140), Enemy(2.75, 210, patrol=(-4, 4)),
            Battle(270, 340, (0, 285), (-3.5, 290), (3.5, 288))],
-          (390, 510, 660), drones=True),
+          (380, 490, 650), drones=True),
     Level("Meadow", "Meadow",
           "a breather: soft hills, open gates and a single patrol",
           410,
@@ -424,7 +369,7 @@ LEVELS = [
            R(400, G("Car"), G("Weapon", 15, lock=("damage", 200)))],
           [Enemy(2.75, 78, patrol=(-4, 4)), Shooter(-2.75, 135), Shooter(2.75, 195),
            Battle(250, 320, (-3.5, 265), (0, 270), (3.5, 268)), Enemy(0, 375, patrol=(-4, 4))],
-          (970, 1290, 1640), drones=True),
+          (940, 1250, 1590), drones=True),
     Level("Tundra", "Tundra",
           "white silence: few gates, strong walls, shots that must count",
           500,
@@ -435,7 +380,7 @@ LEVELS = [
            R(365, G("Fire", 30), G("Speed", 1))],
           [Enemy(0, 85, patrol=(-4, 4)), Shooter(2.75, 165), Barrier(-3.5, 245),
            Battle(320, 390, (0, 335), (3.5, 340))],
-          (350, 460, 590), drones=True),
+          (360, 480, 610), drones=True),
     Level("Jungle", "Jungle",
           "dense green: patrols everywhere, the best gates behind locks",
           520,
@@ -449,7 +394,7 @@ LEVELS = [
           [Enemy(0, 80, patrol=(-4, 4)), Enemy(2.75, 140, patrol=(-4, 4), reversed_patrol=True),
            Shooter(-2.75, 210), Enemy(0, 275, patrol=(-4, 4)),
            Battle(330, 400, (-3.5, 345), (0, 350), (3.5, 348))],
-          (310, 390, 510), drones=True),
+          (310, 390, 500), drones=True),
     Level("Boardwalk", "Boardwalk",
           "a breather by the sea: lamps, open gates and a friendly wall",
           420,
@@ -617,11 +562,22 @@ def track(level):
         box("RightRail", [6.25, 0.25, centre], [0.5, 0.5, length], theme_material(t, "Rail")),
         box("Ground", [0, -0.6, centre], [80, 0.2, length + 60], theme_material(t, "Ground")),
     ]
+    template, height = PROPS[THEMES[t].props]
+    props = []
     for step, z in enumerate(range(20, level.finish + 1, 40)):
         wobble = (step % 3) * 1.0
-        nodes.append(instance(f"Prop_{step}_L", f"Props/{t}", [-10.5 - wobble, 0, z]))
-        nodes.append(instance(f"Prop_{step}_R", f"Props/{t}", [8.0 + wobble, 0, z + 20]))
-    return nodes
+        props.append(instance(f"Prop_{step}_L", template, [-10.5 - wobble, height, z]))
+        right = instance(f"Prop_{step}_R", template, [8.0 + wobble, height, z + 20])
+        right["transform"]["rotation"] = [0, 180, 0]  # facing the road, as on the left
+        props.append(right)
+    return nodes + [{"name": "Props", "children": props}]
+
+
+def level_theme(level):
+    theme = THEMES[level.theme]
+    return fields("LevelTheme", {"skyTop": theme.sky_top, "skyHorizon": theme.horizon,
+                                 "trackColor": theme.track, "accentColor": theme.prop_tint(),
+                                 "accents": [ref("Track/Props")]})
 
 
 def end_zone(level):
@@ -646,7 +602,7 @@ def level_document(level):
     rows, lanes = gate_rows(level)
     placed = pieces(level, lanes)
     return {"name": f"Level_{level.name}",
-            "components": [{"type": "LevelBehaviour"}],
+            "components": [{"type": "LevelBehaviour"}, level_theme(level)],
             "children": [
                 instance("CameraRig", "EndZone/CameraRig"),
                 {"name": "Track", "children": track(level)},
@@ -670,7 +626,6 @@ def write_levels():
 
 def main():
     write_theme_materials()
-    write_props()
     write_levels()
 
 

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "app/AssetCheck.h"
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
+#include "app/FramePacer.h"
 #include "app/FrameTimes.h"
 #include "app/GameBoot.h"
 #include "app/Options.h"
@@ -32,9 +34,6 @@ namespace Brisa::App {
 namespace {
 
 constexpr float kFixedFrameStep = 1.0f / 60.0f;
-constexpr int kDefaultHeadlessFrames = 300;
-// An autoplayed level takes well under a minute of game time; past this it is stuck.
-constexpr int kAutoplayFramesPerLevel = 3600;
 
 // The app's loop is the one place that reads a clock: it measures each frame and hands
 // the engine the step.
@@ -62,21 +61,14 @@ void AddEngineSystems(Platform::Engine& engine, const std::filesystem::path& dat
     engine.AddSystem<Platform::DebugOptionsSystem>();
 }
 
-int HeadlessFrameLimit(const Options& options) {
-    if (options.frames >= 0)
-        return options.frames;
-    if (options.autoplay && options.levels > 0)
-        return options.levels * kAutoplayFramesPerLevel;
-    return options.autoplay ? -1 : kDefaultHeadlessFrames;
-}
-
-int RunHeadless(Platform::Engine& engine, const Options& options, FrameTimes& times) {
-    int frames = HeadlessFrameLimit(options);
-    int ran = 0;
+std::int64_t RunHeadless(Platform::Engine& engine, const Options& options, FrameTimes& times) {
+    const std::int64_t frames = HeadlessFrameLimit(options);
+    std::int64_t ran = 0;
     for (; (frames < 0 || ran < frames) && !engine.QuitRequested(); ++ran) {
         auto start = Clock::now();
         engine.Step(kFixedFrameStep * options.speed);
-        times.Add(SecondsSince(start));
+        if (options.reportFrameTimes)
+            times.Add(SecondsSince(start));
     }
     return ran;
 }
@@ -86,20 +78,23 @@ void SaveScreenshot(const Platform::Sdl::FrontEnd& frontEnd, const std::filesyst
         std::printf("brisa: saved the last frame to %s\n", file.string().c_str());
 }
 
-// Sleeps out the rest of the frame when the game asked for a frame rate; -1 leaves the
-// pace to vsync (or to nothing at all).
-void WaitForTargetFrameRate(Platform::Engine& engine, Clock::time_point frameStart) {
-    int target = engine.time().targetFrameRate;
-    if (target > 0)
-        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
+// Sleeps out the rest of the frame when the game asked for a frame rate (-1 leaves the
+// pace to vsync, or to nothing at all) and gives the frame's length, deadline to deadline.
+double PaceFrame(Platform::Engine& engine, FramePacer& pacer, Clock::time_point origin) {
+    FramePacer::End end = pacer.Finish(SecondsSince(origin), engine.time().targetFrameRate);
+    std::this_thread::sleep_until(origin + std::chrono::duration_cast<Clock::duration>(
+                                               std::chrono::duration<double>(end.wakeAt)));
+    return end.duration;
 }
 
-int RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& frontEnd, const Options& options,
-                FrameTimes& times) {
+std::int64_t RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& frontEnd,
+                         const Options& options, FrameTimes& times) {
     float step = kFixedFrameStep;  // the first frame has no measured predecessor
-    int ran = 0;
+    std::int64_t ran = 0;
+    const Clock::time_point origin = Clock::now();
+    FramePacer pacer;
+    pacer.Start(0.0);
     while ((options.frames < 0 || ran < options.frames) && !engine.QuitRequested()) {
-        auto start = Clock::now();
         frontEnd.PumpEvents();
         engine.Step(step * options.speed);
         frontEnd.Render();
@@ -108,9 +103,9 @@ int RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& frontEnd, con
         if (last && options.screenshot)
             SaveScreenshot(frontEnd, *options.screenshot);
         frontEnd.Present();
-        WaitForTargetFrameRate(engine, start);
-        double seconds = SecondsSince(start);
-        times.Add(seconds);
+        double seconds = PaceFrame(engine, pacer, origin);
+        if (options.reportFrameTimes)
+            times.Add(seconds);
         if (!options.fixedStep)
             step = static_cast<float>(seconds);
     }
@@ -138,6 +133,12 @@ int RunApplication(int argc, char** argv) {
     }
     Platform::Rand::Seed(options.seed);
     auto dataDir = Platform::ResolveDataDirectory(options.dataDir);
+    // Checked before anything starts: a game that cannot save would lose every level played.
+    if (std::string problem = Platform::CheckDataDirectory(dataDir); !problem.empty()) {
+        std::fprintf(stderr, "brisa: cannot use the data directory %s: it %s\n",
+                     dataDir.string().c_str(), problem.c_str());
+        return 1;
+    }
     Platform::Resources::SetRoot(assetsDir);
     RegisterGameComponents();
 
@@ -176,7 +177,7 @@ int RunApplication(int argc, char** argv) {
         Platform::Debug::LogWarning("--screenshot needs a window: no screenshot is taken.");
 
     FrameTimes times;
-    int frames = 0;
+    std::int64_t frames = 0;
     std::string where;
     const char* scene = options.demo ? "the demo scene" : "the game";
     if (frontEnd) {
@@ -191,8 +192,8 @@ int RunApplication(int argc, char** argv) {
     bool levelsReached = !autoplay || options.levels <= 0 ||
                          static_cast<int>(autoplay->FinishedLevels().size()) >= options.levels;
     engine.Shutdown();
-    std::printf("brisa: ran %d frames %s (seed %u, data in %s)\n", frames, where.c_str(),
-                options.seed, dataDir.string().c_str());
+    std::printf("brisa: ran %lld frames %s (seed %u, data in %s)\n", static_cast<long long>(frames),
+                where.c_str(), options.seed, dataDir.string().c_str());
     if (options.reportFrameTimes)
         std::printf("brisa: %s\n", times.Summary().c_str());
     if (!levelsReached) {

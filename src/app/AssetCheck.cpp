@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Instantiate.h"
+#include "platform/resources/JsonParse.h"
 #include "platform/resources/ResourceCache.h"
 #include "platform/resources/Resources.h"
 
@@ -45,11 +46,8 @@ FileKind KindOf(const fs::path& file) {
     std::ostringstream text;
     text << stream.rdbuf();
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error&) {
+    if (Platform::ParseJson(text.str(), document, true).Failed())
         return FileKind::Unreadable;  // the loader words the complaint
-    }
     if (document.is_object() && document.contains("name"))
         return FileKind::Hierarchy;
     if (document.is_object() && document.contains("type"))

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/AutoplayTutorial.h"
 #include "flow/input/InputController.h"
 #include "flow/level/GameOverPanelParams.h"
 #include "flow/level/LevelBehaviour.h"
@@ -13,6 +14,7 @@
 #include "navigation/PanelManager.h"
 #include "navigation/PopupManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -35,20 +37,9 @@ constexpr float kEdgeMargin = 60.0f;
 // drag pilot's (which takes the seed as it is).
 constexpr std::uint32_t kReactionStream = 0x85EBCA6Bu;
 constexpr std::uint32_t kSteeringStream = 0x9E3779B9u;
-
-const char* UpgradeName(Game::UpgradeType type) {
-    switch (type) {
-        case Game::UpgradeType::AttackSpeed:
-            return "AttackSpeed";
-        case Game::UpgradeType::Weapon:
-            return "Weapon";
-        case Game::UpgradeType::Experience:
-            return "Experience";
-        case Game::UpgradeType::Income:
-            return "Income";
-    }
-    return "Upgrade";
-}
+// How far a finger answering a tutorial drag hand moves: past the 10-pixel drag threshold.
+constexpr float kHandDragPixels = 12.0f;
+constexpr float kHandSwipePixels = 40.0f;
 
 std::string JoinList(const std::vector<std::string>& items) {
     std::string joined;
@@ -126,7 +117,7 @@ void AutoplayDriver::EndOfFrame() {
     if (!target.IsSet() || target.object != _watched.object) {
         _watched = target;
         _watchedFrames = target.IsSet() ? 1 : 0;
-        _reactionFrames = DrawReactionFrames();
+        _reactionFrames = DrawReactionFrames(target);
         return;
     }
     _watched.point = target.point;
@@ -137,7 +128,9 @@ void AutoplayDriver::EndOfFrame() {
     _watchedFrames = 0;
 }
 
-int AutoplayDriver::DrawReactionFrames() {
+int AutoplayDriver::DrawReactionFrames(const Target& target) {
+    if (target.isPurchase)
+        return _settings.reactionFrames;  // tapping the same buy button again and again
     int frames = _settings.reactionFrames +
                  _reactions.Range(0, std::max(0, _settings.reactionJitterFrames) + 1);
     TillerNavigation::PopupManager* popups = Nav::Popup();
@@ -161,8 +154,10 @@ AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
     if (!panel)
         return {};
     if (panels->CompareActiveContentType(LevelController::InGamePanelType)) {
-        Target transition = TransitionTarget();
-        return transition.IsSet() ? transition : CatcherTap();
+        if (Target transition = TransitionTarget(); transition.IsSet())
+            return transition;
+        Target hand = TutorialHandTarget();
+        return hand.IsSet() ? hand : CatcherTap();
     }
     if (_hasFinishingLevel)
         return {};  // the game over panel took its one press; the next level is on its way
@@ -211,7 +206,12 @@ AutoplayDriver::Target AutoplayDriver::CatcherTap() const {
     LevelController* levels = LevelController::instance();
     Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
     Game::InputController* input = Game::InputController::instance();
-    if (!level || level->IsCompleted() || _tappedLevel == level || !input->IsActive())
+    if (!input && level) {
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            Platform::Debug::LogWarning("Autoplay: no InputController in the scene to tap");
+    }
+    if (!level || level->IsCompleted() || _tappedLevel == level || !input || !input->IsActive())
         return {};
     return CatcherPoint();
 }
@@ -230,6 +230,54 @@ AutoplayDriver::Target AutoplayDriver::CatcherPoint() const {
             return Target{&catcher->gameObject(), nullptr, point};
     }
     return {};
+}
+
+// Outside runner levels: the hand's gesture where the hand shows it.
+AutoplayDriver::Target AutoplayDriver::TutorialHandTarget() const {
+    const AutoplayTutorial::HandCue cue = AutoplayTutorial::CurrentCue();
+    if (cue.gesture == AutoplayTutorial::HandGesture::None || !RunningLevel() ||
+        !Game::InputController::instance()->IsActive() ||
+        Runner::ObserveTrack(Platform::Engine::Current().scene()).hasPlayer)
+        return {};
+    const AutoplayTutorial::PressPoint press = AutoplayTutorial::PressTarget(cue.point);
+    if (!press.object)
+        return {};
+    Target target{press.object, press.object->GetComponentInParent<Platform::Button>(),
+                  press.point};
+    target.isDrag = cue.gesture == AutoplayTutorial::HandGesture::Drag;
+    if (target.isDrag)
+        target.button.Reset();
+    return target;
+}
+
+// In a runner level the finger is held: a drag hand is answered by moving it until a drag
+// begins. A drag that began before the hand appeared does not count (the hand waits for a
+// new one), so the finger is lifted and put down again first.
+bool AutoplayDriver::AnswerTutorialDrag() {
+    if (AutoplayTutorial::CurrentCue().gesture != AutoplayTutorial::HandGesture::Drag)
+        return false;
+    const Platform::PointerEventData* pointer =
+        Platform::EventSystem::Current()->FindPointer(kPointerId);
+    if (!pointer)
+        return true;  // the press is on its way
+    if (pointer->dragging) {
+        LiftFinger();
+        _finger.pressAgain = true;
+        return true;
+    }
+    const float towardsMiddle =
+        _finger.point.x < Platform::Screen::size().x * 0.5f ? kHandDragPixels : -kHandDragPixels;
+    _finger.point.x += towardsMiddle;
+    Platform::EventSystem::Current()->PointerMove(kPointerId, _finger.point);
+    return true;
+}
+
+void AutoplayDriver::SwipeAt(const Platform::Vector2& point) {
+    Platform::EventSystem* events = Platform::EventSystem::Current();
+    const Platform::Vector2 end{point.x + kHandSwipePixels, point.y};
+    events->PointerDown(kPointerId, point);
+    events->PointerMove(kPointerId, end);
+    events->PointerUp(kPointerId, end);
 }
 
 Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
@@ -266,6 +314,8 @@ bool AutoplayDriver::SteerRunnerLevel() {
         PutFingerDown(Platform::Vector2{Platform::Screen::size().x * 0.5f, _finger.point.y});
         return true;
     }
+    if (AnswerTutorialDrag())
+        return true;
     const float step = _pilot.Steer(seen);
     if (step == 0)
         return true;
@@ -319,6 +369,10 @@ void AutoplayDriver::Act(const Target& target) {
             PutFingerDown(target.point);
             return;
         }
+        if (target.isDrag) {
+            SwipeAt(target.point);
+            return;
+        }
     }
     events->PointerDown(kPointerId, target.point);
     events->PointerUp(kPointerId, target.point);
@@ -330,9 +384,9 @@ void AutoplayDriver::RememberFinishingLevel() {
     auto params = std::dynamic_pointer_cast<Game::GameOverPanelParams>(Nav::Panel()->ActiveParams);
     _finishing = FinishedLevel{};
     _finishing.level = data.PlayerLevel();
-    _finishing.dragRace = levels->IsLoadingDragLevel();
+    _finishing.dragRace = levels && levels->IsLoadingDragLevel();
     _finishing.dragLevel = data.DragLevel();
-    _finishing.levelTemplate = levels->CurrentTemplate();
+    _finishing.levelTemplate = levels ? levels->CurrentTemplate() : "no level controller";
     _finishing.isSuccess = params && params->IsSuccess();
     _finishing.reward = params ? params->EarnedCoin() : 0;
     _finishing.currencyBefore = data.CurrencyAmount();
@@ -356,7 +410,7 @@ void AutoplayDriver::RememberFinishingLevel() {
 
 void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
     const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
-    _upgradesBought.push_back(std::string(UpgradeName(type)) + " " +
+    _upgradesBought.push_back(std::string(Game::UpgradeTypeName(type)) + " " +
                               std::to_string(upgrades ? upgrades->GetLevelOfUpgrade(type) : 0));
 }
 

@@ -15,17 +15,23 @@
 //     catcher is tapped whenever the DragPilot says a shift is due (no reaction delay);
 //   - another panel is shown (the game over panel): press its first button that can be
 //     pressed (the claim button of either layout), once; then wait for the next level.
+// A tutorial hand is followed like a player follows it (AutoplayTutorial.h): outside a
+// runner level a tap hand gets a press where it presses (or on what a focus lets through),
+// a drag hand a short drag from where it starts; in a runner level, where the finger is
+// held, a drag hand makes the finger move until a drag begins, lifting and pressing again
+// first when the held finger was already dragging before the hand appeared.
 // A button can be pressed when it is active, enabled and interactable and the UI's top
 // target at its centre is the button itself (so nothing covers it: not the crossfade, not
 // a popup); the catcher is pressed at the first of a few points where it is the top target.
 // A player needs a moment to react: a target is acted on once it has been on screen for
 // `reactionFrames` frames in a row, plus a seeded 0 … `reactionJitterFrames` more drawn
-// afresh for each target; on the game over panel the player also watches the gauge for a
-// seeded moment of up to `gaugeWatchFrames` (one back-and-forth of its needle), so the
-// needle is caught anywhere on its path and the multiplier differs from seed to seed. A
-// pressed button other than a buy button is not pressed again
-// until it has gone away or could not be pressed for a frame. Steering has no delay; its
-// slips are the RunnerPilot's, at `steeringSlipChance` per gate row.
+// afresh for each target but a buy button (tapped again and again at the plain pace); on
+// the game over panel the player also watches the gauge for a seeded moment of up to
+// `gaugeWatchFrames` (one back-and-forth of its needle), so the needle is caught anywhere
+// on its path and the multiplier differs from seed to seed. A pressed button other than a
+// buy button is not pressed again until it has gone away or could not be pressed for a
+// frame. Steering has no delay; its slips are the RunnerPilot's, at `steeringSlipChance`
+// per gate row.
 //
 // Reports. A level counts as finished when the game over panel's button is pressed; its
 // line is written when the next level starts (by then the reward is credited), through
@@ -137,6 +143,8 @@ private:
         Platform::Vector2 point{0, 0};
         // A buy button may be pressed again as long as it can be pressed.
         bool isPurchase = false;
+        // Press, move far enough for a drag to begin, and lift (a tutorial hand's drag).
+        bool isDrag = false;
         bool IsSet() const { return object.IsAlive(); }
     };
 
@@ -148,7 +156,7 @@ private:
 
     Target ChooseTarget();
     // The frames to wait before acting on a target that has just come on screen.
-    int DrawReactionFrames();
+    int DrawReactionFrames(const Target& target);
     Target PressableButtonIn(Platform::GameObject& view) const;
     Target CheapestUpgradeIn(Platform::GameObject& popup) const;
     bool CanPressNow(const Platform::Button& button, Platform::Vector2& centre) const;
@@ -163,6 +171,10 @@ private:
     Target TransitionTarget() const;
     void DriveDragRace();
     void OnDragRaceStarted();
+    // AutoplayTutorial.cpp: the tutorial hand's target and its drag gesture.
+    Target TutorialHandTarget() const;
+    bool AnswerTutorialDrag();
+    void SwipeAt(const Platform::Vector2& point);
     bool IsTopTarget(const Platform::GameObject& object, const Platform::Vector2& point) const;
     void Act(const Target& target);
     void RememberFinishingLevel();

@@ -7,6 +7,18 @@
 
 namespace Brisa::App {
 
+void FrameTimes::Add(double seconds) {
+    ++_count;
+    if (_samples.size() < MaxSamples) {
+        _samples.push_back(seconds);
+        return;
+    }
+    std::uniform_int_distribution<std::int64_t> place(0, _count - 1);
+    const std::int64_t at = place(_random);
+    if (at < static_cast<std::int64_t>(MaxSamples))
+        _samples[static_cast<std::size_t>(at)] = seconds;
+}
+
 std::vector<double> FrameTimes::Sorted() const {
     std::vector<double> sorted = _samples;
     std::sort(sorted.begin(), sorted.end());

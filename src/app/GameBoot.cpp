@@ -13,6 +13,7 @@
 #include "flow/pool/PoolComponents.h"
 #include "navigation/FrameEndActions.h"
 #include "navigation/RegisterNavigationComponents.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/debug/DebugOptions.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Ui.h"
 #include "progression/RegisterProgressionComponents.h"
 #include "runner/RegisterRunnerComponents.h"
+#include "tutorial/RegisterTutorialComponents.h"
 
 namespace Brisa::App {
 namespace {
@@ -57,6 +59,8 @@ void PrepareDataDir(const std::filesystem::path& dataDir) {
                                     " could not be created: " + error.message());
 }
 
+}  // namespace
+
 void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
                     std::unique_ptr<Platform::AudioBackend> audio) {
     AddSystemOnce<Platform::PreferencesSystem>(engine, dataDir / Platform::kPreferencesFileName);
@@ -69,8 +73,6 @@ void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataD
     AddSystemOnce<Platform::PublisherSdk>(engine).SetDataDirectory(dataDir);
     AddSystemOnce<TillerNavigation::FrameEndActions>(engine);
 }
-
-}  // namespace
 
 void RegisterGameComponents() {
     Platform::RegisterUiComponents();
@@ -85,6 +87,7 @@ void RegisterGameComponents() {
     Game::RegisterProgressionComponents();
     Runner::RegisterRunnerComponents();
     Game::RegisterDragComponents();
+    Tutorial::RegisterTutorialComponents();
     Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
 }
 
@@ -95,6 +98,7 @@ Platform::GameObject* BootGame(Platform::Engine& engine, const std::filesystem::
     AddGameSystems(engine, dataDir, std::move(audio));
     RegisterGameComponents();
     Platform::Resources::SetRoot(ChooseAssetsDir(assetsDir));
+    Platform::AudioClips::SetRoot(Platform::Resources::Root());
     Platform::GameObject* root = Platform::Resources::LoadIntoScene(kGameScenePath);
     if (!root)
         Platform::Debug::LogError(std::string("BootGame: the game scene ") + kGameScenePath +

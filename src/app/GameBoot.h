@@ -12,9 +12,9 @@
 // system, the physics world (Physics::Install), the tween system, audio (`audio`, or a
 // null backend), haptics (null backend), the debug options console model, the publisher
 // SDK writing its analytics log to dataDir, and the navigation's frame-end actions. It
-// registers every component name (RegisterGameComponents), points Resources at the assets
-// folder and loads "Scenes/Game" into the scene; the first level then loads once the SDK
-// reports ready (at the end of the first frame).
+// registers every component name (RegisterGameComponents), points Resources and AudioClips
+// at the assets folder and loads "Scenes/Game" into the scene; the first level then loads once the
+// SDK reports ready (at the end of the first frame).
 //
 // The assets folder is `assetsDir`, or when that is empty ./assets if it exists, else the
 // source tree's assets. dataDir is created when missing.
@@ -29,6 +29,12 @@
 namespace Brisa::App {
 
 constexpr const char* kGameScenePath = "Scenes/Game";
+
+// The engine systems the game relies on (the list above), each only when the engine has
+// none yet; BootGame calls it, and so may anything that builds game objects without the
+// game scene.
+void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
+                    std::unique_ptr<Platform::AudioBackend> audio = nullptr);
 
 // Names every component type of the platform and the game for data files, and hands the
 // level-start notification to floating joysticks. Safe to call more than once.

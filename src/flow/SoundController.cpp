@@ -1,5 +1,6 @@
 #include "flow/SoundController.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -11,7 +12,16 @@ void SoundController::OnSingletonAwake() {
         _audioSources.emplace_back(own);
 }
 
+void SoundController::SetIsOn(bool isOn) {
+    _isOn = isOn;
+    Platform::AudioListener::SetVolume(isOn ? 1.0f : 0.0f);
+}
+
 void SoundController::PlayAudio(Platform::AudioClip* audio, float volume, bool loop) {
+    PlayAudio(audio, volume, loop, 1.0f);
+}
+
+void SoundController::PlayAudio(Platform::AudioClip* audio, float volume, bool loop, float pitch) {
     if (!_isOn)
         return;
     if (!audio) {
@@ -19,7 +29,7 @@ void SoundController::PlayAudio(Platform::AudioClip* audio, float volume, bool l
         return;
     }
     Platform::AudioSource& source = GetFreeAudioSource();
-    SetAudioSource(source, *audio, loop, volume);
+    SetAudioSource(source, *audio, loop, volume, pitch);
     source.Play();
 }
 
@@ -39,10 +49,11 @@ Platform::AudioSource& SoundController::GetNewAudioSource() {
 }
 
 void SoundController::SetAudioSource(Platform::AudioSource& audioSource, Platform::AudioClip& audio,
-                                     bool loops, float volume) {
+                                     bool loops, float volume, float pitch) {
     audioSource.SetLoop(loops);
     audioSource.SetClip(&audio);
     audioSource.SetVolume(volume);
+    audioSource.SetPitch(pitch);
 }
 
 bool SoundController::Contains(const Platform::AudioSource& audioSource) const {

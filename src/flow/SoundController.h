@@ -11,9 +11,11 @@
 // the clip and the volume and starts. Sources are never removed, and a looping sound keeps
 // its source busy for good: there is no stop operation.
 //
-// The on/off switch (on at construction) decides only whether new sounds start: switching
-// it off leaves sounds already playing alone. The game controller drives it from the
-// player's sound setting.
+// The on/off switch (on at construction) decides whether new sounds start; switching it off
+// leaves the sources that play alone (they keep playing, and keep their sources busy), but
+// it also turns the listener's volume to 0, so that everything falls silent at once — a
+// loop started earlier would otherwise sound for good. Switching on restores volume 1.
+// The game controller drives it from the player's sound setting.
 //
 // A null clip plays nothing (warning logged) and takes no source. The controller holds no
 // clips and has no editor fields: callers keep their own clips (as Ref<AudioClip>, or as a
@@ -33,7 +35,9 @@ class SoundController : public TillerUtils::Singleton<SoundController> {
 public:
     // Plays `audio` at `volume` (0..1), looping when `loop`, if the switch is on.
     void PlayAudio(Platform::AudioClip* audio, float volume, bool loop);
-    void SetIsOn(bool isOn) { _isOn = isOn; }
+    // The same at a playback rate of `pitch` (1 is the clip as recorded).
+    void PlayAudio(Platform::AudioClip* audio, float volume, bool loop, float pitch);
+    void SetIsOn(bool isOn);
     bool IsOn() const { return _isOn; }
 
 protected:
@@ -43,7 +47,7 @@ private:
     Platform::AudioSource& GetFreeAudioSource();
     Platform::AudioSource& GetNewAudioSource();
     static void SetAudioSource(Platform::AudioSource& audioSource, Platform::AudioClip& audio,
-                               bool loops, float volume);
+                               bool loops, float volume, float pitch = 1);
     bool Contains(const Platform::AudioSource& audioSource) const;
 
     std::vector<Platform::Ref<Platform::AudioSource>> _audioSources;

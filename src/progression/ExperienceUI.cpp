@@ -46,14 +46,18 @@ void ExperienceUI::DrawAll() {
 }
 
 void ExperienceUI::DrawBar() {
-    if (_experienceFiller)
-        _experienceFiller->SetFillAmount(
-            LevelExperienceController::instance()->GetExperiencePercentage());
+    const LevelExperienceController* experience = LevelExperienceController::instance();
+    if (_experienceFiller && experience)
+        _experienceFiller->SetFillAmount(experience->GetExperiencePercentage());
 }
 
 void ExperienceUI::DrawIcons() {
-    const int level = LevelExperienceController::instance()->GetLevel();
-    const CarHolderByLevel& cars = ItemHolders::instance()->CarHolder();
+    const LevelExperienceController* experience = LevelExperienceController::instance();
+    const ItemHolders* holders = ItemHolders::instance();
+    if (!experience || !holders)
+        return;
+    const int level = experience->GetLevel();
+    const CarHolderByLevel& cars = holders->CarHolder();
     if (_currentCarImage)
         _currentCarImage->SetSprite(cars.GetIconOfLevel(level));
     if (_nextCarImage)

@@ -1,11 +1,17 @@
 #include "progression/GameOverPanel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "flow/level/LevelController.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 #include "progression/KiloFormat.h"
 #include "stats/PlayerData.h"
+#include "stats/PlayerStats.h"
 
 namespace Brisa::Game {
 
@@ -13,14 +19,37 @@ namespace {
 
 constexpr const char* kContinue = "Continue";
 
+// Without a LevelController (none can be had once the application quits) the panel cannot
+// go on to the next level; that is logged and the step skipped, and the level counts as a
+// runner level.
 class LevelControllerFlow : public GameOverLevelFlow {
 public:
     bool IsLoadingDragLevel() const override {
-        return LevelController::instance()->IsLoadingDragLevel();
+        const LevelController* levels = LevelController::instance();
+        return levels && levels->IsLoadingDragLevel();
     }
-    void Dispose() override { LevelController::instance()->Dispose(); }
-    void LoadLevel(int levelNo) override { LevelController::instance()->LoadLevel(levelNo); }
+    void Dispose() override {
+        if (LevelController* levels = Controller("dispose of the finished level"))
+            levels->Dispose();
+    }
+    void LoadLevel(int levelNo) override {
+        if (LevelController* levels = Controller("load level " + std::to_string(levelNo)))
+            levels->LoadLevel(levelNo);
+    }
+
+private:
+    static LevelController* Controller(const std::string& toDo) {
+        LevelController* levels = LevelController::instance();
+        if (!levels)
+            Platform::Debug::LogError("GameOverPanel: no LevelController in the scene to " + toDo);
+        return levels;
+    }
 };
+
+int Saturated(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 void SetButtonHandler(Platform::Button* button, std::function<void()> handler) {
     if (!button)
@@ -227,6 +256,13 @@ int GameOverPanel::MultiplierAt(float needleWorldX) const {
         if (field.Field && field.Field->position().x > needleWorldX)
             return field.MultiplierValue;
     }
+    if (_multiplierFields.empty()) {
+        if (!_reportedNoMultipliers)
+            Platform::Debug::LogError(
+                "GameOverPanel: \"_multiplierFields\" is empty; the reward is paid once");
+        _reportedNoMultipliers = true;
+        return 1;
+    }
     return _multiplierFields.back().MultiplierValue;
 }
 
@@ -234,7 +270,8 @@ void GameOverPanel::OnGaugeUpdate() {
     if (!_panelParams || !_uiGroupWithAd.MultiplierGauge)
         return;
     const int multiplier = MultiplierAt(_uiGroupWithAd.MultiplierGauge->position().x);
-    _resultEarnedAmount = multiplier * _panelParams->EarnedCoin();
+    _resultEarnedAmount =
+        Saturated(std::int64_t{multiplier} * std::int64_t{_panelParams->EarnedCoin()});
     SetLabel(_multipliedAmountText.Get(), KiloFormatter::KiloFormat(_resultEarnedAmount));
 }
 
@@ -275,12 +312,17 @@ void GameOverPanel::HandlePress(bool success) {
     const int reward = _resultEarnedAmount;
     if (reward == 0 || !_movingCoin) {
         if (reward != 0)
-            PlayerData::Instance().EarnCurrency(reward);
+            CreditReward(reward);
         FinishLevel(success);
         return;
     }
-    _movingCoin->Move([reward] { PlayerData::Instance().EarnCurrency(reward); },
+    _movingCoin->Move([reward] { CreditReward(reward); },
                       [this, success] { FinishLevel(success); });
+}
+
+void GameOverPanel::CreditReward(int reward) {
+    PlayerData::Instance().EarnCurrency(reward);
+    MorStats::PlayerStats::SaveDirtyStatsToDisk();
 }
 
 void GameOverPanel::FinishLevel(bool success) {
@@ -288,7 +330,9 @@ void GameOverPanel::FinishLevel(bool success) {
     const int playerLevel = PlayerData::Instance().PlayerLevel();
     Flow().Dispose();
     ClosePanel();
-    LoadLevel(wasDragLevel ? playerLevel : playerLevel + 1, wasDragLevel, success);
+    // The last level number stays the last: the player replays it rather than wrap to 1.
+    const int nextLevel = Saturated(std::int64_t{playerLevel} + 1);
+    LoadLevel(wasDragLevel ? playerLevel : nextLevel, wasDragLevel, success);
 }
 
 void GameOverPanel::LoadLevel(int levelToLoad, bool wasDragLevel, bool success) {

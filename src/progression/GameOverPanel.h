@@ -22,6 +22,12 @@
 // After a drag race both buttons of either layout follow the race's outcome, so a lost race
 // never raises DragLevel; after a runner level both buttons advance.
 //
+// Sound forms of what could break: the multiplied amount saturates at the int range
+// instead of wrapping; at the last level number (2147483647) the next level is that number
+// again; an empty "_multiplierFields" multiplies by 1 with a logged error; without a
+// LevelController (while the application quits) the panel logs that it cannot go on. The credited
+// reward is written to disk at once (PlayerStats::SaveDirtyStatsToDisk).
+//
 // The level flow is reached through GameOverLevelFlow; by default it is the scene's
 // LevelController (SetLevelFlow replaces it, for instance in tests).
 //
@@ -119,6 +125,7 @@ private:
     void RefreshButtons();
     void OnGaugeUpdate();
     void HandlePress(bool success);
+    static void CreditReward(int reward);
     void FinishLevel(bool success);
     void LoadLevel(int levelToLoad, bool wasDragLevel, bool success);
     bool IsDragLevel() const;
@@ -150,6 +157,7 @@ private:
     bool _pressHandled = false;
     std::shared_ptr<GameOverPanelParams> _panelParams;
     int _resultEarnedAmount = 0;
+    mutable bool _reportedNoMultipliers = false;
     int _countDownValue = 0;
     std::unique_ptr<GameOverLevelFlow> _defaultFlow;
     GameOverLevelFlow* _levelFlow = nullptr;

@@ -1,7 +1,10 @@
 #include "progression/LevelExperienceController.h"
 
+#include <fmt/format.h>
 #include "flow/level/LevelBehaviour.h"
+
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
 #include "progression/UpgradeContainer.h"
 
 namespace Brisa::Game {
@@ -13,6 +16,20 @@ void Level::Reflect(Platform::FieldVisitor& visitor) {
 
 void ExperienceLevels::Reflect(Platform::FieldVisitor& visitor) {
     Platform::Field(visitor, "_levels", Levels);
+}
+
+std::string ExperienceLevels::Validate() const {
+    if (Levels.empty())
+        return "\"_levels\" holds no threshold";
+    float previous = 0.0f;
+    for (std::size_t i = 0; i < Levels.size(); ++i) {
+        const float threshold = Levels[i].requiredExperienceToNextLevel;
+        if (threshold <= previous)
+            return fmt::format("\"_levels[{}]\": the threshold {} is not above {}", i, threshold,
+                               previous);
+        previous = threshold;
+    }
+    return {};
 }
 
 void LevelExperienceController::Reflect(Platform::FieldVisitor& visitor) {
@@ -56,8 +73,13 @@ void LevelExperienceController::OnUpgradedStat(UpgradeType upgradeType) {
 
 void LevelExperienceController::SetInitialExperience() {
     _currentLevel = 1;
+    const UpgradeContainer* upgrades = UpgradeContainer::instance();
+    if (!upgrades)
+        Platform::Debug::LogError(
+            "LevelExperienceController: no UpgradeContainer in the scene; the level starts "
+            "without experience");
     _collectedExperience =
-        UpgradeContainer::instance()->GetCurrentCoefOfUpgradeType(UpgradeType::Experience);
+        upgrades ? upgrades->GetCurrentCoefOfUpgradeType(UpgradeType::Experience) : 0.0f;
     ExperienceChanged.Invoke();
     while (HandleLeveling()) {
     }
@@ -85,6 +107,8 @@ bool LevelExperienceController::HandleLeveling() {
 }
 
 float LevelExperienceController::GetExperienceOfLevel(int level) const {
+    if (level < 1)
+        return 0.0f;
     if (level - 1 >= LevelCount())
         return ExperienceBeyondTable;
     return _levels[level - 1].requiredExperienceToNextLevel;

@@ -15,7 +15,14 @@
 // "requiredExperienceToNextLevel": 100}, …]) or, when "_levelTable" names an
 // ExperienceLevels data asset ({"asset": "Progression/ExperienceLevels"}), from that asset
 // at creation. The level and experience are not saved.
+//
+// Loading the ExperienceLevels asset fails, with the file and the reason, unless it holds
+// at least one threshold and the thresholds are positive and rising strictly (the bar
+// divides by the distance between two of them). GetExperienceOfLevel of a level below 1 is
+// 0: no experience is needed to be there. When no UpgradeContainer can be had (while the
+// application quits) a level starts with no experience, and that is logged.
 
+#include <string>
 #include <vector>
 
 #include "framework/utils/Event.h"
@@ -35,6 +42,7 @@ class ExperienceLevels : public Platform::DataAsset {
 public:
     std::vector<Level> Levels;
     void Reflect(Platform::FieldVisitor& visitor) override;
+    std::string Validate() const override;
 };
 
 class LevelExperienceController : public TillerUtils::Singleton<LevelExperienceController> {

@@ -12,12 +12,9 @@ void CarUpgradeElement::InitializeLevelsPerSegmentCount() {
 }
 
 void CarUpgradeElement::UpdateUpgradeIcon() {
-    if (!_isInitialized)
-        InitializeLevelsPerSegmentCount();
-    const int level = UpgradeContainer::instance()->GetLevelOfUpgrade(UpgradeType::Experience);
-    if (_upgradeImage)
-        _upgradeImage->SetSprite(
-            ItemHolders::instance()->CarHolder().GetIconOfLevel(NextModelLevel(level)));
+    ShowNextModelIcon(
+        UpgradeType::Experience,
+        [](const ItemHolders& holders) -> const HolderByLevel& { return holders.CarHolder(); });
 }
 
 void WeaponUpgradeElement::InitializeLevelsPerSegmentCount() {
@@ -26,12 +23,9 @@ void WeaponUpgradeElement::InitializeLevelsPerSegmentCount() {
 }
 
 void WeaponUpgradeElement::UpdateUpgradeIcon() {
-    if (!_isInitialized)
-        InitializeLevelsPerSegmentCount();
-    const int level = UpgradeContainer::instance()->GetLevelOfUpgrade(UpgradeType::Weapon);
-    if (_upgradeImage)
-        _upgradeImage->SetSprite(
-            ItemHolders::instance()->WeaponHolder().GetIconOfLevel(NextModelLevel(level)));
+    ShowNextModelIcon(UpgradeType::Weapon, [](const ItemHolders& holders) -> const HolderByLevel& {
+        return holders.WeaponHolder();
+    });
 }
 
 }  // namespace Brisa::Game

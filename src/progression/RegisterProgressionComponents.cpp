@@ -2,6 +2,7 @@
 
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/DataAssetRegistry.h"
+#include "progression/ButtonFeedback.h"
 #include "progression/CurrencyElement.h"
 #include "progression/ExperienceUI.h"
 #include "progression/GameOverPanel.h"
@@ -25,6 +26,8 @@ void RegisterProgressionComponents() {
     components.Register<LevelExperienceController>("LevelExperienceController");
     components.Register<ExperienceUI>("ExperienceUI");
     components.Register<GameOverPanel>("GameOverPanel");
+    components.Register<ButtonSound>("ButtonSound");
+    components.Register<UpgradeButtonFeedback>("UpgradeButtonFeedback");
     Platform::DataAssetRegistry& assets = Platform::DataAssetRegistry::Instance();
     assets.Register<UpgradeTables>("UpgradeTables");
     assets.Register<ExperienceLevels>("ExperienceLevels");

@@ -1,5 +1,6 @@
 #include "progression/SegmentedUpgradeElement.h"
 
+#include "assembly/ItemHolders.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "progression/UpgradeContainer.h"
@@ -22,15 +23,29 @@ void SegmentedUpgradeElement::Start() {
 }
 
 void SegmentedUpgradeElement::UpdateElement() {
-    const UpgradeContainer& upgrades = *UpgradeContainer::instance();
-    UpdateTexts(upgrades);
-    UpdateInteractivity(upgrades);
-    UpdateSegments(upgrades.GetLevelOfUpgrade(_upgradeType));
+    const UpgradeContainer* upgrades = Upgrades();
+    if (!upgrades)
+        return;
+    UpdateTexts(*upgrades);
+    UpdateInteractivity(*upgrades);
+    UpdateSegments(upgrades->GetLevelOfUpgrade(_upgradeType));
     UpdateUpgradeIcon();
 }
 
 int SegmentedUpgradeElement::NextModelLevel(int upgradeLevel) const {
     return upgradeLevel / _levelsPerSegmentCount + 2;
+}
+
+void SegmentedUpgradeElement::ShowNextModelIcon(
+    UpgradeType type, const HolderByLevel& (*holder)(const ItemHolders&)) {
+    if (!_isInitialized)
+        InitializeLevelsPerSegmentCount();
+    const UpgradeContainer* upgrades = UpgradeContainer::instance();
+    const ItemHolders* holders = ItemHolders::instance();
+    if (!_upgradeImage || !upgrades || !holders)
+        return;
+    const int level = upgrades->GetLevelOfUpgrade(type);
+    _upgradeImage->SetSprite(holder(*holders).GetIconOfLevel(NextModelLevel(level)));
 }
 
 void SegmentedUpgradeElement::UpdateSegments(int level) {

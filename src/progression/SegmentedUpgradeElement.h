@@ -16,6 +16,9 @@
 
 namespace Brisa::Game {
 
+class HolderByLevel;
+class ItemHolders;
+
 struct UpgradeCircle {
     Platform::Ref<Platform::Image> emptyCircle;
     Platform::Ref<Platform::Image> filledCircle;
@@ -35,6 +38,9 @@ protected:
     virtual void UpdateUpgradeIcon() = 0;
     // The model after the current one for an upgrade level: level / per-segment + 2.
     int NextModelLevel(int upgradeLevel) const;
+    // Shows the icon of the model after the current one of `type`'s level, as `holder`
+    // names it; nothing without an image, an upgrade container or the item holders.
+    void ShowNextModelIcon(UpgradeType type, const HolderByLevel& (*holder)(const ItemHolders&));
 
     std::vector<UpgradeCircle> _segmentedCircles;
     Platform::Ref<Platform::Image> _upgradeImage;

@@ -14,11 +14,24 @@
 // creation. The level-property map is filled at creation (the component's Awake), so
 // levels can be read by anything that starts after the container exists.
 //
-// A type without a list or a level outside 1 … list length is a configuration error:
-// the look-ups throw std::out_of_range.
+// Loading the UpgradeTables asset fails, with the file and the reason, when one of the four
+// types has no list or an empty one, a key is not an upgrade type, or a price is negative.
+//
+// Saved levels outside their table: when the container gets its tables (at creation, and
+// through SetUpgradeDictionary) every stored level is clamped to 1 … the table's length,
+// with one warning naming the key, the stored value and the value used, so a broken or
+// edited save can never stop the game. Should a look-up still meet a level outside its
+// table (a table set in code, a level written later), it logs an error (once per type and
+// problem) and uses the nearest entry; a type without entries reads price 0 and
+// coefficient 0 and counts as maxed. Nothing throws.
+//
+// Every purchase is written to disk at once (PlayerStats::SaveDirtyStatsToDisk): the coins
+// paid and the level bought are never lost to a crash.
 
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/utils/Event.h"
@@ -47,6 +60,7 @@ class UpgradeTables : public Platform::DataAsset {
 public:
     UpgradeDictionary Upgrades;
     void Reflect(Platform::FieldVisitor& visitor) override;
+    std::string Validate() const override;
 };
 
 class UpgradeContainer : public TillerUtils::Singleton<UpgradeContainer> {
@@ -75,15 +89,20 @@ protected:
 
 private:
     struct LevelProperty {
+        std::string_view Key;
         std::function<int()> Get;
         std::function<void(int)> Set;
     };
+    const std::vector<UpgradeStat>* TableOf(UpgradeType upgradeType) const;
     const UpgradeStat& StatAt(UpgradeType upgradeType, int level) const;
     const LevelProperty& PropertyOf(UpgradeType upgradeType) const;
+    void ClampStoredLevels();
+    void ReportTableProblem(UpgradeType upgradeType, const std::string& problem) const;
 
     UpgradeDictionary _upgradeDictionary;
     Platform::Ref<UpgradeTables> _upgradeTables;
     std::map<UpgradeType, LevelProperty> _propertyByUpgradeType;
+    mutable std::map<UpgradeType, std::string> _reportedProblems;
 };
 
 }  // namespace Brisa::Game

@@ -1,6 +1,7 @@
 #include "progression/UpgradeElement.h"
 
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
 #include "progression/KiloFormat.h"
 #include "progression/UpgradeContainer.h"
 #include "stats/GameStatKeys.h"
@@ -31,15 +32,25 @@ void UpgradeElement::OnDisable() {
     _currencyToken = 0;
 }
 
+const UpgradeContainer* UpgradeElement::Upgrades() {
+    const UpgradeContainer* upgrades = UpgradeContainer::instance();
+    if (!upgrades)
+        Platform::Debug::LogError("UpgradeElement: no UpgradeContainer in the scene");
+    return upgrades;
+}
+
 void UpgradeElement::OnUpgradeButtonClicked() {
-    if (UpgradeContainer::instance()->TryUpgradeByType(_upgradeType))
+    UpgradeContainer* upgrades = UpgradeContainer::instance();
+    if (upgrades && upgrades->TryUpgradeByType(_upgradeType))
         UpdateElement();
 }
 
 void UpgradeElement::UpdateElement() {
-    const UpgradeContainer& upgrades = *UpgradeContainer::instance();
-    UpdateTexts(upgrades);
-    UpdateInteractivity(upgrades);
+    const UpgradeContainer* upgrades = Upgrades();
+    if (!upgrades)
+        return;
+    UpdateTexts(*upgrades);
+    UpdateInteractivity(*upgrades);
 }
 
 void UpgradeElement::UpdateTexts(const UpgradeContainer& upgrades) {

@@ -4,7 +4,8 @@
 // that is interactable only when the upgrade is not maxed and affordable.
 //
 // While active, the row listens to its button and to the "CurrencyAmount" stat, so every
-// visible row refreshes whenever the balance changes.
+// visible row refreshes whenever the balance changes. When no UpgradeContainer can be had
+// (while the application quits) the row logs so and stays as it is.
 //
 // Editor fields: "_upgradeType" (int), "_upgradeLevelText", "_upgradePrice" (Text),
 // "_upgradeButton" (Button).
@@ -30,6 +31,8 @@ public:
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 protected:
+    // The scene's container; null, with a logged error, when there is none.
+    static const UpgradeContainer* Upgrades();
     void UpdateTexts(const UpgradeContainer& upgrades);
     void UpdateInteractivity(const UpgradeContainer& upgrades);
 

@@ -26,6 +26,10 @@
 #include "runner/views/GateViewWithSetChange.h"
 #include "runner/views/RunnerCameraFollow.h"
 #include "runner/views/WeaponGateView.h"
+#include "runner/views/feedback/DeathFeedback.h"
+#include "runner/views/feedback/GatePassFeedback.h"
+#include "runner/views/feedback/RunnerSounds.h"
+#include "runner/views/feedback/SpawnFeedback.h"
 
 namespace Brisa::Runner {
 
@@ -53,6 +57,10 @@ void RegisterRunnerComponents() {
     components.Register<EnemyDamagingProjectile>("EnemyDamagingProjectile");
     components.Register<DamageNumber>("DamageNumber");
     components.Register<DamageNumberSpawner>("DamageNumberSpawner");
+    components.Register<SpawnFeedback>("SpawnFeedback");
+    components.Register<DeathFeedback>("DeathFeedback");
+    components.Register<GatePassFeedback>("GatePassFeedback");
+    components.Register<RunnerSounds>("RunnerSounds");
     Platform::DataAssetRegistry::Instance().Register<GateSO>("GateSO");
     RegisterLockComponents();
     RegisterQueueComponents();

@@ -11,6 +11,7 @@
 #include "stats/GameStatKeys.h"
 #include "stats/PlayerStats.h"
 #include "stats/ScalarStats.h"
+#include "stats/StatPreferences.h"
 
 namespace Brisa::Game {
 namespace {
@@ -83,9 +84,12 @@ Tutorial::TutorialSaveData LoadTutorialRecord(const std::string& text) {
     try {
         return Tutorial::ParseTutorialSaveData(text);
     } catch (const std::invalid_argument& e) {
-        Platform::Debug::LogWarning(
-            std::string("PlayerData: the saved ") + std::string(StatKeys::TutorialSaveData) +
-            " is malformed, starting from a fresh record (" + e.what() + ")");
+        const std::string key(StatKeys::TutorialSaveData);
+        Platform::Debug::LogWarning("PlayerData: the saved " + key +
+                                    " is malformed, starting from a fresh record (" + e.what() +
+                                    ")");
+        MorStats::StatPreferences::KeepCopyOfFile("the saved " + key +
+                                                  " could not be used and was reset");
         return {};
     }
 }

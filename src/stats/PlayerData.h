@@ -27,8 +27,8 @@
 // Tutorial record: read from the "TutorialSaveData" string stat once, on first use, then
 // kept and changed in place by its users; SaveTutorialSaveData writes it back as JSON. An
 // empty slot gives a fresh record and stores nothing. Malformed text also gives a fresh
-// record, with a warning naming the key; the stored text is left as it is until the record
-// is next saved.
+// record, with a warning naming the key, and a copy of the preference file is kept beside
+// it; the stored text is left as it is until the record is next saved.
 
 #include <optional>
 #include <string>

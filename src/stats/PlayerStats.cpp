@@ -3,11 +3,14 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "framework/routines/CoroutineController.h"
+#include "platform/core/Log.h"
 #include "platform/math/TextFormat.h"
+#include "platform/resources/JsonParse.h"
 #include "stats/ScalarStats.h"
 #include "stats/StatPreferences.h"
 
@@ -78,6 +81,41 @@ void LogSaved(const std::string& statKey, const std::string& valueText) {
              [&] { return fmt::format("Value {} with Key {} Saved", valueText, statKey); });
 }
 
+// What a stat of `type` keeps in its preference entry, for messages.
+std::string ExpectedEntry(StatType type) {
+    if (type == typeid(std::int32_t))
+        return "an int";
+    if (type == typeid(float))
+        return "a float";
+    if (type == typeid(std::string))
+        return "a string";
+    if (IsStructuredType(type))
+        return "valid JSON text";
+    if (type == typeid(bool))
+        return "a bool (the int 0 or 1)";
+    if (type == typeid(std::int64_t))
+        return "a 64-bit integer (as decimal text)";
+    return "a date (a tick count as decimal text)";
+}
+
+// The stat's value for messages.
+std::string ValueText(const BaseStat& stat) {
+    if (auto* value = dynamic_cast<const IntStat*>(&stat))
+        return std::to_string(value->Current());
+    if (auto* value = dynamic_cast<const FloatStat*>(&stat))
+        return Platform::TextFormat::General(value->Current());
+    if (auto* value = dynamic_cast<const BoolStat*>(&stat))
+        return BoolText(value->Current());
+    if (auto* value = dynamic_cast<const LongStat*>(&stat))
+        return std::to_string(value->Current());
+    if (auto* value = dynamic_cast<const DateStat*>(&stat))
+        return DateTime{value->Current()}.ToInvariantText().value_or(
+            std::to_string(value->Current()));
+    if (auto* value = dynamic_cast<const StringStat*>(&stat))
+        return "\"" + Platform::TextExcerpt(value->Current()) + "\"";
+    return "its default";
+}
+
 }  // namespace
 
 const TilLog& PlayerStats::Log() {
@@ -87,14 +125,52 @@ const TilLog& PlayerStats::Log() {
 
 void PlayerStats::Initialize(StatRegistry& stats) {
     _stats = &stats;
+    std::vector<std::string> resets;
     for (StatRegistry::Entry& entry : stats) {
-        if (StatPreferences::HasEntry(entry.Key))
-            PopulateFromPreferences(entry.Key);
-        else
+        if (!StatPreferences::HasEntry(entry.Key)) {
             SaveToPreferences(entry.Key, entry.Stat->GetStatType());
+            continue;
+        }
+        const std::string stored = StatPreferences::DescribeEntry(entry.Key);
+        const StatType type = entry.Stat->GetStatType();
+        const bool ofItsType = HoldsEntryOfType(entry.Key, type);
+        if (PopulateFromPreferences(entry.Key) && ofItsType)
+            continue;
+        resets.push_back(entry.Key + " held " + stored + " where " + ExpectedEntry(type) +
+                         " was expected; reset to " + ValueText(*stats.Find(entry.Key)));
     }
+    ReportResetEntries(resets);
     TillerCoroutine::CoroutineController::StartCoroutine(
         SavePlayerStatsCoroutine(kSaveIntervalSeconds), false, {});
+}
+
+bool PlayerStats::HoldsEntryOfType(const std::string& statKey, StatType type) {
+    using Kind = StatPreferences::EntryKind;
+    if (type == typeid(std::int32_t))
+        return StatPreferences::HoldsEntry(statKey, Kind::Int);
+    if (type == typeid(float))
+        return StatPreferences::HoldsEntry(statKey, Kind::Float);
+    if (type == typeid(std::string) || IsStructuredType(type))
+        return StatPreferences::HoldsEntry(statKey, Kind::String);
+    if (type == typeid(bool))
+        return StatPreferences::HoldsEntry(statKey, Kind::Bool);
+    if (type == typeid(std::int64_t) || type == typeid(DateTime))
+        return StatPreferences::HoldsEntry(statKey, Kind::Long);
+    return true;  // an unknown kind fails while loading
+}
+
+// The copy is kept before anything overwrites the entries: the player's old values stay at
+// hand even though the game goes on with the reset ones.
+void PlayerStats::ReportResetEntries(const std::vector<std::string>& resets) {
+    if (resets.empty())
+        return;
+    std::string keys;
+    for (const std::string& reset : resets) {
+        Platform::Debug::LogWarning("PlayerStats: the saved " + reset);
+        keys += (keys.empty() ? "" : ", ") + reset.substr(0, reset.find(' '));
+    }
+    StatPreferences::KeepCopyOfFile("saved entries that could not be used were reset (" + keys +
+                                    ")");
 }
 
 bool PlayerStats::HasStat(std::string_view statKey) {
@@ -128,7 +204,7 @@ T PlayerStats::LoadValueFromPreferences(const std::string& statKey) {
         throw InvalidStatCastException();
 }
 
-void PlayerStats::PopulateFromPreferences(const std::string& statKey) {
+bool PlayerStats::PopulateFromPreferences(const std::string& statKey) {
     LogDebug("", [&] { return "Populating " + statKey; });
     BaseStat& old = (*_stats)[statKey];
     StatType type = old.GetStatType();
@@ -147,7 +223,7 @@ void PlayerStats::PopulateFromPreferences(const std::string& statKey) {
         _stats->Replace(statKey, std::make_unique<StringStat>(value));
         LogLoaded(statKey, value, false);
     } else if (IsStructuredType(type)) {
-        PopulateStructured(statKey, As<StringStat>(old));
+        return PopulateStructured(statKey, As<StringStat>(old));
     } else if (type == typeid(bool)) {
         auto value = LoadValueFromPreferences<bool>(statKey);
         _stats->Replace(statKey, std::make_unique<BoolStat>(value));
@@ -158,25 +234,27 @@ void PlayerStats::PopulateFromPreferences(const std::string& statKey) {
         _stats->Replace(statKey, std::make_unique<LongStat>(bounded.Min(), bounded.Max(), value));
         LogLoaded(statKey, std::to_string(value), true);
     } else if (type == typeid(DateTime)) {
-        PopulateDate(statKey);
+        return PopulateDate(statKey);
     } else {
         throw InvalidStatCastException(
             fmt::format("Wrong Type {} in default player data dictionary ", TypeShortName(type)));
     }
+    return true;
 }
 
-void PlayerStats::PopulateStructured(const std::string& statKey, StringStat& stat) {
+bool PlayerStats::PopulateStructured(const std::string& statKey, StringStat& stat) {
     auto value = LoadValueFromPreferences<std::string>(statKey);
     try {
         stat.Reconstruct(value);
     } catch (const std::invalid_argument& e) {
         Log().Warning(statKey + " holds malformed text; its default is kept: " + e.what());
-        return;
+        return false;
     }
     LogLoaded(statKey, value, false);
+    return true;
 }
 
-void PlayerStats::PopulateDate(const std::string& statKey) {
+bool PlayerStats::PopulateDate(const std::string& statKey) {
     std::int64_t ticks = LoadValueFromPreferences<std::int64_t>(statKey);
     if (!DateTime{ticks}.IsValid()) {
         ticks = TicksFromBinaryDate(ticks);
@@ -184,11 +262,12 @@ void PlayerStats::PopulateDate(const std::string& statKey) {
     }
     if (!DateTime{ticks}.IsValid()) {
         Log().Warning(statKey + " holds no valid date; its default is kept");
-        return;
+        return false;
     }
     _stats->Replace(statKey, std::make_unique<DateStat>(ticks));
     if (std::optional<std::string> text = DateText(statKey, ticks))
         LogLoaded(statKey, *text, true);
+    return true;
 }
 
 void PlayerStats::SaveToPreferences(const std::string& statKey, StatType type) {
@@ -239,6 +318,11 @@ void PlayerStats::SaveDirtyStats() {
             return fmt::format(" {} stat saved as {}", entry.Key, TypeFullName(type));
         });
     }
+}
+
+bool PlayerStats::SaveDirtyStatsToDisk() {
+    SaveDirtyStats();
+    return StatPreferences::WriteToDisk();
 }
 
 Platform::Routine PlayerStats::SavePlayerStatsCoroutine(int waitTime) {

@@ -22,7 +22,11 @@
 // over 62 bits of ticks; local-time dates are taken with a zero offset, as the game keeps no
 // time zone); when even that gives no valid date, a warning is logged and the registry's
 // value is kept. A structured stat whose stored text is malformed keeps its registry value
-// and logs a warning; the stored text stays until the stat is next saved.
+// and logs a warning; the stored text stays until the stat is next saved. Every entry that
+// could not be used this way (another type, malformed text, no valid date) is named in a
+// warning on the engine's log with what it held and the value used instead, and the
+// preference file is copied beside itself ("<file>.bad-N") before anything overwrites it,
+// so the player's old values are never lost.
 //
 // Failures (the thrown exception reaches the caller unchanged):
 //   Get, Set      an unregistered key (StatNotFoundException), a type the stat does not
@@ -44,6 +48,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "framework/log/TilLog.h"
 #include "platform/routines/Routine.h"
@@ -95,6 +100,11 @@ public:
 
     // Writes every dirty stat to the preference store, in key order, and makes it clean.
     static void SaveDirtyStats();
+    // SaveDirtyStats, then the preference store puts its file on disk at once (atomically,
+    // synced), for the moments whose loss a player would notice: a finished level, a
+    // purchase, a reward. The batch routine keeps running as before. False when the disk
+    // refused; the store has logged why and tries again at the end of the frame.
+    static bool SaveDirtyStatsToDisk();
 
     static const TillerLog::TilLog& Log();
 
@@ -114,9 +124,12 @@ private:
     static BaseStat& Require(std::string_view statKey);
     static void ReportAccessFailure(std::string_view statKey);
 
-    static void PopulateFromPreferences(const std::string& statKey);
-    static void PopulateStructured(const std::string& statKey, StringStat& stat);
-    static void PopulateDate(const std::string& statKey);
+    // False when the stored entry could not be used and the stat kept its registry value.
+    static bool PopulateFromPreferences(const std::string& statKey);
+    static bool PopulateStructured(const std::string& statKey, StringStat& stat);
+    static bool PopulateDate(const std::string& statKey);
+    static bool HoldsEntryOfType(const std::string& statKey, StatType type);
+    static void ReportResetEntries(const std::vector<std::string>& resets);
     template <typename T>
     static T LoadValueFromPreferences(const std::string& statKey);
     static void SaveToPreferences(const std::string& statKey, StatType type);

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "platform/math/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/JsonParse.h"
 
 namespace MorStats {
 
@@ -10,6 +12,39 @@ using Platform::PlayerPrefs;
 
 bool StatPreferences::HasEntry(const std::string& key) {
     return PlayerPrefs::HasKey(key);
+}
+
+bool StatPreferences::HoldsEntry(const std::string& key, EntryKind kind) {
+    using Type = Platform::PreferenceStore::EntryType;
+    const Type type = PlayerPrefs::GetEntryType(key);
+    switch (kind) {
+        case EntryKind::Int:
+            return type == Type::Int;
+        case EntryKind::Float:
+            return type == Type::Float;
+        case EntryKind::String:
+            return type == Type::String;
+        case EntryKind::Bool:
+            return type == Type::Int && GetBool(key, false) == GetBool(key, true);
+        case EntryKind::Long:
+            return type == Type::String && GetLong(key, 0) == GetLong(key, 1);
+    }
+    return false;
+}
+
+std::string StatPreferences::DescribeEntry(const std::string& key) {
+    using Type = Platform::PreferenceStore::EntryType;
+    switch (PlayerPrefs::GetEntryType(key)) {
+        case Type::Int:
+            return "the int " + std::to_string(PlayerPrefs::GetInt(key));
+        case Type::Float:
+            return "the float " + Platform::TextFormat::General(PlayerPrefs::GetFloat(key));
+        case Type::String:
+            return "the string \"" + Platform::TextExcerpt(PlayerPrefs::GetString(key)) + "\"";
+        case Type::None:
+            break;
+    }
+    return "nothing";
 }
 
 int StatPreferences::GetInt(const std::string& key, int defaultValue) {
@@ -62,6 +97,14 @@ void StatPreferences::SetBool(const std::string& key, bool value) {
 
 void StatPreferences::SetLong(const std::string& key, std::int64_t value) {
     PlayerPrefs::SetString(key, std::to_string(value));
+}
+
+bool StatPreferences::WriteToDisk() {
+    return PlayerPrefs::SaveIfDirty();
+}
+
+std::string StatPreferences::KeepCopyOfFile(const std::string& reason) {
+    return PlayerPrefs::KeepCopyOfFile(reason).string();
 }
 
 }  // namespace MorStats

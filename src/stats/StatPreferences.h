@@ -19,7 +19,15 @@ namespace MorStats {
 
 class StatPreferences {
 public:
+    enum class EntryKind { Int, Float, String, Bool, Long };
+
     static bool HasEntry(const std::string& key);
+    // True when the key holds an entry that reads back as `kind` (by the representation
+    // above); false when it is missing or holds something else.
+    static bool HoldsEntry(const std::string& key, EntryKind kind);
+    // The key's entry for messages: "the int 7", "the float 3.5", "the string \"abc\"" (a
+    // long string is cut short), "nothing".
+    static std::string DescribeEntry(const std::string& key);
 
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0);
@@ -32,6 +40,12 @@ public:
     static void SetString(const std::string& key, std::string value);
     static void SetBool(const std::string& key, bool value);
     static void SetLong(const std::string& key, std::int64_t value);
+
+    // Puts unsaved entries on disk now; false when the disk refused (logged by the store).
+    static bool WriteToDisk();
+    // Keeps a copy of the preference file beside it, `reason` in the log; the copy's path,
+    // or "" when there is none.
+    static std::string KeepCopyOfFile(const std::string& reason);
 };
 
 }  // namespace MorStats

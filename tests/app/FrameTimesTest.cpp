@@ -39,3 +39,15 @@ TEST(ApplicationFrameTimes, SummaryIsInMilliseconds) {
     times.Add(0.0175);
     EXPECT_EQ(times.Summary(), "frame times over 2 frames: median 15.00 ms, p99 17.50 ms");
 }
+
+// A long run keeps a bounded sample whose figures still describe the whole run.
+TEST(ApplicationFrameTimes, ALongRunKeepsABoundedEvenSample) {
+    FrameTimes times;
+    const int frames = 3 * static_cast<int>(FrameTimes::MaxSamples);
+    for (int i = 0; i < frames; ++i)
+        times.Add((i % 1000) / 1000.0);  // evenly spread over 0 ... 0.999 s
+    EXPECT_EQ(times.count(), frames);
+    EXPECT_EQ(times.keptSamples(), FrameTimes::MaxSamples);
+    EXPECT_NEAR(times.Median(), 0.5, 0.01);
+    EXPECT_NEAR(times.Percentile(99), 0.99, 0.005);
+}

@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -199,4 +200,65 @@ TEST_F(FrontEndOffscreen, AutoplayedDragRaceShowsTheGaugeAndTheProgressBar) {
             << "the gauge's scale is missing";
     EXPECT_GT(CountNear(png, 200, 320, playerBlue), 150) << "the player's progress is missing";
     EXPECT_GE(png.CoarseColours(), 12) << "the strip and both cars make a busy frame";
+}
+
+TEST_F(FrontEndOffscreen, TheCarOnTheStartLineCastsAShadowOnTheRoad) {
+    // Without input the car waits at the start, straight, the camera on it.
+    auto shot = dir / "start.png";
+    auto result =
+        RunBrisa("--fixed-step --frames 60 --screenshot " + shot.string() + DataDir(), kOffscreen);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    Png png(shot);
+    ASSERT_NE(png.pixels, nullptr) << stbi_failure_reason();
+
+    // The car's red paint.
+    int left = png.width, right = -1, bottom = -1;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            const unsigned char* p = png.At(x, y);
+            if (p[0] > 150 && p[1] < 80 && p[2] < 80) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right - left, 40) << "no car found";
+    // Road pixels in the rows just under the paint, under the car and well to its side
+    // (where there is more room). A pixel counts as road when its colour has the road's own
+    // proportions (a shadow only darkens it), which the car's tyres, rims and bumper do not.
+    const bool besideRight = png.width - right > left;
+    const int besideFrom = besideRight ? right + 40 : 0;
+    const int besideTo = besideRight ? png.width : left - 40;
+    const unsigned char* plain =
+        png.At((besideFrom + besideTo) / 2, std::min(png.height - 1, bottom + 20));
+    const double roadRed = plain[0] / static_cast<double>(plain[2]);
+    const double roadGreen = plain[1] / static_cast<double>(plain[2]);
+    auto meanRoad = [&](int y, int x0, int x1, int& count) {
+        double sum = 0;
+        count = 0;
+        for (int x = std::max(0, x0); x < std::min(png.width, x1); ++x) {
+            const unsigned char* p = png.At(x, y);
+            if (p[0] + p[1] + p[2] < 60)
+                continue;
+            double red = p[0] / static_cast<double>(p[2]);
+            double green = p[1] / static_cast<double>(p[2]);
+            if (std::abs(red - roadRed) < 0.05 && std::abs(green - roadGreen) < 0.05) {
+                sum += p[0] + p[1] + p[2];
+                ++count;
+            }
+        }
+        return count ? sum / count : 0.0;
+    };
+    // The darkest of those rows, against the road beside it.
+    double darkest = 1.0;
+    for (int y = bottom + 1; y < std::min(png.height, bottom + 46); ++y) {
+        int under = 0, aside = 0;
+        double beneath = meanRoad(y, left, right + 1, under);
+        double beside = meanRoad(y, besideFrom, besideTo, aside);
+        if (under >= 40 && aside >= 40)
+            darkest = std::min(darkest, beneath / beside);
+    }
+    EXPECT_LT(darkest, 0.8) << "the road beneath the car is no darker than beside it (" << darkest
+                            << " of its brightness)";
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "MergeTestSupport.h"
@@ -67,12 +68,17 @@ TEST_F(MergeTableSaveTest, RestoresWhatFitsAndDropsEachEntryItCannotPlaceWithAWa
     EXPECT_EQ(ItemCount(), 2);
     EXPECT_EQ(Brisa::Game::PlayerData::Instance().MergeTableSaveData(), saved)
         << "restoring writes nothing back";
-    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(Errors(), 1) << "one line names the copy kept of the player's file";
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.PrefsFile().string() + ".bad-1"));
 }
 
-TEST_F(MergeTableSaveTest, UnreadableTextLeavesTheTableEmptyWithOneWarning) {
+// The next save will write the empty table over what could not be read: the player's file
+// is kept beside itself first.
+TEST_F(MergeTableSaveTest, UnreadableTextLeavesTheTableEmptyWithOneWarningAndKeepsTheFile) {
     Brisa::Game::PlayerData::Instance().SetMergeTableSaveData("{\"Cells\": [ {oops");
+    ASSERT_TRUE(Store().Save());
     EXPECT_EQ(Save().Restore(), 0);
     EXPECT_EQ(Warnings(), 1);
     EXPECT_EQ(ItemCount(), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.PrefsFile().string() + ".bad-1"));
 }

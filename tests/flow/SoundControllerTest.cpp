@@ -71,10 +71,11 @@ TEST_F(SoundControllerTest, GrowsOnlyWhenEverySourceIsBusyAndReusesTheFirstFreeO
     EXPECT_EQ(Sources(sound).size(), 3u);
 }
 
-TEST_F(SoundControllerTest, SwitchedOffStartsNothingAndLeavesPlayingSoundsAlone) {
+TEST_F(SoundControllerTest, SwitchedOffStartsNothingAndSilencesWhatStillPlays) {
     SoundController& sound = MakeController();
     sound.PlayAudio(&hum, 1, true);
     sound.SetIsOn(false);
+    EXPECT_FLOAT_EQ(Platform::AudioListener::Volume(), 0.0f) << "the loop must not go on aloud";
 
     sound.PlayAudio(&beep, 1, false);  // would have needed a second source
     EXPECT_EQ(Sources(sound).size(), 1u);
@@ -83,9 +84,15 @@ TEST_F(SoundControllerTest, SwitchedOffStartsNothingAndLeavesPlayingSoundsAlone)
     EXPECT_TRUE(Sources(sound)[0]->isPlaying());
 
     sound.SetIsOn(true);
-    sound.PlayAudio(&beep, 1, false);
+    EXPECT_FLOAT_EQ(Platform::AudioListener::Volume(), 1.0f);
+    sound.PlayAudio(&beep, 1, false, 1.05f);
     EXPECT_EQ(Sources(sound).size(), 2u);
     EXPECT_EQ(VoicesStarted(), 2);
+    EXPECT_FLOAT_EQ(Sources(sound)[1]->pitch(), 1.05f);
+    Step(10);
+    sound.PlayAudio(&beep, 1, false);
+    EXPECT_EQ(Sources(sound).size(), 2u);
+    EXPECT_FLOAT_EQ(Sources(sound)[1]->pitch(), 1.0f) << "a reused source plays at pitch 1";
 }
 
 TEST_F(SoundControllerTest, WorksWithoutASourceOfItsOwnAndIgnoresAMissingClip) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "flow/level/LevelBehaviour.h"
@@ -131,10 +132,12 @@ TEST_F(ExperienceTest, PercentageIsTheShareOfTheWayBetweenThresholds) {
     }
 }
 
-TEST_F(ExperienceTest, ExperienceOfALevelBeyondTheTableIs9999) {
+TEST_F(ExperienceTest, ExperienceOfALevelBeyondTheTableIs9999AndBelowItNone) {
     auto& controller = MakeController({10, 30, 60}, {0.0f});
     EXPECT_FLOAT_EQ(controller.GetExperienceOfLevel(3), 60.0f);
     EXPECT_FLOAT_EQ(controller.GetExperienceOfLevel(4), 9999.0f);
+    for (int level : {0, -1, std::numeric_limits<int>::min()})
+        EXPECT_FLOAT_EQ(controller.GetExperienceOfLevel(level), 0.0f) << level;
 }
 
 TEST_F(ExperienceTest, BarFollowsExperienceAndIconsFollowTheCarLevel) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "framework/utils/Singleton.h"
 #include "platform/ui/Ui.h"
 #include "progression/FieldBinder.h"
 #include "progression/GameOverPanel.h"
@@ -243,6 +245,38 @@ TEST_F(GameOverPanelTest, ASecondOpeningRefreshesWithoutRebindingAndUnlocksTheBu
     claim->onClick().Invoke();
     StepSeconds(2.0f);
     EXPECT_EQ(Data().CurrencyAmount(), 20100);
+}
+
+// Amounts and level numbers at the top of the int range stay there instead of wrapping;
+// a gauge without cells pays the plain reward; a missing level controller is logged, not a
+// crash.
+TEST_F(GameOverPanelTest, ItsLimitsAreSoundFormsNotCrashesOrWraps) {
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    Build(true);
+    Data().SetPlayerLevel(kIntMax);
+    Open(true, kIntMax);
+    Step(5);
+    EXPECT_EQ(panel->ResultEarnedAmount(), kIntMax) << "x3 of the largest reward saturates";
+    claim->onClick().Invoke();
+    StepSeconds(2.0f);
+    EXPECT_EQ(Data().CurrencyAmount(), kIntMax);
+    EXPECT_EQ(flow.journal, (std::vector<std::string>{"Dispose", "Load 2147483647"}));
+
+    TestSupport::BindRecords(*panel, "_multiplierFields", {});
+    Data().SetPlayerLevel(3);
+    Open(true, 150);
+    Step(5);
+    EXPECT_EQ(panel->ResultEarnedAmount(), 150);
+    EXPECT_EQ(log.Count(Platform::LogType::Error), 1) << "the empty gauge is reported once";
+
+    // The scene's LevelController, which cannot be had once the application quits.
+    panel->SetLevelFlow(nullptr);
+    TillerUtils::Detail::MarkApplicationQuitting();
+    log.Clear();
+    Open(true, 0);
+    claim->onClick().Invoke();
+    EXPECT_TRUE(log.Contains(Platform::LogType::Error, "no LevelController in the scene"));
+    EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/resources/Resources.h"
 #include "platform/ui/Selectable.h"
 #include "progression/FieldBinder.h"
 #include "progression/ModelUpgradeElements.h"
@@ -260,6 +262,128 @@ TEST_F(UpgradeRowTest, PopupKeepsTheCloseCallbackAndRefreshesEveryRow) {
     ASSERT_TRUE(popup.CloseCallback);
     popup.CloseCallback(true);
     EXPECT_TRUE(closed);
+}
+
+}  // namespace
+
+namespace {
+
+using ProgressionTestSupport::Table;
+
+// A save edited or broken by hand: every level outside its table is clamped when the
+// container gets the tables, with one warning each, so the game starts.
+TEST_F(UpgradeTest, SavedLevelsOutsideTheirTablesAreClampedWithOneWarningEach) {
+    Store().SetInt("AttackSpeedLevel", 0);
+    Store().SetInt("WeaponLevel", -3);
+    Store().SetInt("ExperienceLevel", 1000);
+    Store().SetInt("IncomeLevel", 2147483647);
+    StatsTestSupport::ResetStatics();
+    MorStats::PlayerStats::Initialize(PlayerData::Stats());
+    log.Clear();
+
+    UpgradeContainer& container = MakeContainer(5.0f, 10);
+    for (const char* warning :
+         {"the saved AttackSpeedLevel 0 is outside its table (1 to 10); 1 is used",
+          "the saved WeaponLevel -3 is outside its table (1 to 10); 1 is used",
+          "the saved ExperienceLevel 1000 is outside its table (1 to 10); 10 is used",
+          "the saved IncomeLevel 2147483647 is outside its table (1 to 10); 10 is used"})
+        EXPECT_TRUE(log.Contains(Platform::LogType::Warning, warning)) << warning;
+    EXPECT_EQ(log.Count(Platform::LogType::Warning), 4);
+    EXPECT_EQ(Data().AttackSpeedLevel(), 1);
+    EXPECT_EQ(Data().WeaponLevel(), 1);
+    EXPECT_EQ(Data().ExperienceLevel(), 10);
+    EXPECT_EQ(Data().IncomeLevel(), 10);
+    EXPECT_FLOAT_EQ(container.GetCurrentCoefOfUpgradeType(UpgradeType::Experience), 10.0f);
+    EXPECT_EQ(log.Count(Platform::LogType::Error), 0);
+}
+
+// Tables set in code are not checked as assets are: a look-up that finds no entry logs
+// once and reads the nearest one, or nothing.
+TEST_F(UpgradeTest, LookUpsBeyondAShortTableAreLoggedOnceAndNeverThrow) {
+    UpgradeDictionary tables;
+    tables.Add(UpgradeType::AttackSpeed, Table(3, 10.0f));
+    tables.Add(UpgradeType::Weapon, {});
+    auto& container = Create("UpgradeContainer").AddComponent<UpgradeContainer>();
+    container.SetUpgradeDictionary(std::move(tables));
+    Data().SetCurrencyAmount(1000);
+
+    EXPECT_FLOAT_EQ(container.GetCoefOfUpgradeType(UpgradeType::AttackSpeed, 7), 3.0f);
+    EXPECT_FLOAT_EQ(container.GetCoefOfUpgradeType(UpgradeType::AttackSpeed, 7), 3.0f);
+    EXPECT_FLOAT_EQ(container.GetCoefOfUpgradeType(UpgradeType::AttackSpeed, 0), 1.0f);
+    for (UpgradeType type : {UpgradeType::Weapon, UpgradeType::Income}) {
+        EXPECT_EQ(container.GetAmountOfUpgrade(type), 0);
+        EXPECT_TRUE(container.IsMaxed(type));
+        EXPECT_FALSE(container.TryUpgradeByType(type));
+        EXPECT_FLOAT_EQ(container.GetCurrentCoefOfUpgradeType(type), 0.0f);
+        EXPECT_FLOAT_EQ(container.GetCurrentCoefOfUpgradeType(type), 0.0f);
+    }
+    EXPECT_EQ(Data().CurrencyAmount(), 1000);
+    EXPECT_EQ(log.Count(Platform::LogType::Error), 4);
+    EXPECT_TRUE(log.Contains(Platform::LogType::Error,
+                             "the AttackSpeed table has no entry for level 7 (1 to 3)"));
+    EXPECT_TRUE(log.Contains(Platform::LogType::Error, "the Income table has no entries"));
+}
+
+// The tables are checked as they load, so any loader or checker of the assets reports
+// what would otherwise stop the game in play.
+TEST_F(UpgradeTest, BrokenProgressionAssetsFailToLoadWithTheReason) {
+    StatsTestSupport::TempDir assets;
+    Platform::Resources::SetRoot(assets.Path());
+    const std::string fourTables =
+        R"({"m_keys": [0, 1, 2, 3], "m_values": [{"data": [{"Price": 5, "Coef": 1}]}, )"
+        R"({"data": [{"Price": 5, "Coef": 1}]}, {"data": [{"Price": 5, "Coef": 1}]}, )"
+        R"({"data": [{"Price": 5, "Coef": 1}]}]})";
+    struct Case {
+        const char* name;
+        const char* type;
+        std::string fields;
+        std::string error;  // "" for a good asset
+    };
+    const Case cases[] = {
+        {"Good", "UpgradeTables", R"({"_upgradeDictionary": )" + fourTables + "}", ""},
+        {"MissingType", "UpgradeTables",
+         R"({"_upgradeDictionary": {"m_keys": [0, 1, 2], "m_values": [{"data": [{"Price": 5}]}, )"
+         R"({"data": [{"Price": 5}]}, {"data": [{"Price": 5}]}]}})",
+         "no table for Income (key 3)"},
+        {"EmptyList", "UpgradeTables",
+         R"({"_upgradeDictionary": {"m_keys": [0, 1, 2, 3], "m_values": [{"data": [{"Price": 5}]}, )"
+         R"({"data": []}, {"data": [{"Price": 5}]}, {"data": [{"Price": 5}]}]}})",
+         "the Weapon table is empty"},
+        {"UnknownKey", "UpgradeTables",
+         R"({"_upgradeDictionary": {"m_keys": [7], "m_values": [{"data": [{"Price": 5}]}]}})",
+         "key 7 is not an upgrade type"},
+        {"NegativePrice", "UpgradeTables",
+         R"({"_upgradeDictionary": {"m_keys": [0, 1, 2, 3], "m_values": [{"data": [{"Price": 5}]}, )"
+         R"({"data": [{"Price": 5}, {"Price": -5}]}, {"data": [{"Price": 5}]}, )"
+         R"({"data": [{"Price": 5}]}]}})",
+         "the Weapon table's entry 1 has a negative price (-5)"},
+        {"GoodLevels", "ExperienceLevels",
+         R"({"_levels": [{"requiredExperienceToNextLevel": 10}, )"
+         R"({"requiredExperienceToNextLevel": 30}]})",
+         ""},
+        {"NoLevels", "ExperienceLevels", R"({"_levels": []})", "\"_levels\" holds no threshold"},
+        {"ZeroThreshold", "ExperienceLevels",
+         R"({"_levels": [{"requiredExperienceToNextLevel": 0}]})",
+         "\"_levels[0]\": the threshold 0 is not above 0"},
+        {"FallingThreshold", "ExperienceLevels",
+         R"({"_levels": [{"requiredExperienceToNextLevel": 30}, )"
+         R"({"requiredExperienceToNextLevel": 30}]})",
+         "\"_levels[1]\": the threshold 30 is not above 30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(assets.Path() / (std::string(c.name) + ".json"))
+            << R"({"type": ")" << c.type << R"(", "fields": )" << c.fields << "}";
+        log.Clear();
+        const bool loaded = Platform::Resources::LoadAsset(c.name) != nullptr;
+        EXPECT_EQ(loaded, c.error.empty());
+        if (!c.error.empty()) {
+            EXPECT_TRUE(
+                log.Contains(Platform::LogType::Error,
+                             std::string(c.name) + ".json: asset \"" + c.type + "\": " + c.error))
+                << (log.Entries().empty() ? "" : log.Entries().back().message);
+        }
+    }
 }
 
 }  // namespace

@@ -219,10 +219,15 @@ TEST_F(PlayerDataTest, TutorialRecordIsReadOnceAndStoredOnlyWhenSaved) {
 TEST_F(PlayerDataTest, MalformedTutorialRecordStartsFreshAndKeepsTheStoredText) {
     const std::string broken = R"({"Sequences":[{"Id":"one"}]})";
     Store().SetString("TutorialSaveData", broken);
+    ASSERT_TRUE(Store().Save());
     Initialize();
     TutorialSaveData& record = Data().TutorialSaveData();
     EXPECT_FALSE(record.IsValid());
     EXPECT_TRUE(log.Contains(Platform::LogType::Warning, "TutorialSaveData"));
+    EXPECT_EQ(Platform::PreferenceStore(dir.PrefsFile().string() + ".bad-1")
+                  .GetString("TutorialSaveData"),
+              broken)
+        << "a copy of the file is kept before the record is next saved";
     EXPECT_EQ(&Data().TutorialSaveData(), &record);
     PlayerStats::SaveDirtyStats();
     EXPECT_EQ(Store().GetString("TutorialSaveData"), broken);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 using namespace MorStats;
 using Platform::LogType;
 using TillerUtils::ObservableList;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -100,6 +104,43 @@ TEST_F(PlayerStatsTest, EntriesOfAnotherTypeLoadAsTheTypedDefault) {
     EXPECT_EQ(PlayerStats::Get<std::string>("String"), "");
     EXPECT_FALSE(PlayerStats::Get<bool>("Bool"));
     EXPECT_EQ(PlayerStats::Get<std::int64_t>("Long"), 0);
+}
+
+// An entry the stat cannot use is replaced at the next save; the file as it was is kept
+// beside it first, and the log says which entries were reset to what.
+TEST_F(PlayerStatsTest, UnusableEntriesAreNamedAndTheFileIsKeptBeforeTheyAreReset) {
+    Store().SetString("Int", "12");
+    Store().SetFloat("Bool", 1.f);
+    Store().SetInt("Long", 5);
+    Store().SetString("List", "[1,");
+    Store().SetFloat("Float", 0.75f);  // of its own type: not reported
+    ASSERT_TRUE(Store().Save());
+    const fs::path copy = fs::path(dir.PrefsFile().string() + ".bad-1");
+    std::ifstream before(dir.PrefsFile());
+    const std::string savedText((std::istreambuf_iterator<char>(before)), {});
+
+    log.Clear();
+    Initialize();
+    const std::vector<std::string> expected = {
+        "PlayerStats: the saved Int held the string \"12\" where an int was expected; reset to 0",
+        "PlayerStats: the saved Bool held the float 1 where a bool (the int 0 or 1) was "
+        "expected; reset to False",
+        "PlayerStats: the saved Long held the int 5 where a 64-bit integer (as decimal text) was "
+        "expected; reset to 0",
+        "PlayerStats: the saved List held the string \"[1,\" where valid JSON text was "
+        "expected; reset to \"{\"_list\":[1,2]}\"",
+    };
+    std::vector<std::string> warnings;
+    for (const Platform::LogEntry& entry : log.Entries()) {
+        if (entry.type == LogType::Warning && entry.message.rfind("PlayerStats: ", 0) == 0)
+            warnings.push_back(entry.message);
+    }
+    EXPECT_EQ(warnings, expected);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.Contains(LogType::Error, "(Int, Bool, Long, List)"));
+    std::ifstream kept(copy);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), savedText);
+    EXPECT_EQ(PlayerStats::Get<float>("Float"), 0.75f);
 }
 
 TEST_F(PlayerStatsTest, DatesSavedInTheBinaryFormAreConverted) {

@@ -32,6 +32,7 @@ void GaragePanel::Back() {
 void GaragePanel::OnEnable() {
     if (_garageWorld)
         _garageWorld->SetActive(true);
+    CoverPrompts();
     if (_backButton && _backListener == 0)
         _backListener = _backButton->onClick().AddListener([this] { Back(); });
 }
@@ -39,14 +40,37 @@ void GaragePanel::OnEnable() {
 void GaragePanel::OnDisable() {
     if (_backButton)
         _backButton->onClick().RemoveListener(std::exchange(_backListener, 0));
+    UncoverPrompts();
     if (_garageWorld)
         _garageWorld->SetActive(false);
+}
+
+void GaragePanel::CoverPrompts() {
+    UncoverPrompts();
+    for (const auto& group : _coveredWhileOpen) {
+        if (!group)
+            continue;
+        _covered.push_back({group, group->alpha(), group->blocksRaycasts()});
+        group->SetAlpha(0.0f);
+        group->SetBlocksRaycasts(false);
+    }
+}
+
+void GaragePanel::UncoverPrompts() {
+    for (const CoveredState& state : _covered) {
+        if (!state.group)
+            continue;
+        state.group->SetAlpha(state.alpha);
+        state.group->SetBlocksRaycasts(state.blocksRaycasts);
+    }
+    _covered.clear();
 }
 
 void GaragePanel::Reflect(Platform::FieldVisitor& visitor) {
     PanelView::Reflect(visitor);
     Platform::Field(visitor, "_garageWorld", _garageWorld);
     Platform::Field(visitor, "_backButton", _backButton);
+    Platform::Field(visitor, "_coveredWhileOpen", _coveredWhileOpen);
 }
 
 void GarageButton::OnEnable() {

@@ -7,6 +7,11 @@
 // from the tracks) is switched on, so its camera shows the table and its merge controller
 // takes drags; closing the panel switches the world off again. The back button changes the
 // panel back to "InGamePanel", where the run is still waiting for its first tap.
+// The start screen's prompts that live outside the panels (the tap-to-start prompt, the
+// tutorial hand and its text) would show through the garage: the canvas groups in
+// `_coveredWhileOpen` are made invisible and let raycasts through while the panel is open,
+// and get their alpha and raycast flag back when it closes. Their objects stay active, so
+// the routines that animate them keep running and resume where they are.
 // OpenAtNextLevelStart() opens the garage once the next level has started (the app's
 // --garage option, for screenshots and demos).
 //
@@ -19,11 +24,15 @@
 // DragEnd), where the merge controller hears them. It passes no pointer-down: a tap in the
 // garage must not start the run waiting behind it.
 //
-// Editor fields: GaragePanel "_garageWorld", "_backButton"; GarageButton "_button".
+// Editor fields: GaragePanel "_garageWorld", "_backButton", "_coveredWhileOpen"; GarageButton
+// "_button".
 
+#include <vector>
 #include "framework/utils/Event.h"
 #include "navigation/PanelView.h"
+
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
 
@@ -42,8 +51,18 @@ public:
 
 private:
     Platform::Ref<Platform::GameObject> _garageWorld;
+    void CoverPrompts();
+    void UncoverPrompts();
+
     Platform::Ref<Platform::Button> _backButton;
     Platform::ListenerId _backListener = 0;
+    std::vector<Platform::Ref<Platform::CanvasGroup>> _coveredWhileOpen;
+    struct CoveredState {
+        Platform::Ref<Platform::CanvasGroup> group;
+        float alpha;
+        bool blocksRaycasts;
+    };
+    std::vector<CoveredState> _covered;
 };
 
 class GarageButton : public Platform::Behaviour {

@@ -13,6 +13,7 @@
 #include "stats/GameStatKeys.h"
 #include "stats/PlayerData.h"
 #include "stats/PlayerStats.h"
+#include "stats/StatPreferences.h"
 
 namespace Brisa::Merge {
 namespace {
@@ -143,6 +144,11 @@ int MergeTableSave::Restore() {
             ++restored;
     }
     _isRestoring = false;
+    // The next save writes the table as restored, without what was dropped: keep the
+    // player's file as it was, as for any other saved entry that could not be used.
+    if (!saved.Problems.empty() || restored < static_cast<int>(saved.Items.size()))
+        MorStats::StatPreferences::KeepCopyOfFile(
+            "the saved MergeTableSaveData could not be restored in full");
     return restored;
 }
 

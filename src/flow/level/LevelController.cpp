@@ -22,6 +22,7 @@
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
 #include "stats/PlayerData.h"
+#include "stats/PlayerStats.h"
 
 namespace Brisa::Game {
 namespace {
@@ -80,6 +81,7 @@ void LevelController::OnPublisherSdkReady() {
 
 void LevelController::LoadLevel(int levelNo) {
     PlayerData::Instance().SetPlayerLevel(std::max(levelNo, 1));
+    MorStats::PlayerStats::SaveDirtyStatsToDisk();  // the level just finished is on disk now
     _isLoadingDragLevel = false;
     RunTransition(false, false);
 }
@@ -272,6 +274,7 @@ int LevelController::EndOfLevelReward(bool wasDragLevel, bool isSuccess, int pla
 }
 
 void LevelController::OnLevelCompleted(bool isSuccess) {
+    MorStats::PlayerStats::SaveDirtyStatsToDisk();  // what the run earned, before the popup
     int reward =
         EndOfLevelReward(_isLoadingDragLevel, isSuccess, PlayerData::Instance().PlayerLevel());
     StartCoroutine(EndOfLevelSequence(isSuccess, reward, _currentLevel));

@@ -45,6 +45,10 @@
 // component; it is dropped when the level was replaced during the wait. Without a popup
 // manager the game over panel follows at once.
 //
+// Durable saves: the player data goes to disk at once (PlayerStats::SaveDirtyStatsToDisk)
+// when a level completes and when LoadLevel stores the next PlayerLevel, so a crash right
+// after a level never loses it.
+//
 // Dispose() calls the running level's Dispose hook and destroys its object; CurrentLevel
 // then reads null. ChangeLevelTo(n) is Dispose() then LoadLevel(max(n, 1)).
 //

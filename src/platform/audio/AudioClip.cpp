@@ -9,10 +9,10 @@ AudioClip::AudioClip(std::string name, int frames, int channels, int sampleRate,
     : _name(std::move(name)),
       _frames(std::max(0, frames)),
       _channels(std::max(1, channels)),
-      _sampleRate(std::max(1, sampleRate)),
-      _samples(std::move(samples)) {
-    if (_samples.size() != static_cast<std::size_t>(_frames) * _channels)
-        _samples.clear();
+      _sampleRate(std::max(1, sampleRate)) {
+    if (samples.size() != static_cast<std::size_t>(_frames) * _channels)
+        samples.clear();
+    _samples = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
 }
 
 float AudioClip::length() const {

@@ -5,8 +5,13 @@
 // timing is the same, a backend plays nothing for it. Clips are Objects so that components
 // hold them through Ref<AudioClip>; a Ref reads null once the owner (usually the AudioClips
 // cache) drops the clip.
+//
+// The samples are immutable and shared: a backend that plays the clip keeps a share of
+// them (sharedSamples) instead of a copy, so starting a sound allocates nothing and a
+// voice may outlive the clip that started it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,15 +33,18 @@ public:
     int frequency() const { return _sampleRate; }
     // Seconds of sound: frames / sample rate.
     float length() const;
-    bool hasSamples() const { return !_samples.empty(); }
-    const std::vector<std::int16_t>& samples() const { return _samples; }
+    bool hasSamples() const { return !_samples->empty(); }
+    const std::vector<std::int16_t>& samples() const { return *_samples; }
+    const std::shared_ptr<const std::vector<std::int16_t>>& sharedSamples() const {
+        return _samples;
+    }
 
 private:
     std::string _name;
     int _frames;
     int _channels;
     int _sampleRate;
-    std::vector<std::int16_t> _samples;
+    std::shared_ptr<const std::vector<std::int16_t>> _samples;
 };
 
 }  // namespace Platform

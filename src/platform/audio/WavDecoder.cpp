@@ -1,11 +1,11 @@
 #include "platform/audio/WavDecoder.h"
 
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace Platform {
 namespace {
@@ -74,8 +74,9 @@ std::string ReadFormat(std::span<const std::uint8_t> body, Format& format) {
         return std::to_string(format.channels) + " channels; only mono and stereo are supported";
     if (format.bitsPerSample != 8 && format.bitsPerSample != 16)
         return std::to_string(format.bitsPerSample) + "-bit samples; only 8 and 16 are supported";
-    if (format.sampleRate <= 0)
-        return "sample rate " + std::to_string(format.sampleRate) + " is not positive";
+    if (format.sampleRate <= 0 || format.sampleRate > kMaxSampleRate)
+        return "sample rate " + std::to_string(ReadU32(body, 4)) + " is not from 1 to " +
+               std::to_string(kMaxSampleRate);
     int expectedBlock = format.channels * format.bitsPerSample / 8;
     if (format.blockAlign != expectedBlock)
         return "block align " + std::to_string(format.blockAlign) + " does not match " +
@@ -134,7 +135,10 @@ WavDecodeResult DecodeWav(std::span<const std::uint8_t> bytes, std::string clipN
     if (!data)
         return Fail("no data chunk");
 
-    int frames = static_cast<int>(data->size() / format->blockAlign);
+    const std::size_t wholeFrames = data->size() / static_cast<std::size_t>(format->blockAlign);
+    if (wholeFrames > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return Fail("data chunk of " + std::to_string(wholeFrames) + " frames is too long");
+    const int frames = static_cast<int>(wholeFrames);
     auto clip =
         std::make_unique<AudioClip>(std::move(clipName), frames, format->channels,
                                     format->sampleRate, ReadSamples(*data, *format, frames));
@@ -142,14 +146,16 @@ WavDecodeResult DecodeWav(std::span<const std::uint8_t> bytes, std::string clipN
 }
 
 std::unique_ptr<AudioClip> LoadWavFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Debug::LogError("Audio clip '" + path.string() + "' cannot be opened.");
+    std::string bytes;
+    std::string problem = ReadRegularFile(path, kMaxWavFileSize, bytes);
+    if (!problem.empty()) {
+        Debug::LogError("Audio clip '" + path.string() + "' cannot be opened: it " +
+                        (problem == kMissingFile ? "is missing" : problem) + ".");
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
-    WavDecodeResult result = DecodeWav(bytes, path.stem().string());
+    WavDecodeResult result =
+        DecodeWav(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                  path.stem().string());
     if (!result.clip)
         Debug::LogError("Audio clip '" + path.string() +
                         "' is not a usable WAV file: " + result.error + ".");

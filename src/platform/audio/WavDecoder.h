@@ -9,7 +9,9 @@
 //
 // Rejected, with the reason in the error text: no RIFF/WAVE header, a missing fmt or data
 // chunk, another encoding, bit depth or channel count, a block size that does not match,
-// and a file that ends inside a chunk it declares (truncated).
+// a sample rate outside 1 … kMaxSampleRate, more frames than an int counts, and a file
+// that ends inside a chunk it declares (truncated). LoadWavFile reads only regular files of
+// at most kMaxWavFileSize bytes.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +22,9 @@
 #include "platform/audio/AudioClip.h"
 
 namespace Platform {
+
+constexpr int kMaxSampleRate = 768000;
+constexpr std::size_t kMaxWavFileSize = 64 * 1024 * 1024;
 
 struct WavDecodeResult {
     std::unique_ptr<AudioClip> clip;  // null on failure

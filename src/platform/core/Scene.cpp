@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/routines/RoutineScheduler.h"
@@ -337,7 +338,18 @@ void Scene::ProcessDestroys() {
                 std::erase(SiblingsOf(parent), object->_transform);
             }
         }
-        std::erase_if(_objects, [](const auto& object) { return object->_destroyRequested; });
+        // Only what this round collected dies now. An object whose destroy an OnDestroy
+        // above asked for is already marked but not collected: it dies in the next round,
+        // with its own hooks. Requests for objects that die now are dropped, so that no
+        // round meets a freed object.
+        std::unordered_set<const GameObject*> dead(dying.begin(), dying.end());
+        std::erase_if(_destroyObjects,
+                      [&](GameObject* object) { return dead.count(object) != 0; });
+        std::erase_if(_destroyComponents, [&](Component* component) {
+            return dead.count(&component->gameObject()) != 0;
+        });
+        std::erase_if(_objects,
+                      [&](const auto& object) { return dead.count(object.get()) != 0; });
     }
     std::erase(_pendingStart, nullptr);
     CompactUpdateList();

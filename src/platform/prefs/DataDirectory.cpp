@@ -1,6 +1,11 @@
 #include "platform/prefs/DataDirectory.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace Platform {
 
@@ -36,6 +41,33 @@ std::filesystem::path ResolveDataDirectory(
                                     }
                                     return std::string(value);
                                 });
+}
+
+std::string CheckDataDirectory(const std::filesystem::path& directory) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(directory, error) && !fs::is_directory(directory, error))
+        return "is not a directory";
+    fs::create_directories(directory, error);
+    if (error)
+        return "cannot be created: " + error.message();
+    if (!fs::is_directory(directory, error))
+        return "is not a directory";
+    const fs::path probe = directory / (".write-check-" + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        ::unlink(probe.c_str());  // left by a process of the same id that was killed
+        fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    }
+    if (fd < 0)
+        return std::string("cannot be written: ") + std::strerror(errno);
+    bool written = ::write(fd, "ok", 2) == 2;
+    int err = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written)
+        return std::string("cannot be written: ") + std::strerror(err);
+    return {};
 }
 
 }  // namespace Platform

@@ -30,4 +30,11 @@ std::filesystem::path ResolveDataDirectory(
 std::filesystem::path ResolveDataDirectory(
     const std::optional<std::filesystem::path>& commandLineOverride);
 
+// Makes sure saved data can be written to `directory`: creates it (and its parents) when
+// missing, then creates and removes a small probe file in it. Returns "" when it is usable,
+// else why not ("is not a directory", "cannot be written: Permission denied", ...). The
+// probe finds what permission bits alone do not tell: a read-only mount, a full disk, or a
+// place that root may not write either.
+std::string CheckDataDirectory(const std::filesystem::path& directory);
+
 }  // namespace Platform

@@ -69,4 +69,19 @@ bool PlayerPrefs::Save() {
     return store && store->Save();
 }
 
+bool PlayerPrefs::SaveIfDirty() {
+    PreferenceStore* store = Store();
+    return store && store->SaveIfDirty();
+}
+
+PreferenceStore::EntryType PlayerPrefs::GetEntryType(const std::string& key) {
+    PreferenceStore* store = Store();
+    return store ? store->TypeOf(key) : PreferenceStore::EntryType::None;
+}
+
+std::filesystem::path PlayerPrefs::KeepCopyOfFile(const std::string& reason) {
+    PreferenceStore* store = Store();
+    return store ? store->KeepCopyOfFile(reason) : std::filesystem::path();
+}
+
 }  // namespace Platform

@@ -39,6 +39,13 @@ public:
     static void DeleteAll();
     // Writes now; false (with a logged reason) when the disk refused.
     static bool Save();
+    // Writes now when there are unsaved changes; true when nothing needed saving.
+    static bool SaveIfDirty();
+    // The type of the key's entry (None when missing or without a store).
+    static PreferenceStore::EntryType GetEntryType(const std::string& key);
+    // Keeps a copy of the file as it is on disk beside it, with `reason` in the log (see
+    // PreferenceStore::KeepCopyOfFile); an empty path without a store or a file.
+    static std::filesystem::path KeepCopyOfFile(const std::string& reason);
 
 private:
     static PreferenceStore* Store();

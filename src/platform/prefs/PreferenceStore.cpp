@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
+#include "platform/resources/JsonParse.h"
 
 namespace Platform {
 namespace {
@@ -24,31 +26,11 @@ using OrderedJson = nlohmann::ordered_json;
 using Value = std::variant<int, float, std::string>;
 
 constexpr int kFormatVersion = 1;
+constexpr std::size_t kMaxFileSize = PreferenceStore::MaxFileSize;
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) {
     path += suffix;
     return path;
-}
-
-// Returns 0 or the errno of the failing call.
-int ReadWholeFile(const fs::path& file, std::string& text) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    char buffer[4096];
-    for (;;) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            int err = count < 0 ? errno : 0;
-            ::close(fd);
-            return err;
-        }
-        text.append(buffer, static_cast<size_t>(count));
-    }
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -136,16 +118,15 @@ std::string ParseDocument(const Json& root, std::map<std::string, Value>& entrie
 }
 
 std::string ParseText(const std::string& text, std::map<std::string, Value>& entries) {
+    Json document;
+    JsonProblem problem = ParseJson(text, document);
+    if (problem.Failed()) {
+        return fmt::format("invalid JSON at byte {}: {}", problem.byte, problem.reason);
+    }
     try {
-        return ParseDocument(Json::parse(text), entries);
-    } catch (const Json::parse_error& e) {
-        // nlohmann's text reads "[id] parse error at line L, column C: <detail>".
-        std::string_view what = e.what();
-        size_t colon = what.find(": ");
-        return fmt::format("invalid JSON at byte {}{}", e.byte,
-                           colon == what.npos ? "" : what.substr(colon));
+        return ParseDocument(document, entries);
     } catch (const Json::exception& e) {
-        return fmt::format("invalid JSON ({})", e.what());
+        return fmt::format("invalid JSON ({})", TextExcerpt(e.what(), 200));
     }
 }
 
@@ -179,12 +160,6 @@ bool SyncDirectory(const fs::path& directory) {
     return synced;
 }
 
-bool ReportSaveFailure(const fs::path& file, std::string_view step, std::string_view reason) {
-    Debug::LogError(
-        fmt::format("Could not save preferences to '{}': {}: {}", file.string(), step, reason));
-    return false;
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
@@ -215,6 +190,15 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) cons
 
 std::string PreferenceStore::GetString(const std::string& key, std::string defaultValue) const {
     return GetOr(key, std::move(defaultValue));
+}
+
+PreferenceStore::EntryType PreferenceStore::TypeOf(const std::string& key) const {
+    auto found = _entries.find(key);
+    if (found == _entries.end()) {
+        return EntryType::None;
+    }
+    static constexpr EntryType kByIndex[] = {EntryType::Int, EntryType::Float, EntryType::String};
+    return kByIndex[found->second.index()];
 }
 
 void PreferenceStore::Put(const std::string& key, Value value) {
@@ -258,14 +242,14 @@ bool PreferenceStore::Save() {
     std::error_code error;
     fs::create_directories(directory, error);
     if (error) {
-        return ReportSaveFailure(_file, "cannot create directory '" + directory.string() + "'",
+        return ReportSaveFailure("cannot create directory '" + directory.string() + "'",
                                  error.message());
     }
 
     const fs::path temporary = WithSuffix(_file, ".tmp");
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return ReportSaveFailure(_file, "cannot create '" + temporary.string() + "'",
+        return ReportSaveFailure("cannot create '" + temporary.string() + "'",
                                  std::strerror(errno));
     }
     bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
@@ -276,8 +260,7 @@ bool PreferenceStore::Save() {
     }
     if (!written) {
         ::unlink(temporary.c_str());
-        return ReportSaveFailure(_file, "cannot write '" + temporary.string() + "'",
-                                 std::strerror(err));
+        return ReportSaveFailure("cannot write '" + temporary.string() + "'", std::strerror(err));
     }
 
     if (_saveFault == SaveStage::BeforeRename) {
@@ -286,15 +269,29 @@ bool PreferenceStore::Save() {
     if (::rename(temporary.c_str(), _file.c_str()) != 0) {
         err = errno;
         ::unlink(temporary.c_str());
-        return ReportSaveFailure(_file, "cannot replace it", std::strerror(err));
+        return ReportSaveFailure("cannot replace it", std::strerror(err));
     }
     // Without this the rename itself may not survive a power cut.
     if (!SyncDirectory(directory)) {
-        return ReportSaveFailure(_file, "cannot sync directory '" + directory.string() + "'",
+        return ReportSaveFailure("cannot sync directory '" + directory.string() + "'",
                                  std::strerror(errno));
     }
     _dirty = false;
+    if (!_lastSaveFailure.empty()) {
+        _lastSaveFailure.clear();
+        Debug::Log(fmt::format("Saved preferences to '{}' again", _file.string()));
+    }
     return true;
+}
+
+bool PreferenceStore::ReportSaveFailure(std::string_view step, std::string_view reason) {
+    std::string failure = fmt::format("{}: {}", step, reason);
+    if (failure != _lastSaveFailure) {
+        Debug::LogError(
+            fmt::format("Could not save preferences to '{}': {}", _file.string(), failure));
+        _lastSaveFailure = std::move(failure);
+    }
+    return false;
 }
 
 bool PreferenceStore::SaveIfDirty() {
@@ -303,27 +300,47 @@ bool PreferenceStore::SaveIfDirty() {
 
 void PreferenceStore::Load() {
     std::string text;
-    int err = ReadWholeFile(_file, text);
-    if (err == ENOENT || err == ENOTDIR) {
+    std::string problem = ReadRegularFile(_file, kMaxFileSize, text);
+    if (problem == kMissingFile) {
         return;
     }
-    std::string problem = err != 0 ? fmt::format("cannot be read: {}", std::strerror(err))
-                                   : ParseText(text, _entries);
+    if (problem.empty()) {
+        problem = ParseText(text, _entries);
+    }
     if (!problem.empty()) {
         _entries.clear();
         MoveBadFileAside(problem);
     }
 }
 
-void PreferenceStore::MoveBadFileAside(const std::string& problem) {
-    fs::path aside;
+fs::path PreferenceStore::FreeBadFileName() const {
     std::error_code error;
     for (int n = 1;; ++n) {
-        aside = WithSuffix(_file, ".bad-" + std::to_string(n));
+        fs::path aside = WithSuffix(_file, ".bad-" + std::to_string(n));
         if (!fs::exists(fs::symlink_status(aside, error))) {
-            break;
+            return aside;
         }
     }
+}
+
+fs::path PreferenceStore::KeepCopyOfFile(const std::string& reason) const {
+    std::error_code error;
+    if (!fs::is_regular_file(_file, error)) {
+        return {};
+    }
+    const fs::path copy = FreeBadFileName();
+    if (!fs::copy_file(_file, copy, fs::copy_options::none, error)) {
+        Debug::LogError(fmt::format("Preferences file '{}': {}; no copy could be kept as '{}': {}",
+                                    _file.string(), reason, copy.string(), error.message()));
+        return {};
+    }
+    Debug::LogError(fmt::format("Preferences file '{}': {}; kept a copy of it as '{}'",
+                                _file.string(), reason, copy.string()));
+    return copy;
+}
+
+void PreferenceStore::MoveBadFileAside(const std::string& problem) {
+    const fs::path aside = FreeBadFileName();
     if (::rename(_file.c_str(), aside.c_str()) != 0) {
         Debug::LogError(fmt::format(
             "Preferences file '{}' is unusable ({}) and could not be moved to '{}': {}; "

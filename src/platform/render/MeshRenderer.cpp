@@ -21,13 +21,30 @@ Vector3 PrimitiveExtents(PrimitiveMesh mesh) {
     return {0.5f, 0.5f, 0.5f};
 }
 
+void MeshRenderer::SetMeshFile(std::string path) {
+    _meshFile = std::move(path);
+    _loaded.reset();
+    _loadTried = false;
+}
+
+const std::shared_ptr<const MeshAsset>& MeshRenderer::meshAsset() const {
+    if (!_loadTried && !_meshFile.empty()) {
+        _loaded = MeshAssets::Load(_meshFile);
+        _loadTried = true;
+    }
+    return _loaded;
+}
+
 Bounds MeshRenderer::bounds() const {
+    if (const auto& model = meshAsset())
+        return TransformBounds(transform().localToWorldMatrix(), model->center(), model->extents());
     return TransformBounds(transform().localToWorldMatrix(), Vector3(0), PrimitiveExtents(_mesh));
 }
 
 void MeshRenderer::Reflect(FieldVisitor& visitor) {
     Renderer::Reflect(visitor);
     Field(visitor, "mesh", _mesh);
+    Field(visitor, "meshFile", _meshFile);
 }
 
 }  // namespace Platform

@@ -8,8 +8,16 @@
 //   Capsule   diameter 1, height 2 (caps included), along y
 //   Quad      1 × 1 in the xy plane, facing -z
 //   Plane     10 × 10 in the xz plane, facing +y
+//
+// With "meshFile" set (a model path such as "Models/Cars/Car_3", see MeshAsset) it draws
+// that model instead, in its own colours times the material's; the primitive stays the
+// fallback for a file that cannot be loaded. The model is loaded on first use.
+
+#include <memory>
+#include <string>
 
 #include "platform/core/EnumNames.h"
+#include "platform/render/MeshAsset.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform {
@@ -30,6 +38,10 @@ class MeshRenderer : public Renderer {
 public:
     PrimitiveMesh mesh() const { return _mesh; }
     void SetMesh(PrimitiveMesh mesh) { _mesh = mesh; }
+    const std::string& meshFile() const { return _meshFile; }
+    void SetMeshFile(std::string path);
+    // The loaded model; null without a mesh file or when it cannot be loaded.
+    const std::shared_ptr<const MeshAsset>& meshAsset() const;
 
     // The world box around the primitive under the object's full transform.
     Bounds bounds() const override;
@@ -37,6 +49,9 @@ public:
 
 private:
     PrimitiveMesh _mesh = PrimitiveMesh::Box;
+    std::string _meshFile;
+    mutable std::shared_ptr<const MeshAsset> _loaded;
+    mutable bool _loadTried = false;
 };
 
 }  // namespace Platform

@@ -2,6 +2,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/LevelTheme.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -24,6 +26,8 @@ void RegisterMediaComponents() {
     components.Register<LineRenderer>("LineRenderer");
     components.Register<WorldLabel>("WorldLabel");
     components.Register<Light>("Light");
+    components.Register<BlobShadow>("BlobShadow");
+    components.Register<LevelTheme>("LevelTheme");
     DataAssetRegistry::Instance().Register<Material>("Material");
 }
 

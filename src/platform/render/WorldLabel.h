@@ -1,8 +1,9 @@
 #pragma once
 // Text drawn in the 3D scene at the object's position (the numbers over gates and
-// blocks). `size` is the height of a line of text in world units; with faceCamera the
-// text turns to face the camera, otherwise it lies in the object's xy plane facing -z.
-// The text is centred on the position.
+// blocks), in bold. `size` is the height of a line of text in world units at scale 1 (the
+// object's world scale stretches it); with faceCamera the text turns to face the camera,
+// otherwise it lies in the object's xy plane facing -z. The text is centred on the
+// position.
 
 #include <string>
 

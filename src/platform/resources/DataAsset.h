@@ -26,6 +26,11 @@ public:
 
     virtual void Reflect(FieldVisitor&) {}
 
+    // Checks the values just read from the file: "" when the game can use them, else what is
+    // wrong, and the load fails with that text after the file and the asset type. Every load
+    // calls it, so whatever loads or checks the assets reports the same problems.
+    virtual std::string Validate() const { return {}; }
+
 protected:
     DataAsset() = default;
 

@@ -12,21 +12,35 @@ using nlohmann::json;
 
 namespace {
 
-// Fills `out` with `count` numbers when `node` is an array of exactly that many.
+// Fills `out` with `count` numbers when `node` is an array of exactly that many, each
+// within float range as a plain float field must be.
 bool ReadNumbers(const json& node, std::size_t count, float* out) {
     if (!node.is_array() || node.size() != count)
         return false;
-    for (const json& element : node) {
-        if (!element.is_number())
+    float values[4];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!ReadJson(node[i], values[i]).empty())
             return false;
     }
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = node[i].get<float>();
+    std::copy(values, values + count, out);
     return true;
 }
 
-std::string ArrayOfNumbers(std::size_t count) {
-    return "expected an array of " + std::to_string(count) + " numbers";
+// What a vector or colour field expected; says so when a number was there but beyond float
+// range, as a plain float field would.
+std::string ArrayProblem(const json& node, std::string expected) {
+    float ignored = 0;
+    if (node.is_array()) {
+        for (const json& element : node) {
+            if (element.is_number() && !ReadJson(element, ignored).empty())
+                return expected + ": a number is out of range";
+        }
+    }
+    return expected;
+}
+
+std::string ArrayOfNumbers(const json& node, std::size_t count) {
+    return ArrayProblem(node, "expected an array of " + std::to_string(count) + " numbers");
 }
 
 }  // namespace
@@ -78,7 +92,7 @@ std::string ReadJson(const json& node, std::string& out) {
 std::string ReadJson(const json& node, Vector2& out) {
     float values[2];
     if (!ReadNumbers(node, 2, values))
-        return ArrayOfNumbers(2);
+        return ArrayOfNumbers(node, 2);
     out = Vector2(values[0], values[1]);
     return {};
 }
@@ -86,7 +100,7 @@ std::string ReadJson(const json& node, Vector2& out) {
 std::string ReadJson(const json& node, Vector3& out) {
     float values[3];
     if (!ReadNumbers(node, 3, values))
-        return ArrayOfNumbers(3);
+        return ArrayOfNumbers(node, 3);
     out = Vector3(values[0], values[1], values[2]);
     return {};
 }
@@ -94,7 +108,7 @@ std::string ReadJson(const json& node, Vector3& out) {
 std::string ReadJson(const json& node, Quaternion& out) {
     Vector3 degrees;
     if (!ReadJson(node, degrees).empty())
-        return "expected an array of 3 angles in degrees";
+        return ArrayProblem(node, "expected an array of 3 angles in degrees");
     out = Mathf::Euler(degrees);
     return {};
 }
@@ -102,7 +116,7 @@ std::string ReadJson(const json& node, Quaternion& out) {
 std::string ReadJson(const json& node, Color& out) {
     float values[4] = {1, 1, 1, 1};
     if (!ReadNumbers(node, 3, values) && !ReadNumbers(node, 4, values))
-        return "expected an array of 3 or 4 numbers";
+        return ArrayProblem(node, "expected an array of 3 or 4 numbers");
     out = Color{values[0], values[1], values[2], values[3]};
     return {};
 }

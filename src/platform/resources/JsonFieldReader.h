@@ -6,7 +6,8 @@
 // enumeration -> its name ("Box") when it has names, or its number as files written before
 // names existed have it; float -> any number within float range; string -> a string;
 // Vector2/Vector3 -> an array of 2/3 numbers; Quaternion -> an array of 3 Euler angles in degrees;
-// Color -> [r, g, b] or [r, g, b, a] (alpha 1 when left out); list -> an array; record -> an
+// Color -> [r, g, b] or [r, g, b, a] (alpha 1 when left out), each of their numbers within
+// float range as well; list -> an array; record -> an
 // object; reference -> null, {"object": "Body/Gun"}, {"asset": "Gates/SpeedGate"} or
 // {"template": "Cars/Car"}.
 //

@@ -9,6 +9,7 @@
 #include "platform/resources/HierarchyBuilder.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/JsonFieldReader.h"
+#include "platform/resources/JsonParse.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -37,17 +38,11 @@ bool ReadResourceText(std::string_view path, std::string& text, std::string& err
     return true;
 }
 
-// Parses `text`, which may hold // and /* */ comments; "" or the parser's complaint.
+// Parses `text`, which may hold // and /* */ comments; "" or the parser's complaint with
+// its position.
 std::string ParseDocument(const std::string& label, std::string_view text, json& document) {
-    try {
-        document = json::parse(text, nullptr, true, true);
-        return {};
-    } catch (const json::parse_error& error) {
-        std::string what = error.what();
-        std::size_t prefixEnd = what.find("] ");  // drop the library's "[json.exception…] "
-        return label + ": not valid JSON: " +
-               (prefixEnd == std::string::npos ? what : what.substr(prefixEnd + 2));
-    }
+    JsonProblem problem = ParseJson(text, document, true);
+    return problem.Failed() ? label + ": not valid JSON: " + problem.Describe() : std::string();
 }
 
 // Marks a path as being loaded for as long as it lives.
@@ -204,6 +199,8 @@ LoadResult<DataAsset> ResourceCache::BuildAsset(std::string_view path, const std
     }
     if (state.Failed())
         return LoadResult<DataAsset>::Fail(state.Report());
+    if (std::string problem = asset->Validate(); !problem.empty())
+        return LoadResult<DataAsset>::Fail(place + ": " + problem);
 
     asset->_path = std::string(path);
     DataAsset& stored = *(Assets()[std::string(path)] = std::move(asset));

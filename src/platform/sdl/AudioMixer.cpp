@@ -6,12 +6,32 @@
 #include "platform/math/Math.h"
 
 namespace Platform::Sdl {
+namespace {
 
-AudioMixer::AudioMixer(int outputRate) : _outputRate(std::max(outputRate, 1)) {}
+float ReleaseStep(int rate) {
+    return 1.0f - std::exp(-1.0f / (AudioMixer::kReleaseSeconds * static_cast<float>(rate)));
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer(int outputRate)
+    : _outputRate(std::max(outputRate, 1)), _releaseStep(ReleaseStep(_outputRate)) {
+    _voices.reserve(kMaxVoices);
+}
 
 void AudioMixer::SetOutputRate(int rate) {
     std::lock_guard lock(_mutex);
     _outputRate = std::max(rate, 1);
+    _releaseStep = ReleaseStep(_outputRate);
+}
+
+AudioMixer::Voice& AudioMixer::Victim() {
+    auto older = [](const Voice& a, const Voice& b) {
+        if (a.loop != b.loop)
+            return !a.loop;  // one-shots go first
+        return a.started < b.started;
+    };
+    return *std::min_element(_voices.begin(), _voices.end(), older);
 }
 
 void AudioMixer::Play(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) {
@@ -19,7 +39,7 @@ void AudioMixer::Play(VoiceId voice, const AudioClip& clip, const VoiceSettings&
         return;
     Voice added;
     added.id = voice;
-    added.samples = std::make_shared<const std::vector<std::int16_t>>(clip.samples());
+    added.samples = clip.sharedSamples();
     added.channels = clip.channels();
     added.frames = clip.frames();
     added.rate = clip.frequency();
@@ -30,7 +50,11 @@ void AudioMixer::Play(VoiceId voice, const AudioClip& clip, const VoiceSettings&
     added.pitch = std::max(settings.pitch, 0.0f);
     added.loop = settings.loop;
     std::lock_guard lock(_mutex);
-    _voices.push_back(std::move(added));
+    added.started = ++_plays;
+    if (_voices.size() < kMaxVoices)
+        _voices.push_back(std::move(added));
+    else
+        Victim() = std::move(added);
 }
 
 AudioMixer::Voice* AudioMixer::Find(VoiceId voice) {
@@ -77,6 +101,11 @@ int AudioMixer::voiceCount() const {
     return static_cast<int>(_voices.size());
 }
 
+float AudioMixer::limiterGain() const {
+    std::lock_guard lock(_mutex);
+    return _limiterGain;
+}
+
 float AudioMixer::Sample(const Voice& voice, int frame, int channel) {
     int source = std::min(channel, voice.channels - 1);
     return (*voice.samples)[static_cast<std::size_t>(frame) * voice.channels + source] / 32768.0f;
@@ -104,6 +133,19 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames) const {
     return voice.loop || voice.position < voice.frames;
 }
 
+void AudioMixer::Limit(float* out, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        float& left = out[i * 2];
+        float& right = out[i * 2 + 1];
+        float peak = std::max(std::abs(left), std::abs(right));
+        float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        // Recover towards unity, but never above what this frame can take.
+        _limiterGain = std::min(needed, _limiterGain + (1.0f - _limiterGain) * _releaseStep);
+        left *= _limiterGain;
+        right *= _limiterGain;
+    }
+}
+
 void AudioMixer::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<std::size_t>(frames) * 2, 0.0f);
     std::lock_guard lock(_mutex);
@@ -111,8 +153,7 @@ void AudioMixer::Mix(float* out, int frames) {
         return;
     std::erase_if(_voices,
                   [&](Voice& voice) { return !voice.paused && !MixVoice(voice, out, frames); });
-    for (int i = 0; i < frames * 2; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames);
 }
 
 }  // namespace Platform::Sdl

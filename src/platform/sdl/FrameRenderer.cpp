@@ -12,12 +12,17 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(bool gles,
     std::unique_ptr<FrameRenderer> renderer(new FrameRenderer(assetsDir));
     if (!renderer->_sprites.Init(gles) || !renderer->_scene.Init(gles))
         return nullptr;
+    renderer->_textures.Init();
     return renderer;
 }
 
 void FrameRenderer::Render(const Scene& scene, const Vector2& viewportSize) {
-    _scene.Draw(scene, viewportSize, _sprites, _textures);
-    _ui.Draw(scene, viewportSize, _sprites, _textures);
+    _sprites.BeginFrame(_textures.White());
+    _scene.Prepare(scene, viewportSize, _sprites, _textures);
+    _ui.Prepare(scene, viewportSize, _sprites, _textures);
+    _sprites.Upload();
+    _scene.Draw(viewportSize, _sprites, _textures);
+    _ui.Draw(_sprites);
     _textures.EndFrame();
     _drawCalls = _scene.drawCalls() + _ui.drawCalls();
     glBindVertexArray(0);

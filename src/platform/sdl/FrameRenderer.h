@@ -2,6 +2,11 @@
 // One frame's drawing: the 3D scene, then the UI canvases over it, into the current GL
 // framebuffer. Owns every GL object it draws with, so it must be destroyed while its
 // context is still alive (FrontEnd sees to the order).
+//
+// A frame is recorded before anything is drawn: the scene and the UI add their sprites,
+// labels, shadows and particles to one SpriteBatch (pictures from one texture atlas), the
+// batch uploads them in a single vertex buffer, and then the passes are drawn in screen
+// order.
 
 #include <filesystem>
 #include <memory>
@@ -32,6 +37,8 @@ public:
     RgbaImage ReadPixels(const Vector2& viewportSize) const;
 
     int lastDrawCalls() const { return _drawCalls; }
+    const SpriteBatch& sprites() const { return _sprites; }
+    const TextureCache& textures() const { return _textures; }
 
 private:
     explicit FrameRenderer(const std::filesystem::path& assetsDir);

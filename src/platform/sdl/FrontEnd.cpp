@@ -1,6 +1,7 @@
 #include "platform/sdl/FrontEnd.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 
@@ -48,7 +49,10 @@ FrontEnd::FrontEnd(Engine& engine, std::unique_ptr<SdlWindow> window)
     _input->SetReloadHook([this] { OnReload(); });
 }
 
-FrontEnd::~FrontEnd() = default;
+FrontEnd::~FrontEnd() {
+    if (_previousFrame)
+        glDeleteSync(static_cast<GLsync>(_previousFrame));
+}
 
 std::string FrontEnd::Description() const {
     return _window->Description();
@@ -113,7 +117,16 @@ RgbaImage FrontEnd::CaptureFrame() const {
 }
 
 void FrontEnd::Present() {
+    // At most one frame in flight: the previous frame must be done before this one is
+    // shown. A software rasteriser would otherwise queue frames behind each other, each
+    // holding its own copy of the scene, while a wait for this very frame would stop the
+    // next one from being built as it draws.
+    if (auto previous = static_cast<GLsync>(_previousFrame)) {
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+        glDeleteSync(previous);
+    }
     _window->Swap();
+    _previousFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace Platform::Sdl

@@ -68,6 +68,8 @@ public:
     bool IsConsoleOpen() const;
 
     glm::ivec2 drawableSize() const { return _drawableSize; }
+    // The frame renderer, for its statistics.
+    const FrameRenderer& renderer() const { return *_renderer; }
     // The window, GL and driver, for the start-up message.
     std::string Description() const;
 
@@ -87,6 +89,9 @@ private:
     std::function<void()> _backHandler;
     std::function<bool()> _reloadHandler;
     glm::ivec2 _drawableSize{0, 0};
+    // Signalled when the last presented frame is drawn (a GLsync).
+    void* _previousFrame = nullptr;
+    static constexpr unsigned long long kFrameWaitNanoseconds = 1'000'000'000;
 };
 
 }  // namespace Platform::Sdl

@@ -76,16 +76,35 @@ bool GlProgram::Build(std::string_view name, std::string_view vertexSource,
 
 // ---- GlTexture ---------------------------------------------------------------------
 
-GlTexture::GlTexture(const RgbaImage& image) : _width(image.width), _height(image.height) {
-    glGenTextures(1, &_id);
-    glBindTexture(GL_TEXTURE_2D, _id);
+namespace {
+
+void CreateTexture(GLuint& id, int width, int height, const void* pixels) {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+GlTexture::GlTexture(const RgbaImage& image) : _width(image.width), _height(image.height) {
+    CreateTexture(_id, _width, _height, image.pixels.data());
+}
+
+GlTexture::GlTexture(int width, int height) : _width(width), _height(height) {
+    RgbaImage clear(width, height);
+    CreateTexture(_id, _width, _height, clear.pixels.data());
+}
+
+void GlTexture::Update(int x, int y, const RgbaImage& image) const {
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
 }
 
 GlTexture::~GlTexture() {
@@ -126,6 +145,9 @@ GlMesh::GlMesh(const MeshData& data) : _indexCount(static_cast<GLsizei>(data.ind
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, color)));
     glBindVertexArray(0);
 }
 

@@ -40,9 +40,14 @@ public:
     // Uploads the image (top row first, so v = 0 is its top), filtered linearly and
     // clamped at the edges.
     explicit GlTexture(const RgbaImage& image);
+    // An empty (transparent) texture of that size, to be filled with Update.
+    GlTexture(int width, int height);
     ~GlTexture();
     GlTexture(GlTexture&& other) noexcept;
     GlTexture& operator=(GlTexture&& other) noexcept;
+
+    // Writes `image` with its top-left corner at pixel (x, y) of the texture.
+    void Update(int x, int y, const RgbaImage& image) const;
 
     GLuint id() const { return _id; }
     int width() const { return _width; }
@@ -54,7 +59,8 @@ private:
     int _height = 0;
 };
 
-// A static mesh in its own vertex array: position at location 0, normal at 1, uv at 2.
+// A static mesh in its own vertex array: position at location 0, normal at 1, uv at 2,
+// colour at 3.
 class GlMesh {
 public:
     GlMesh() = default;

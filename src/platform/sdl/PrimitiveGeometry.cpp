@@ -10,7 +10,7 @@ constexpr int kRings = 16;     // pole to pole on a sphere
 
 std::uint32_t Add(MeshData& mesh, const Vector3& position, const Vector3& normal,
                   const Vector2& uv) {
-    mesh.vertices.push_back({position, normal, uv});
+    mesh.vertices.push_back({position, normal, uv, Color{}});
     return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
 }
 
@@ -156,6 +156,17 @@ MeshData BuildPrimitive(PrimitiveMesh mesh) {
             return Plane();
     }
     return Box();
+}
+
+MeshData FromAsset(const MeshAsset& asset) {
+    MeshData mesh;
+    mesh.vertices.reserve(asset.vertices.size());
+    mesh.indices.reserve(asset.vertices.size());
+    for (const MeshAsset::Vertex& vertex : asset.vertices) {
+        mesh.indices.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+        mesh.vertices.push_back({vertex.position, vertex.normal, Vector2(0.0f), vertex.color});
+    }
+    return mesh;
 }
 
 }  // namespace Platform::Sdl

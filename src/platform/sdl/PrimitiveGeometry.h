@@ -17,6 +17,7 @@ struct MeshVertex {
     Vector3 position;
     Vector3 normal;
     Vector2 uv;
+    Color color;  // multiplies the material; white on the primitives
 };
 
 struct MeshData {
@@ -25,5 +26,7 @@ struct MeshData {
 };
 
 MeshData BuildPrimitive(PrimitiveMesh mesh);
+// A loaded model as a mesh to upload: its triangles as they are, uv 0.
+MeshData FromAsset(const MeshAsset& asset);
 
 }  // namespace Platform::Sdl

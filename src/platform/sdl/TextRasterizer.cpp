@@ -55,24 +55,27 @@ TextRasterizer::TextRasterizer(std::filesystem::path regularFont, std::filesyste
 }
 
 TextRasterizer::~TextRasterizer() {
-    for (auto& [key, font] : _fonts) {
-        if (font)
-            TTF_CloseFont(font);
+    for (auto& [file, open] : _fonts) {
+        if (open.font)
+            TTF_CloseFont(open.font);
     }
     if (_started)
         TTF_Quit();
 }
 
 TTF_Font* TextRasterizer::Open(const std::filesystem::path& file, int pixelSize) {
-    auto key = std::make_pair(file.string(), pixelSize);
-    if (auto found = _fonts.find(key); found != _fonts.end())
-        return found->second;
-    TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
-    if (!font && _reportedMissing.insert(file.string()).second) {
-        Debug::LogError("Cannot open the font " + file.string() + ": " + TTF_GetError());
+    const std::string key = file.string();
+    auto found = _fonts.find(key);
+    if (found == _fonts.end()) {
+        TTF_Font* font = TTF_OpenFont(key.c_str(), pixelSize);
+        if (!font && _reportedMissing.insert(key).second)
+            Debug::LogError("Cannot open the font " + key + ": " + TTF_GetError());
+        found = _fonts.emplace(key, OpenFont{font, pixelSize}).first;
     }
-    _fonts[key] = font;
-    return font;
+    OpenFont& open = found->second;
+    if (open.font && open.pixelSize != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0)
+        open.pixelSize = pixelSize;
+    return open.font;
 }
 
 TTF_Font* TextRasterizer::Font(const TextStyle& style) {

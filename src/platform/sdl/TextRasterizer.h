@@ -2,16 +2,17 @@
 // Turns strings into pictures with SDL_ttf: white glyphs whose coverage is the alpha, so
 // the renderer tints them with any colour without rasterising again.
 //
-// Fonts are TrueType files opened once per (file, pixel size). The default regular and
-// bold faces are given at construction; a text may name another file, and one that does
-// not open is reported once and replaced by the default face.
+// Fonts are TrueType files opened once per file and set to each text's pixel size as it is
+// rendered (one open face per file, not one per size: every face keeps glyph caches of its
+// own). The default regular and bold faces are given at construction; a text may name
+// another file, and one that does not open is reported once and replaced by the default
+// face.
 
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/sdl/ImageIo.h"
 
@@ -48,11 +49,17 @@ public:
 
 private:
     _TTF_Font* Font(const TextStyle& style);
+    // The face of the file at `pixelSize`; null when the file does not open.
     _TTF_Font* Open(const std::filesystem::path& file, int pixelSize);
+
+    struct OpenFont {
+        _TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
 
     std::filesystem::path _regular;
     std::filesystem::path _bold;
-    std::map<std::pair<std::string, int>, _TTF_Font*> _fonts;
+    std::map<std::string, OpenFont> _fonts;
     std::set<std::string> _reportedMissing;
     bool _started = false;
     bool _ok = false;

@@ -53,18 +53,14 @@ std::map<const Graphic*, Color> UiRenderer::SelectableTints(const Scene& scene) 
     return tints;
 }
 
-void UiRenderer::Draw(const Scene& scene, const Vector2& viewportSize, SpriteBatch& sprites,
-                      TextureCache& textures) {
+void UiRenderer::Prepare(const Scene& scene, const Vector2& viewportSize, SpriteBatch& sprites,
+                         TextureCache& textures) {
     std::vector<DrawnGraphic> drawList = UiRaycaster::CollectDrawList(scene);
-    _drawCalls = 0;
+    _pass =
+        sprites.Begin(glm::ortho(0.0f, viewportSize.x, 0.0f, viewportSize.y, -1.0f, 1.0f), false);
     if (drawList.empty())
         return;
     std::map<const Graphic*, Color> tints = SelectableTints(scene);
-
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    sprites.Begin(glm::ortho(0.0f, viewportSize.x, 0.0f, viewportSize.y, -1.0f, 1.0f));
     for (const DrawnGraphic& drawn : drawList) {
         const Graphic& graphic = *drawn.graphic;
         if (!graphic.rectTransform())
@@ -75,36 +71,40 @@ void UiRenderer::Draw(const Scene& scene, const Vector2& viewportSize, SpriteBat
             color = Multiply(color, tint->second);
         if (color.a <= 0.0f)
             continue;
+        _vertices.clear();
         if (auto* text = dynamic_cast<const Text*>(&graphic)) {
-            DrawText(*text, color, sprites, textures);
+            AddText(*text, color, sprites, textures);
         } else if (auto* image = dynamic_cast<const Image*>(&graphic)) {
-            DrawImage(*image, color, sprites, textures);
+            AddImage(*image, color, sprites, textures);
         } else {
-            std::vector<UiVertex> vertices;
-            AppendRegion(vertices, QuadOf(*graphic.rectTransform()), {0, 0, 1, 1}, color);
-            sprites.Add(0, vertices);
+            AppendRegion(_vertices, QuadOf(*graphic.rectTransform()), {0, 0, 1, 1}, color);
+            sprites.Add(textures.White(), _vertices);
         }
     }
-    sprites.Flush();
-    _drawCalls = sprites.drawCalls();
 }
 
-void UiRenderer::DrawImage(const Image& image, const Color& color, SpriteBatch& sprites,
-                           TextureCache& textures) {
+void UiRenderer::Draw(SpriteBatch& sprites) {
+    int before = sprites.drawCalls();
+    sprites.Draw(_pass);
+    _drawCalls = sprites.drawCalls() - before;
+}
+
+void UiRenderer::AddImage(const Image& image, const Color& color, SpriteBatch& sprites,
+                          TextureCache& textures) {
     UiQuad quad = QuadOf(*image.rectTransform());
-    const GlTexture* texture = image.sprite().empty() ? nullptr : textures.Sprite(image.sprite());
+    const AtlasRegion* picture =
+        image.sprite().empty() ? nullptr : textures.SpriteRegion(image.sprite());
     Rect region{0, 0, 1, 1};
-    if (texture && image.preserveAspect()) {
-        float aspect = static_cast<float>(texture->width()) / std::max(texture->height(), 1);
+    if (picture && image.preserveAspect()) {
+        float aspect = static_cast<float>(picture->width) / std::max(picture->height, 1);
         region = PreserveAspect({quad.width(), quad.height()}, aspect);
     }
-    std::vector<UiVertex> vertices;
-    AppendImage(vertices, quad, region, FillOf(image), color);
-    sprites.Add(texture ? texture->id() : 0, vertices);
+    AppendImage(_vertices, quad, region, FillOf(image), color);
+    sprites.Add(picture ? *picture : textures.White(), _vertices);
 }
 
-void UiRenderer::DrawText(const Text& text, const Color& color, SpriteBatch& sprites,
-                          TextureCache& textures) {
+void UiRenderer::AddText(const Text& text, const Color& color, SpriteBatch& sprites,
+                         TextureCache& textures) {
     const RectTransform& rect = *text.rectTransform();
     UiQuad quad = QuadOf(rect);
     // Screen pixels per layout unit, whatever scaling the canvas and the parents apply.
@@ -123,11 +123,10 @@ void UiRenderer::DrawText(const Text& text, const Color& color, SpriteBatch& spr
     const TextureCache::TextTexture* texture = textures.Text(text.PlainText(), style);
     if (!texture)
         return;
-    Vector2 size(texture->texture.width(), texture->texture.height());
+    Vector2 size(texture->region.width, texture->region.height);
     Rect region = AlignInBox({quad.width(), quad.height()}, size, text.alignment());
-    std::vector<UiVertex> vertices;
-    AppendRegion(vertices, quad, region, color);
-    sprites.Add(texture->texture.id(), vertices);
+    AppendRegion(_vertices, quad, region, color);
+    sprites.Add(texture->region, _vertices);
 }
 
 }  // namespace Platform::Sdl

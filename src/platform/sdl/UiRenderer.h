@@ -1,6 +1,8 @@
 #pragma once
 // Draws the UI canvases over the 3D view, in the order UiRaycaster::CollectDrawList
-// gives (canvas sorting order, then hierarchy order), with alpha blending.
+// gives (canvas sorting order, then hierarchy order), with alpha blending. Prepare records
+// the frame's UI as one pass of the sprite batch; Draw draws it once the batch has
+// uploaded the frame.
 //
 // Each graphic is drawn in its colour, its alpha multiplied by the canvas groups above
 // it, the whole colour by the tint of a Selectable that targets it (buttons, toggles and
@@ -11,6 +13,7 @@
 // drawing of their own: their images and labels are what shows.
 
 #include <map>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/sdl/SpriteBatch.h"
@@ -27,18 +30,21 @@ namespace Platform::Sdl {
 
 class UiRenderer {
 public:
-    void Draw(const Scene& scene, const Vector2& viewportSize, SpriteBatch& sprites,
-              TextureCache& textures);
+    void Prepare(const Scene& scene, const Vector2& viewportSize, SpriteBatch& sprites,
+                 TextureCache& textures);
+    void Draw(SpriteBatch& sprites);
 
     int drawCalls() const { return _drawCalls; }
 
 private:
     static std::map<const Graphic*, Color> SelectableTints(const Scene& scene);
-    static void DrawImage(const Image& image, const Color& color, SpriteBatch& sprites,
-                          TextureCache& textures);
-    static void DrawText(const Text& text, const Color& color, SpriteBatch& sprites,
-                         TextureCache& textures);
+    void AddImage(const Image& image, const Color& color, SpriteBatch& sprites,
+                  TextureCache& textures);
+    void AddText(const Text& text, const Color& color, SpriteBatch& sprites,
+                 TextureCache& textures);
 
+    std::vector<UiVertex> _vertices;  // reused for every graphic
+    int _pass = -1;
     int _drawCalls = 0;
 };
 

@@ -11,6 +11,7 @@ using Platform::Color;
 using Platform::Tween;
 
 void DamageNumber::Awake() {
+    _baseScale = transform().localScale();
     if (!_label)
         _label = GetComponentInChildren<Platform::WorldLabel>(true);
     if (_label) {
@@ -20,17 +21,36 @@ void DamageNumber::Awake() {
 }
 
 void DamageNumber::Play(float amount, Platform::Transform* follow) {
+    Start(Platform::TextFormat::General(amount), follow, _opaqueColor);
+}
+
+void DamageNumber::PlayText(const std::string& text, Platform::Transform* follow,
+                            const Platform::Color& color) {
+    Color opaque = color;
+    opaque.a = 1.0f;
+    Start(text, follow, opaque);
+}
+
+void DamageNumber::PopIn(Platform::Transform& self) {
+    self.SetLocalScale(_baseScale * _popScale);
+    _pop = Tween::Scale(self, _baseScale, _popDuration).SetEase(Platform::Ease::OutBack);
+}
+
+void DamageNumber::Start(const std::string& text, Platform::Transform* follow,
+                         const Platform::Color& color) {
     StopTweens();
     Platform::Transform& self = transform();
     if (follow)
         RiseFollowing(self, *follow);
     else
         Rise(self);
+    if (_popScale > 0)
+        PopIn(self);
     if (!_label)
         return;
     Platform::WorldLabel* label = _label.Get();
-    label->SetText(Platform::TextFormat::General(amount));
-    label->SetColor(_opaqueColor);
+    label->SetText(text);
+    label->SetColor(color);
     Platform::GameObject* object = &gameObject();
     _fade = Tween::ToAlpha([label] { return label->color(); },
                            [label](Color color) { label->SetColor(color); }, 0.0f, _lifetime)
@@ -68,12 +88,15 @@ void DamageNumber::PlaceNextToFollowed() {
 void DamageNumber::StopTweens() {
     _rise.Kill();
     _fade.Kill();
+    _pop.Kill();
 }
 
 void DamageNumber::Reflect(Platform::FieldVisitor& visitor) {
     Platform::Field(visitor, "_label", _label);
     Platform::Field(visitor, "_riseHeight", _riseHeight);
     Platform::Field(visitor, "_lifetime", _lifetime);
+    Platform::Field(visitor, "_popScale", _popScale);
+    Platform::Field(visitor, "_popDuration", _popDuration);
 }
 
 }  // namespace Brisa::Runner

@@ -5,9 +5,8 @@
 
 namespace Brisa::Runner {
 
-DamageNumber* DamageNumberSpawner::Spawn(Platform::GameObject& effectTemplate,
-                                         const Platform::Vector3& position, float amount,
-                                         Platform::Transform* follow) {
+DamageNumber* DamageNumberSpawner::Show(Platform::GameObject& effectTemplate,
+                                        const Platform::Vector3& position) {
     DamageNumber* number = TakeIdleCopy(effectTemplate);
     if (!number)
         number = MakeCopy(effectTemplate);
@@ -15,7 +14,25 @@ DamageNumber* DamageNumberSpawner::Spawn(Platform::GameObject& effectTemplate,
         return nullptr;
     number->transform().SetPosition(position);
     number->gameObject().SetActive(true);
-    number->Play(amount, follow);
+    return number;
+}
+
+DamageNumber* DamageNumberSpawner::Spawn(Platform::GameObject& effectTemplate,
+                                         const Platform::Vector3& position, float amount,
+                                         Platform::Transform* follow) {
+    DamageNumber* number = Show(effectTemplate, position);
+    if (number)
+        number->Play(amount, follow);
+    return number;
+}
+
+DamageNumber* DamageNumberSpawner::SpawnText(Platform::GameObject& effectTemplate,
+                                             const Platform::Vector3& position,
+                                             const std::string& text, const Platform::Color& color,
+                                             Platform::Transform* follow) {
+    DamageNumber* number = Show(effectTemplate, position);
+    if (number)
+        number->PlayText(text, follow, color);
     return number;
 }
 

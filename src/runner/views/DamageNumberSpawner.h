@@ -11,6 +11,7 @@
 // an error names it and the result is null. The spawner is made on demand when the scene
 // has none.
 
+#include <string>
 #include <vector>
 
 #include "framework/utils/Singleton.h"
@@ -23,6 +24,10 @@ class DamageNumberSpawner : public TillerUtils::Singleton<DamageNumberSpawner> {
 public:
     DamageNumber* Spawn(Platform::GameObject& effectTemplate, const Platform::Vector3& position,
                         float amount, Platform::Transform* follow = nullptr);
+    // The same with a text of any kind in `color` (DamageNumber::PlayText).
+    DamageNumber* SpawnText(Platform::GameObject& effectTemplate, const Platform::Vector3& position,
+                            const std::string& text, const Platform::Color& color,
+                            Platform::Transform* follow = nullptr);
 
     // Copies made so far (idle or showing), for diagnostics and tests.
     int CopyCount() const { return static_cast<int>(_copies.size()); }
@@ -33,6 +38,8 @@ private:
         Platform::Ref<DamageNumber> number;
     };
 
+    // An idle or new copy, active at `position`; null (error logged) for a bad template.
+    DamageNumber* Show(Platform::GameObject& effectTemplate, const Platform::Vector3& position);
     DamageNumber* TakeIdleCopy(const Platform::GameObject& effectTemplate);
     DamageNumber* MakeCopy(Platform::GameObject& effectTemplate);
 

@@ -13,6 +13,7 @@ void DamageableViewBase::OnTookDamage(float damageToPresent) {
     UpdateVisuals();
     if (_throwsDamageNumbers)
         SpawnDamageNumberVFX(damageToPresent);
+    PlayHitSound();
 }
 
 void DamageableViewBase::SpawnDamageNumberVFX(float damageToPresent) {
@@ -27,6 +28,7 @@ void DamageableViewBase::Reflect(Platform::FieldVisitor& visitor) {
     Platform::Field(visitor, "_takeHitVFX", _takeHitVFX);
     Platform::Field(visitor, "_vfxSpawnPos", _vfxSpawnPos);
     Platform::Field(visitor, "_throwsDamageNumbers", _throwsDamageNumbers);
+    Platform::Field(visitor, "_hitSound", _hitSound);
 }
 
 }  // namespace Brisa::Runner

@@ -6,12 +6,14 @@
 // at the world position of `_vfxSpawnPos` (this object's position when none is linked);
 // a view of a subject that moves sets `_damageNumbersFollow` so the number travels with
 // that transform.
-// The base subscribes to nothing: each concrete view connects OnTookDamage to its
-// subject's TookDamage.
+// Every hit also plays `_hitSound` (PlayHitSound). The base subscribes to nothing: each
+// concrete view connects OnTookDamage to its subject's TookDamage.
 //
 // Editor fields: "_takeHitVFX" (the damage-number template, {"template": ...}; without
-// it no number is thrown), "_vfxSpawnPos", "_throwsDamageNumbers" (true).
+// it no number is thrown), "_vfxSpawnPos", "_throwsDamageNumbers" (true), "_hitSound" (a
+// SoundCue; unset for silence).
 
+#include "flow/SoundCue.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -20,6 +22,7 @@ namespace Brisa::Runner {
 class DamageableViewBase : public Platform::Behaviour {
 public:
     void SpawnDamageNumberVFX(float damageToPresent);
+    void PlayHitSound() const { _hitSound.Play(); }
 
     void SetThrowsDamageNumbers(bool throws) { _throwsDamageNumbers = throws; }
     void SetTakeHitVFX(Platform::GameObject* effectTemplate) { _takeHitVFX = effectTemplate; }
@@ -35,6 +38,7 @@ protected:
     Platform::Ref<Platform::Transform> _vfxSpawnPos;
     bool _throwsDamageNumbers = true;
     bool _damageNumbersFollow = false;
+    Game::SoundCue _hitSound;
 };
 
 }  // namespace Brisa::Runner

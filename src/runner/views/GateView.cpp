@@ -86,6 +86,14 @@ float GateView::GetEffectCoef() const {
 void GateView::UpdateColors() {
     SetMiddleMaterial(GetMiddleStatusMaterial());
     SetFrameMaterial(GetFrameStatusMaterial());
+    ShowFrameShape(GetEffectCoef() >= 0);
+}
+
+void GateView::ShowFrameShape(bool good) {
+    if (_goodFrameShape)
+        _goodFrameShape->SetActive(good);
+    if (_badFrameShape)
+        _badFrameShape->SetActive(!good);
 }
 
 Platform::Material* GateView::GetMiddleStatusMaterial() const {
@@ -123,6 +131,7 @@ void GateView::OnTookDamage(float damageToPresent) {
     if (_throwsDamageNumbers)
         SpawnDamageNumberVFX(damageToPresent);
     SpawnTakeHitVFX();
+    PlayHitSound();
     UpdateColors();
 }
 
@@ -147,6 +156,8 @@ void GateView::Reflect(Platform::FieldVisitor& visitor) {
     Platform::Field(visitor, "_gateFrameRenderers", _gateFrameRenderers);
     Platform::Field(visitor, "_gateColors", _gateColors);
     Platform::Field(visitor, "_gateFrameMaterials", _gateFrameMaterials);
+    Platform::Field(visitor, "_goodFrameShape", _goodFrameShape);
+    Platform::Field(visitor, "_badFrameShape", _badFrameShape);
 }
 
 }  // namespace Brisa::Runner

@@ -11,18 +11,21 @@
 //   - Colours (UpdateColors): the middle panel takes `inactiveColor` while the gate is
 //     locked, else `goodColor` for an effect ≥ 0 and `badColor` below; the frame renderers
 //     take the frame's good or bad material by the sign alone (the frame does not show the
-//     lock).
+//     lock). So that the sign reads without colour too, the frame's shape follows it as
+//     well: `_goodFrameShape` (rounded) is shown for an effect ≥ 0 and `_badFrameShape`
+//     (jagged) below, each switched off otherwise; either may be left out.
 //   - A hit (OnTookDamage(d)): the label is redrawn, a damage number d is thrown (when
 //     `_throwsDamageNumbers`), the pooled "GateHitVFX" effect is shown for 1 s as a child
-//     of `_gateHitVFXPos` (this object when none), and the colours are redrawn, so a gate
-//     that crosses 0 changes colour at once.
+//     of `_gateHitVFXPos` (this object when none), the hit sound plays, and the colours
+//     are redrawn, so a gate that crosses 0 changes colour at once.
 //   - Driven through (OnEnteredGateTrigger): the gate's object and the middle panel's
 //     object are switched off; the gate vanishes.
 //
 // Editor fields: the DamageableViewBase ones, "_gateController", "_gateHitVFXPos",
 // "_effectCoefText" (a WorldLabel), "_gateColorMeshRenderer", "_gateFrameRenderers",
 // "_gateColors" ({"goodColor", "badColor", "inactiveColor"}: materials),
-// "_gateFrameMaterials" ({"goodColor", "badColor"}).
+// "_gateFrameMaterials" ({"goodColor", "badColor"}), "_goodFrameShape", "_badFrameShape"
+// (objects).
 
 #include <string>
 #include <vector>
@@ -68,6 +71,7 @@ public:
     void SetMiddleMaterial(Platform::Material* material);
     Platform::Material* GetFrameStatusMaterial() const;
     void SetFrameMaterial(Platform::Material* material);
+    void ShowFrameShape(bool good);
     void SetEffectCoefText(const std::string& text);
 
     BaseGateBehavior* GetGate() const { return _gateController.Get(); }
@@ -94,6 +98,8 @@ protected:
     std::vector<Platform::Ref<Platform::MeshRenderer>> _gateFrameRenderers;
     GateMaterials _gateColors;
     GateFrameMaterials _gateFrameMaterials;
+    Platform::Ref<Platform::GameObject> _goodFrameShape;
+    Platform::Ref<Platform::GameObject> _badFrameShape;
     bool _isGateLocked = false;
 
 private:

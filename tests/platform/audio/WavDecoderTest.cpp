@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
 
 #include "platform/audio/WavBuilder.h"
 #include "platform/audio/WavDecoder.h"
+#include "platform/core/Log.h"
 
 using namespace Platform;
 using namespace AudioTestSupport;
@@ -95,6 +103,11 @@ TEST(AudioWav, RejectsBadFilesSayingWhatIsWrong) {
         {"surround", Riff({Fmt(6, 8000, 16), Chunk("data", {})}), "6 channels"},
         {"bad block align", Riff({Fmt(2, 8000, 16, 1, 3), Chunk("data", {})}), "block align 3"},
         {"short fmt", Riff({Chunk("fmt ", {1, 0}), Chunk("data", {})}), "fmt chunk is 2 bytes"},
+        {"rate beyond int", Riff({Fmt(1, 0x80000000u, 16), Chunk("data", {})}),
+         "sample rate 2147483648 is not from 1 to 768000"},
+        {"absurd rate", Riff({Fmt(1, 1000000000, 16), Chunk("data", {})}),
+         "sample rate 1000000000"},
+        {"no rate", Riff({Fmt(1, 0, 16), Chunk("data", {})}), "sample rate 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,4 +115,30 @@ TEST(AudioWav, RejectsBadFilesSayingWhatIsWrong) {
         EXPECT_EQ(result.clip, nullptr);
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
     }
+}
+
+// A clip file is read only when it is a regular file of sane size: a FIFO would block the
+// game and a device be read until memory runs out.
+TEST(AudioWav, LoadsOnlyRegularFilesOfSaneSize) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("brisa-wav-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.wav");
+    std::ofstream(dir / "huge.wav") << "RIFF";
+    std::filesystem::resize_file(dir / "huge.wav", Platform::kMaxWavFileSize + 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"fifo.wav", "is not a regular file"},
+        {"zero.wav", "is not a regular file"},
+        {"huge.wav", "more than the 67108864 allowed"},
+        {"missing.wav", "is missing"},
+    };
+    for (const auto& [name, problem] : cases) {
+        SCOPED_TRACE(name);
+        Platform::ScopedLogCapture log;
+        EXPECT_EQ(Platform::LoadWavFile(dir / name), nullptr);
+        EXPECT_TRUE(log.Contains(Platform::LogType::Error, problem))
+            << (log.Entries().empty() ? "" : log.Entries().front().message);
+    }
+    std::filesystem::remove_all(dir);
 }

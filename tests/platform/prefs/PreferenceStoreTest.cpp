@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -263,6 +265,50 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsTheOldFileAndGivesTheReason) {
     EXPECT_EQ(PreferenceStore(PrefsPath()).GetInt("Coins"), 10);
 }
 
+TEST_F(PreferenceStoreTest, ASaveFailingEveryFrameIsLoggedOnceUntilItWorksAgain) {
+    PreferenceStore store(PrefsPath());
+    store.SetInt("Coins", 10);
+    ASSERT_TRUE(store.Save());
+    const fs::path blocker = WithSuffix(PrefsPath(), ".tmp") / "occupied";
+    fs::create_directories(blocker);
+
+    ScopedLogCapture log;
+    store.SetInt("Coins", 20);
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_FALSE(store.SaveIfDirty());
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+
+    fs::remove_all(blocker.parent_path());
+    EXPECT_TRUE(store.SaveIfDirty());
+    EXPECT_TRUE(log.Contains(LogType::Log, "again"));
+    EXPECT_EQ(PreferenceStore(PrefsPath()).GetInt("Coins"), 20);
+    fs::create_directories(blocker);
+    store.SetInt("Coins", 30);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogType::Error), 2) << "a failure after a good save is news again";
+}
+
+TEST_F(PreferenceStoreTest, KeepCopyOfFileCopiesWhatIsOnDiskToTheNextFreeName) {
+    PreferenceStore store(PrefsPath());
+    {
+        ScopedLogCapture log;
+        EXPECT_TRUE(store.KeepCopyOfFile("no file yet").empty());
+        EXPECT_TRUE(log.Entries().empty());
+    }
+    store.SetInt("Coins", 10);
+    ASSERT_TRUE(store.Save());
+    const std::string saved = ReadText(PrefsPath());
+    store.SetInt("Coins", 11);  // not on disk: the copy is of the file, not of the store
+
+    ScopedLogCapture log;
+    EXPECT_EQ(store.KeepCopyOfFile("Coins was reset"), WithSuffix(PrefsPath(), ".bad-1"));
+    EXPECT_EQ(store.KeepCopyOfFile("again"), WithSuffix(PrefsPath(), ".bad-2"));
+    EXPECT_EQ(ReadText(WithSuffix(PrefsPath(), ".bad-1")), saved);
+    EXPECT_EQ(ReadText(PrefsPath()), saved);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Coins was reset"));
+    EXPECT_TRUE(log.Contains(LogType::Error, WithSuffix(PrefsPath(), ".bad-1").string()));
+}
+
 TEST_F(PreferenceStoreTest, SaveCreatesMissingDirectoriesButFailsUnderAFile) {
     const fs::path nested = Dir() / "a" / "b" / "prefs.json";
     PreferenceStore store(nested);
@@ -356,6 +402,60 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
 
 using BadPreferenceFileHistoryTest = TempDirTest;
+
+// Only regular files are read: a FIFO would block the start for ever and a device (or a
+// link to one) would be read until memory runs out.
+TEST_F(BadPreferenceFileHistoryTest, WhatIsNotARegularFileOfSaneSizeIsSetAsideUnread) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"Fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"LinkToDevZero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "is not a regular file"},
+        {"Oversized",
+         [](const fs::path& file) {
+             WriteText(file, "{}");
+             fs::resize_file(file, PreferenceStore::MaxFileSize + 1);
+         },
+         "more than the 16777216"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Dir());
+        fs::create_directories(Dir());
+        c.make(PrefsPath());
+        ScopedLogCapture log;
+        PreferenceStore store(PrefsPath());
+        ASSERT_EQ(log.Count(LogType::Error), 1);
+        EXPECT_TRUE(log.Contains(LogType::Error, c.problem)) << log.Entries().front().message;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(WithSuffix(PrefsPath(), ".bad-1"))));
+        store.SetInt("Coins", 1);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(PreferenceStore(PrefsPath()).GetInt("Coins"), 1);
+    }
+}
+
+TEST_F(BadPreferenceFileHistoryTest, TheMessageQuotesOnlyAShortExcerptOfTheFile) {
+    const std::string huge(5'000'000, 'x');
+    for (const std::string& text :
+         {R"({"format":1,"entries":{"A":{"string":")" + huge,
+          R"({"format":1,"entries":{"A":{"int":")" + huge + "\"}}}",
+          R"({"format":1,"entries":{"A":{"float":1e)" + std::string(5'000'000, '9') + "}}}"}) {
+        fs::remove_all(Dir());
+        fs::create_directories(Dir());
+        WriteText(PrefsPath(), text);
+        ScopedLogCapture log;
+        PreferenceStore store(PrefsPath());
+        ASSERT_EQ(log.Count(LogType::Error), 1);
+        const std::string& message = log.Entries().front().message;
+        // The file is named twice (where it was and where it went).
+        EXPECT_LT(message.size(), 2 * PrefsPath().string().size() + 300) << message.substr(0, 600);
+    }
+}
 
 TEST_F(BadPreferenceFileHistoryTest, ASecondBadFileDoesNotOverwriteTheFirst) {
     const fs::path first = WithSuffix(PrefsPath(), ".bad-1");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -65,11 +67,11 @@ TEST(SdlAudioMixer, StereoChannelsStayApart) {
 
 TEST(SdlAudioMixer, AVoiceEndsAtItsClipsEndUnlessItLoops) {
     AudioMixer mixer(kRate);
-    mixer.Play(1, Constant(10, 16384), Settings());
-    mixer.Play(2, Constant(10, 16384), Settings(1, true));
+    mixer.Play(1, Constant(10, 8192), Settings());
+    mixer.Play(2, Constant(10, 8192), Settings(1, true));
     auto out = Mix(mixer, 15);
-    EXPECT_FLOAT_EQ(out[9 * 2], 2 * kHalf);
-    EXPECT_FLOAT_EQ(out[12 * 2], kHalf) << "only the looping voice is left";
+    EXPECT_FLOAT_EQ(out[9 * 2], kHalf);
+    EXPECT_FLOAT_EQ(out[12 * 2], kHalf / 2) << "only the looping voice is left";
     EXPECT_EQ(mixer.voiceCount(), 1);
     Mix(mixer, 1000);
     EXPECT_EQ(mixer.voiceCount(), 1);
@@ -135,9 +137,42 @@ TEST(SdlAudioMixer, StopVolumeAndClipsWithoutSamples) {
     EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0);
 }
 
-TEST(SdlAudioMixer, TheSumIsClampedToFullScale) {
+TEST(SdlAudioMixer, ALoudSumIsLimitedAtTheCeilingAndRecoversAfterwards) {
     AudioMixer mixer(kRate);
+    const AudioClip loud = Constant(200, 30000);
     for (Platform::VoiceId voice = 1; voice <= 3; ++voice)
-        mixer.Play(voice, Constant(10, 30000), Settings());
-    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 1.0f);
+        mixer.Play(voice, loud, Settings());
+    auto out = Mix(mixer, 200);
+    float peak = 0;
+    for (float sample : out)
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_FLOAT_EQ(peak, AudioMixer::kCeiling) << "held at the ceiling, not cut at full scale";
+    EXPECT_LT(mixer.limiterGain(), 0.4f);
+
+    // Quiet sound after the burst comes back up to its own level within a second.
+    mixer.Play(4, Constant(2000, 3000), Settings());
+    out = Mix(mixer, 1000);
+    EXPECT_LT(out[0], 3000 / 32768.0f * 0.5f) << "the gain recovers gradually";
+    EXPECT_NEAR(out.back(), 3000 / 32768.0f, 1e-4f);
+    EXPECT_NEAR(mixer.limiterGain(), 1.0f, 1e-4f);
+}
+
+TEST(SdlAudioMixer, VoicesShareTheClipsSamplesAndAFullMixerReplacesTheOldestOneShot) {
+    AudioMixer mixer(kRate);
+    const AudioClip music = Constant(100, 100);
+    const AudioClip shot = Constant(100, 200);
+    mixer.Play(1, music, Settings(1, true));
+    for (Platform::VoiceId voice = 2; voice <= AudioMixer::kMaxVoices; ++voice)
+        mixer.Play(voice, shot, Settings());
+    EXPECT_EQ(shot.sharedSamples().use_count(), AudioMixer::kMaxVoices) << "no copies";
+    ASSERT_EQ(mixer.voiceCount(), AudioMixer::kMaxVoices);
+
+    const AudioClip latest = Constant(100, 300);
+    mixer.Play(100, latest, Settings());
+    EXPECT_EQ(mixer.voiceCount(), AudioMixer::kMaxVoices);
+    EXPECT_EQ(shot.sharedSamples().use_count(), AudioMixer::kMaxVoices - 1)
+        << "the first one-shot made room; the older loop stays";
+    EXPECT_EQ(music.sharedSamples().use_count(), 2);
+    mixer.Stop(2);
+    EXPECT_EQ(mixer.voiceCount(), AudioMixer::kMaxVoices) << "voice 2 was already replaced";
 }

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "OffscreenGl.h"
 #include "helpers/EngineFixture.h"
 #include "platform/camera/Camera.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/LevelTheme.h"
+#include "platform/render/MeshAsset.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/WorldLabel.h"
+#include "platform/resources/Resources.h"
+#include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -219,4 +227,102 @@ TEST_F(SdlRenderer, TextIsDrawnInsideItsRectangle) {
     EXPECT_TRUE(strip.Contains(centre));
     EXPECT_NEAR(centre.x, kWidth / 2.0f, 6);
     EXPECT_NEAR(centre.y, strip.center().y, 6);
+}
+
+TEST_F(SdlRenderer, ABlobShadowDarkensTheGroundUnderItsObjectAndFadesAsItRises) {
+    Camera& camera = CameraAtOrigin({0, 0, 0, 1});
+    camera.transform().SetPosition({0, 10, 0});
+    camera.transform().SetEulerAngles({90, 0, 0});  // looking straight down
+    GameObject& ground = Create("Ground");
+    auto& plane = ground.AddComponent<MeshRenderer>();
+    plane.SetMesh(PrimitiveMesh::Plane);
+    plane.material().SetColor({0.8f, 0.8f, 0.8f, 1});
+    GameObject& car = Create("Car");
+    car.transform().SetPosition({2, 0.5f, 0});
+    auto& shadow = car.AddComponent<BlobShadow>();
+    shadow.SetSize({2, 2});
+
+    Vector3 under = camera.WorldToScreenPoint({2, 0, 0});
+    Vector3 beside = camera.WorldToScreenPoint({-2, 0, 0});
+    auto brightness = [&](const RgbaImage& image, const Vector3& at) {
+        Rgb c = At(image, static_cast<int>(at.x), static_cast<int>(at.y));
+        return c.r + c.g + c.b;
+    };
+    RgbaImage low = Draw();
+    EXPECT_LT(brightness(low, under), brightness(low, beside) * 0.75) << "no shadow under it";
+
+    car.transform().SetPosition({2, 3.0f, 0});
+    RgbaImage high = Draw();
+    EXPECT_GT(brightness(high, under), brightness(low, under)) << "a raised object casts less";
+    car.transform().SetPosition({2, 10.0f, 0});
+    RgbaImage gone = Draw();
+    EXPECT_NEAR(brightness(gone, under), brightness(gone, beside), 6);
+}
+
+TEST_F(SdlRenderer, ALevelThemeDrawsItsSkyGradientAndFogsTheDistance) {
+    Camera& camera = CameraAtOrigin({0, 0, 0, 1});
+    camera.SetFarClipPlane(500);
+    auto& theme = Create("Theme").AddComponent<LevelTheme>();
+    theme.SetSky({0, 0, 1, 1}, {1, 1, 1, 1});
+    theme.SetFog({1, 1, 1, 1}, 20, 100);
+    Box({-1, 0, 10}, {1, 0, 0, 1}).transform().SetLocalScale({2, 2, 2});
+    Box({1, 0, 95}, {1, 0, 0, 1}).transform().SetLocalScale({20, 20, 20});
+
+    RgbaImage image = Draw();
+    Rgb top = At(image, kWidth / 2, kHeight - 2);
+    Rgb horizon = At(image, 2, kHeight / 2);
+    EXPECT_GT(top.b, top.r + 60) << "bluer straight up";
+    EXPECT_GT(horizon.r, 200) << "pale at the horizon";
+    EXPECT_GT(horizon.g, 200);
+    Vector3 nearBox = camera.WorldToScreenPoint({-1, 0, 10});
+    Vector3 farBox = camera.WorldToScreenPoint({1, 0, 95});
+    Rgb nearColour = At(image, static_cast<int>(nearBox.x), static_cast<int>(nearBox.y));
+    Rgb farColour = At(image, static_cast<int>(farBox.x) + 4, static_cast<int>(farBox.y));
+    EXPECT_TRUE(Reddish(nearColour));
+    EXPECT_GT(farColour.g, nearColour.g + 120) << "the far box is nearly fog";
+}
+
+TEST_F(SdlRenderer, SpritesAndLabelsOfAFrameShareOneUploadAndFewDrawCalls) {
+    CameraAtOrigin({0, 0, 0, 1});
+    Canvas& canvas = Ui::CreateCanvas();
+    for (int i = 0; i < 12; ++i) {
+        GameObject& object = Ui::CreateObject("Label", &canvas.transform());
+        auto& rect = static_cast<RectTransform&>(object.transform());
+        rect.SetSizeDelta({400, 60});
+        rect.SetAnchoredPosition({0, -600.0f + i * 100});
+        auto& text = object.AddComponent<Text>();
+        text.SetText("Label " + std::to_string(i));
+        text.SetFontSize(40);
+        GameObject& icon = Ui::CreateObject("Icon", &canvas.transform());
+        static_cast<RectTransform&>(icon.transform()).SetSizeDelta({50, 50});
+        icon.AddComponent<Image>().SetColor({1, 0, 0, 1});
+    }
+    for (int i = 0; i < 8; ++i) {
+        GameObject& number = Create("Number");
+        number.transform().SetPosition({-3.0f + i, 0, 10});
+        number.AddComponent<WorldLabel>().SetText(std::to_string(i * 11));
+    }
+    Draw();
+    Draw();  // the second frame finds every text in the atlas
+    const Sdl::SpriteBatch& sprites = frontEnd->renderer().sprites();
+    EXPECT_EQ(sprites.uploads(), 1);
+    EXPECT_LE(sprites.drawCalls(), 2) << "labels (world) and the UI: one call each";
+    EXPECT_EQ(frontEnd->renderer().textures().compactions(), 0);
+}
+
+TEST_F(SdlRenderer, AModelIsDrawnInItsOwnColoursTimesTheMaterial) {
+    const std::filesystem::path oldRoot = Resources::Root();
+    Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "render");
+    CameraAtOrigin({0, 0, 0, 1});
+    MeshRenderer& wedge = Box({0, -0.5f, 4}, {1, 1, 1, 1});
+    wedge.SetMeshFile("Models/Wedge");
+    wedge.transform().SetEulerAngles({0, 180, 0});  // the red slope toward the camera
+    RgbaImage red = Draw();
+    auto [centre, count] = Centroid(red, Reddish);
+    EXPECT_GT(count, 200);
+    wedge.material().SetColor({0, 0, 0, 1});
+    auto [none, black] = Centroid(Draw(), Reddish);
+    EXPECT_EQ(black, 0) << "the material multiplies the model's colours";
+    Resources::SetRoot(oldRoot);
+    MeshAssets::Clear();
 }

@@ -43,6 +43,7 @@ void EnemyView::Reflect(Platform::FieldVisitor& visitor) {
     Platform::Field(visitor, "_takeHitVFX", _takeHitVFX);
     Platform::Field(visitor, "_damageTextSpawnPos", _vfxSpawnPos);
     Platform::Field(visitor, "_healthText", _healthText);
+    Platform::Field(visitor, "_hitSound", _hitSound);
 }
 
 }  // namespace Brisa::Runner

@@ -18,7 +18,8 @@
 // shows nothing), no `_healthText` (hits still throw numbers).
 //
 // Editor fields: "_targetVehicle" (an EnemyVehicleBase), "_takeHitVFX" (the damage-number
-// template, {"template": ...}), "_damageTextSpawnPos", "_healthText" (a WorldLabel).
+// template, {"template": ...}), "_damageTextSpawnPos", "_healthText" (a WorldLabel),
+// "_hitSound" (a SoundCue played at every hit).
 
 #include <string>
 

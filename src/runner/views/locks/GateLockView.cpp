@@ -76,8 +76,10 @@ void GateLockView::SetHealthBarValue(float value) {
 
 void GateLockView::GateBlockerController_OnTookDamage(float incomingDamage) {
     UpdateHealthBar();
-    if (_gateView)
+    if (_gateView) {
         _gateView->SpawnDamageNumberVFX(incomingDamage);
+        _gateView->PlayHitSound();
+    }
 }
 
 void GateLockView::GateBlockerController_OnDeath() {

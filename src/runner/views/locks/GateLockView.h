@@ -9,7 +9,7 @@
 // GateBlockerController_OnTookDamage, Died → GateBlockerController_OnDeath; both are
 // removed when it is disabled or deactivated.
 //   - A hit of d: UpdateHealthBar(), then the locked gate's view throws a damage number
-//     showing d (at the gate's own hit point).
+//     showing d (at the gate's own hit point) and plays its hit sound.
 //   - UpdateHealthBar(): the animator remembers the bar's value, the bar takes the
 //     lock's health fraction, the animator adds what the bar lost to its tracker, and the
 //     animator's TryPlayDropAnimation routine starts here (see GateBlockerAnimator).
