@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes assets/Scenes/Game.json, the game scene: the scene-wide managers, the progression
-controllers with their tables, the object pool, the UI canvases with the in-game panel, the
-upgrade popup, the game over panel and the garage, the podium of the start screen, the
-garage's merge table, and the small UI icons those views show.
+controllers with their tables, the object pool, the UI canvases with the in-game panel and
+its settings menu, the upgrade and leaderboard popups, the game over panel and the garage,
+the podium of the start screen, the garage's merge table, and the small UI icons those views
+show (the leaderboard's badges and flags among them).
 
 UI layouts are in reference pixels of a 1080x1920 portrait screen. Edit this file and run
     python3 scripts/gen_game_scene.py [assets]
@@ -119,6 +120,8 @@ def managers():
             {"type": "LevelController", "fields": {"_levelList": RUNNER_LEVELS, "_dragLevelList": drag.DRAG_LEVEL_NAMES}},
             {"type": "GameDebugOptions", "fields": {"TargetLevelNo": 1, "coinAmount": 1000}}]},
         {"name": "InLevelController", "components": [{"type": "InLevelController"}]},
+        {"name": "LeaderboardScoreTracker", "components": [{"type": "LeaderboardScoreTracker", "fields": {
+            "_leagueData": {"asset": LEAGUES}}}]},
         {"name": "ConveyorBelt", "components": [{"type": "ConveyorBeltController"}]},
         {"name": "Navigation", "components": [{"type": "Nav", "fields": {
             "PanelManager": ref("UiCanvas"), "PopupManager": ref("PopupCanvas"),
@@ -127,31 +130,138 @@ def managers():
 
 
 # ---------------------------------------------------------------- in-game panel and top bar
+# The phone layout (reference pixels, 48 px safe margins): a top strip 180 px high holds the
+# level label (left), the currency counter and the settings gear (right) and leaves its
+# middle free, where the road meets the horizon and the next gates appear; the experience
+# bar sits under it while a run goes; the upgrade cards and the garage and drag-race buttons
+# fill the bottom before the run. Every button is at least 144 px in its smaller side and
+# darkens while pressed.
+MARGIN, STRIP = 48, 180
+STRIP_MIDDLE = -(MARGIN + STRIP / 2)  # the strip's centre line, from the top edge
+PRESSED = {"normalColor": [1, 1, 1, 1], "pressedColor": [0.62, 0.62, 0.66, 1],
+           "disabledColor": [0.7, 0.7, 0.7, 0.55]}
+BUTTON_MIN = 144
+EXPERIENCE_W = 380
+
+
+def hud_button(name, rect, color, children=None, sprite=None, active=None, extra=None,
+               feedback=CLICK):
+    """A button with the HUD's pressed look: its image darkens while a finger holds it;
+    `feedback` is the component that sounds its presses."""
+    components = [image(color, sprite), {"type": "Button", "fields": {"colors": PRESSED}}, feedback]
+    return ui(name, rect, components + (extra or []), children, active=active)
+
+
 def in_game_panel():
     base = "UiCanvas/Panels/InGame"
-    bar = base + "/Experience/Visuals"
+    runner = base + "/RunnerGroup"
+    bar = runner + "/Experience/Visuals"
     return ui("InGame", FULL, [
-        {"type": "PlaceholderHudPanel", "fields": {
-            "_levelText": ref(base + "/Level"), "_experienceUI": ref(base + "/Experience"),
-            "_dragGroup": ref(base + "/DragGroup"), "_transitionButton": ref(base + "/DragRace"),
-            "_dragProgressBar": ref(base + "/DragGroup/Progress")}},
+        {"type": "InGamePanel", "fields": {
+            "_levelText": ref(base + "/Level"), "_upgradePanel": ref(runner + "/Upgrades"),
+            "_runnerGroup": ref(runner), "_dragGroup": ref(base + "/DragGroup"),
+            "_experienceUI": ref(runner + "/Experience"), "_transitionButton": ref(base + "/DragRace"),
+            "isUpgradeAvailable": True, "_dragProgressBar": ref(base + "/DragGroup/Progress"),
+            "_compliment": ref(base + "/Compliment")}},
     ], [
-        label("Level", "LEVEL 1", 72, at(0, -190, 800, 110, (0.5, 1), (0.5, 1))),
-        ui("Experience", at(0, -320, 900, 120, (0.5, 1), (0.5, 1)), [
-            {"type": "ExperienceUI", "fields": {
-                "_visuals": ref(bar), "_experienceFiller": ref(bar + "/Back/Fill"),
-                "_currentCarImage": ref(bar + "/CurrentCar"), "_nextCarImage": ref(bar + "/NextCar")}}
-        ], [ui("Visuals", FULL, children=[
-            ui("Back", at(0, 0, 600, 44), [image([0.12, 0.12, 0.16, 0.9], raycast=False)], [
-                ui("Fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
-                   [image([0.3, 0.85, 1.0, 1], raycast=False, type=2, fillMethod=0, fillAmount=0)])]),
-            ui("CurrentCar", at(-380, 0, 120, 120), [image(WHITE, "Icons/Car_1", raycast=False)]),
-            ui("NextCar", at(380, 0, 120, 120), [image(WHITE, "Icons/Car_2", raycast=False)]),
-        ], active=False)]),
+        ui("Level", at(MARGIN, -MARGIN, 372, STRIP, (0, 1), (0, 1)), [
+            {"type": "Text", "fields": {"text": "LEVEL 1", "fontSize": 60, "alignment": "MiddleLeft",
+                                        "bold": True, "color": WHITE, "raycastTarget": False}}]),
+        ui("RunnerGroup", FULL, children=[
+            # Under the level label, left of the road: the middle stays free for the gates.
+            ui("Experience", at(MARGIN, -(MARGIN + STRIP + 8), EXPERIENCE_W, 88, (0, 1), (0, 1)), [
+                {"type": "ExperienceUI", "fields": {
+                    "_visuals": ref(bar), "_experienceFiller": ref(bar + "/Back/Fill"),
+                    "_currentCarImage": ref(bar + "/CurrentCar"), "_nextCarImage": ref(bar + "/NextCar")}}
+            ], [ui("Visuals", FULL, children=[
+                ui("Back", at(0, 0, EXPERIENCE_W - 2 * 96, 36), [image([0.12, 0.12, 0.16, 0.9], raycast=False)], [
+                    ui("Fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
+                       [image([0.3, 0.85, 1.0, 1], raycast=False, type=2, fillMethod=0, fillAmount=0)])]),
+                ui("CurrentCar", at(0, 0, 88, 88, (0, 0.5), (0, 0.5)), [image(WHITE, "Icons/Car_1", raycast=False)]),
+                ui("NextCar", at(0, 0, 88, 88, (1, 0.5), (1, 0.5)), [image(WHITE, "Icons/Car_2", raycast=False)]),
+            ], active=False)]),
+            upgrade_area(runner + "/Upgrades"),
+        ]),
         transition_button(base + "/DragRace"),
         drag_group(base + "/DragGroup"),
         garage_entry(base),
+        ui("Compliment", at(0, 260, 900, 160), [
+            {"type": "Compliment", "fields": {"_successWord": ref(base + "/Compliment/Word")}}],
+           [label("Word", "Great", 120, FULL, GOLD)]),
+        settings_menu(base + "/Settings"),
     ], active=False)
+
+
+# The in-game upgrade area: the four upgrades as cards in a row above the bottom buttons.
+UPGRADE_CARDS = [  # type, title, icon
+    (0, "FIRING", "Icons/FireRate"), (1, "WEAPON", "Icons/Weapon_2"),
+    (2, "CAR", "Icons/Car_2"), (3, "INCOME", "Icons/Income"),
+]
+CARD_W, CARD_H, CARD_GAP = 228, 330, 24
+BOTTOM_ROW = 180
+
+
+# An upgrade's buy button: the purchase sound, or a shake and a dull sound when the coins
+# are not enough.
+UPGRADE_FEEDBACK = {"type": "UpgradeButtonFeedback", "fields": {
+    "_refusedSound": sound("NotEnoughCoins", 0.8), "_purchaseSound": sound("Purchase", 0.8)}}
+
+
+def upgrade_card(path, index, kind, title, icon):
+    card = f"{path}/Card_{index}"
+    x = MARGIN + index * (CARD_W + CARD_GAP)
+    return ui(f"Card_{index}", at(x, MARGIN + BOTTOM_ROW + 24, CARD_W, CARD_H, (0, 0), (0, 0)), [
+        image(ROW, raycast=False),
+        {"type": "UpgradeElement", "fields": {
+            "_upgradeType": kind, "_upgradeLevelText": ref(card + "/Level"),
+            "_upgradePrice": ref(card + "/Buy/Label"), "_upgradeButton": ref(card + "/Buy")}},
+    ], [
+        ui("Icon", at(0, -10, 88, 88, (0.5, 1), (0.5, 1)), [image(WHITE, icon, raycast=False)]),
+        label("Title", title, 40, at(0, -98, CARD_W - 8, 46, (0.5, 1), (0.5, 1))),
+        label("Level", "Level 1", 40, at(0, -142, CARD_W - 8, 44, (0.5, 1), (0.5, 1)), [0.8, 0.85, 1, 1]),
+        hud_button("Buy", at(0, 0, CARD_W, BUTTON_MIN, (0.5, 0), (0.5, 0)), GREEN,
+                   [label("Label", "$50", 52, FULL)], feedback=UPGRADE_FEEDBACK),
+    ])
+
+
+def upgrade_area(path):
+    return ui("Upgrades", FULL, children=[upgrade_card(path, i, *card) for i, card in enumerate(UPGRADE_CARDS)])
+
+
+# The settings gear at the right end of the strip, and the menu it opens under it: one row
+# per toggle, its name left of its switch.
+SETTINGS_ROWS = [  # object, caption, component, icon
+    ("Sound", "SOUND", "SoundSettingElement", "Sound"),
+    ("Vibration", "VIBRATION", "HapticSettingElement", "Vibration"),
+    ("BatterySaver", "BATTERY SAVER", "BatterySaverSettingElement", "Battery"),
+]
+GEAR = 144
+TOGGLE = 156
+
+
+def settings_menu(path):
+    menu = path + "/Menu"
+    rows = []
+    for i, (name, caption, component, icon) in enumerate(SETTINGS_ROWS):
+        row = f"{menu}/{name}"
+        rows.append(ui(name, at(-24, -24 - i * (TOGGLE + 24), 652, TOGGLE, (1, 1), (1, 1)), children=[
+            ui("Caption", at(0, 0, 472, TOGGLE, (0, 0.5), (0, 0.5)), [
+                {"type": "Text", "fields": {"text": caption, "fontSize": 48, "alignment": "MiddleRight",
+                                            "bold": True, "color": WHITE, "raycastTarget": False}}]),
+            hud_button("Toggle", at(0, 0, TOGGLE, TOGGLE, (1, 0.5), (1, 0.5)), WHITE,
+                       sprite=f"Icons/{icon}On", extra=[{"type": component, "fields": {
+                           "_button": ref(row + "/Toggle"), "_image": ref(row + "/Toggle"),
+                           "_enabledSprite": f"Icons/{icon}On", "_disabledSprite": f"Icons/{icon}Off"}}]),
+        ]))
+    height = 24 + len(SETTINGS_ROWS) * (TOGGLE + 24)
+    return ui("Settings", FULL, [{"type": "SettingsView", "fields": {
+        "_toggleSettingsButton": ref(path + "/Gear"), "_settingsContainer": ref(menu)}}], [
+        hud_button("Gear", at(-MARGIN, -(MARGIN + (STRIP - GEAR) / 2), GEAR, GEAR, (1, 1), (1, 1)),
+                   [0.16, 0.2, 0.32, 0.9], sprite="Icons/Dot",
+                   children=[ui("Icon", at(0, 0, GEAR - 28, GEAR - 28), [image(WHITE, "Icons/Gear", raycast=False)])]),
+        ui("Menu", at(-MARGIN, -(MARGIN + STRIP + 12), 700, height, (1, 1), (1, 1)),
+           [image(DARK)], rows, active=False),
+    ])
 
 
 # ---------------------------------------------------------------- drag race views
@@ -161,16 +271,17 @@ BLUE, AMBER, GREY = [0.12, 0.53, 0.9, 1], [0.98, 0.55, 0.0, 1], [0.56, 0.64, 0.6
 GAUGE_SWEEP, GOOD_START, GOOD_WIDTH = 180.0, 60.0, 70.0
 PERFECT_FROM, PERFECT_TO = 0.428, 0.714
 DIAL, DIAL_Y, MARKER_RADIUS, NEEDLE = 560, -80, 220, 232
+GAUGE_Y = 300  # the gauge's centre above the bottom edge of the screen
 
 
 def transition_button(path):
-    return ui("DragRace", at(0, 150, 560, 200, (0.5, 0), (0.5, 0)), [
-        image(AMBER), {"type": "Button"}, CLICK,
+    return ui("DragRace", at(-MARGIN, MARGIN, 600, BOTTOM_ROW, (1, 0), (1, 0)), [
+        image(AMBER), {"type": "Button", "fields": {"colors": PRESSED}}, CLICK,
         {"type": "TransitionButton", "fields": {
             "_transitionButton": ref(path), "_transitionInfo": ref(path + "/Info")}},
     ], [
-        label("Title", "DRAG RACE", 64, at(0, 32, 520, 90)),
-        label("Info", "Available", 44, at(0, -48, 520, 70)),
+        label("Title", "DRAG RACE", 64, at(0, 30, 560, 90)),
+        label("Info", "Available", 44, at(0, -46, 560, 70)),
     ], active=False)
 
 
@@ -215,7 +326,7 @@ def needle(name, color, active=None):
 
 def gauge(path):
     visuals = path + "/Visuals"
-    return ui("Gauge", at(0, 300, 700, 460, (0.5, 0), (0.5, 0.5)), [
+    return ui("Gauge", at(0, GAUGE_Y, 700, 460, (0.5, 0), (0.5, 0.5)), [
         {"type": "ShiftController", "fields": {
             "_visuals": ref(visuals), "_circleCenter": ref(visuals + "/Markers/Centre"),
             "_circleFirstPoint": ref(visuals + "/Markers/ScaleStart"),
@@ -276,19 +387,21 @@ def tap_to_start():
 
 
 def top_bar():
+    """The strip's currency counter. It lies outside the panels so that the game over panel's
+    coins fly to it; the level label and the gear belong to the in-game panel."""
     base = "UiCanvas/TopBar/Currency"
     return ui("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                         "sizeDelta": [0, 130], "anchoredPosition": [0, -30]}, children=[
-        # A canvas of its own above the popups' dimming: the balance stays readable while
-        # the upgrade popup is open.
-        ui("Currency", at(-40, 0, 340, 110, (1, 0.5), (1, 0.5)), [
+                         "sizeDelta": [-2 * MARGIN, STRIP], "anchoredPosition": [0, -MARGIN]}, children=[
+        # Right of the road where it meets the horizon, beside the gear. A canvas of its own
+        # above the popups' dimming: the balance stays readable while the upgrade popup is open.
+        ui("Currency", at(-(GEAR + 16), 0, 208, 120, (1, 0.5), (1, 0.5)), [
             {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 15}},
             image([0, 0, 0, 0.45], raycast=False),
             {"type": "CurrencyElement", "fields": {
                 "_currencyText": ref(base + "/Amount"), "_coinContainer": ref(base + "/Coin")}}
         ], [
-            ui("Coin", at(-110, 0, 90, 90), [image(WHITE, "Icons/Coin", raycast=False)]),
-            label("Amount", "0", 64, at(40, 0, 220, 100), GOLD),
+            ui("Coin", at(-70, 0, 52, 52), [image(WHITE, "Icons/Coin", raycast=False)]),
+            label("Amount", "0", 44, at(30, 0, 140, 100), GOLD),
         ]),
     ])
 
@@ -308,9 +421,10 @@ def cell_name(row, column):
 
 def garage_entry(base):
     """The start screen's way into the garage: shown while the run waits for its first tap,
-    bottom left above the drag race button's row."""
+    bottom left beside the drag race button."""
     return ui("Garage", FULL, [{"type": "GarageButton", "fields": {"_button": ref(base + "/Garage/Button")}}],
-              [button("Button", at(48, 330, 360, 150, (0, 0), (0, 0)), "GARAGE", 56, BLUE)])
+              [hud_button("Button", at(MARGIN, MARGIN, 360, BOTTOM_ROW, (0, 0), (0, 0)), BLUE,
+                          [label("Label", "GARAGE", 56, FULL)])])
 
 
 def garage_panel():
@@ -496,9 +610,7 @@ def upgrade_row(index, kind, title, component, icon, dots):
         ui("Icon", at(-300, 0, 150, 150), [image(WHITE, icon, raycast=False)]),
         label("Title", title, 52, at(-20, 50, 360, 70)),
         label("Level", "Level 1", 44, at(-20, -5, 360, 60), [0.8, 0.85, 1, 1]),
-        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN, feedback={
-            "type": "UpgradeButtonFeedback", "fields": {
-                "_refusedSound": sound("NotEnoughCoins", 0.8), "_purchaseSound": sound("Purchase", 0.8)}}),
+        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN, feedback=UPGRADE_FEEDBACK),
     ]
     if dots:
         fields["_upgradeImage"] = ref(path + "/Icon")
@@ -529,6 +641,88 @@ def upgrade_popup():
     ], active=False)
 
 
+# ---------------------------------------------------------------- leaderboard popup
+# The league table, opened by the leaderboard gates some runner levels carry. It shows in
+# the band between the upper third (where the next gates come) and the car, lets touches
+# through (the car can still be steered; no image of it takes the pointer until its close
+# button shows) and closes by itself once the climb has played.
+LEAGUES, FLAGS, NAMES = "Meta/Leagues", "Meta/CountryFlags", "Meta/LeaderboardNames"
+LEAGUE_COUNT = 5
+ROWS, ROW_STEP, ROW_H = 6, 62.5, 54  # the window is ROWS x ROW_STEP = 375 high
+POPUP_W, POPUP_H = 900, 560
+
+
+def leaderboard_row(path, i):
+    row = f"{path}/Row_{i}"
+    return ui(f"Row_{i}", at(0, (ROWS - 1) / 2 * ROW_STEP - i * ROW_STEP, 660, ROW_H), [
+        {"type": "LeaderboardCompetitorElement", "fields": {
+            "_playerNameText": ref(row + "/Name"), "_playerPositionText": ref(row + "/Position"),
+            "_highScore": ref(row + "/Score"), "_background": ref(row + "/Background"),
+            "_outerFrame": ref(row + "/Frame"), "_countryFlag": ref(row + "/Flag"),
+            "_selfRectTransform": ref(row),
+            "_outerFrameForFirstPosition": "Icons/RowFrameFirst",
+            "_outerFrameForNonFirstPosition": "Icons/RowFrame"}},
+    ], [
+        ui("Background", FULL, [image(ROW, raycast=False)]),
+        ui("Frame", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [10, 10]},
+           [image(WHITE, raycast=False, type="Sliced")], active=False),
+        ui("Position", at(12, 0, 130, ROW_H, (0, 0.5), (0, 0.5)), [
+            {"type": "Text", "fields": {"text": "#1", "fontSize": 40, "alignment": "MiddleLeft",
+                                        "bold": True, "color": GOLD, "raycastTarget": False}}]),
+        ui("Flag", at(150, 0, 56, 40, (0, 0.5), (0, 0.5)), [image(WHITE, raycast=False)]),
+        ui("Name", at(222, 0, 250, ROW_H, (0, 0.5), (0, 0.5)), [
+            {"type": "Text", "fields": {"text": "YOU", "fontSize": 40, "alignment": "MiddleLeft",
+                                        "bold": False, "color": WHITE, "raycastTarget": False}}]),
+        ui("Score", at(-12, 0, 170, ROW_H, (1, 0.5), (1, 0.5)), [
+            {"type": "Text", "fields": {"text": "0m", "fontSize": 40, "alignment": "MiddleRight",
+                                        "bold": True, "color": WHITE, "raycastTarget": False}}]),
+    ])
+
+
+def league_badge(path, i):
+    badge = f"{path}/Badge_{i}"
+    return ui(f"Badge_{i}", at((i - (LEAGUE_COUNT - 1) / 2) * 124, 0, 96, 96), [
+        {"type": "LeaderboardLeagueIndicatorElement", "fields": {
+            "_background": ref(badge + "/Background"), "_outerFrame": ref(badge + "/Frame"),
+            "_activeBackgroundSprite": "Icons/LeagueBadge", "_deactiveBackgroundSprite": "Icons/LeagueBadgeLocked",
+            "LeagueName": f"league {i + 1}"}},
+    ], [
+        ui("Frame", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [20, 20]},
+           [image(GOLD, "Icons/BadgeRing", raycast=False)], active=False),
+        ui("Background", FULL, [image(WHITE, "Icons/LeagueBadgeLocked", raycast=False)]),
+    ])
+
+
+def leaderboard_popup():
+    base = "PopupCanvas/PopupRoot/Leaderboard"
+    table = base + "/Table"
+    window = table + "/Window"
+    return ui("Leaderboard", at(0, 40, POPUP_W, POPUP_H), [
+        image(PANEL, raycast=False),
+        {"type": "LeaderboardPopup", "fields": {
+            "_element": ref(table), "_autoClose": True, "_closeButton": ref(base + "/Close")}},
+        {"type": "LeaderboardDatabase", "fields": {
+            "_countryFlagsContainer": {"asset": FLAGS}, "_names": {"asset": NAMES}}},
+    ], [
+        ui("Table", FULL, [{"type": "LeaderboardTableElement", "fields": {
+            "_competitorsFrame": ref(window),
+            "_leagueIndicatorElements": [ref(f"{table}/Badges/Badge_{i}") for i in range(LEAGUE_COUNT)],
+            "_leagueIndicatorText": ref(table + "/League"), "_leagueData": {"asset": LEAGUES}}}], [
+            label("League", "BRONZE LEAGUE", 56, at(0, 232, 640, 76), GOLD),
+            ui("Badges", at(0, 148, 640, 96), children=[league_badge(table + "/Badges", i)
+                                                        for i in range(LEAGUE_COUNT)]),
+            ui("Window", at(0, -86, 680, ROWS * ROW_STEP), [
+                image([0.06, 0.08, 0.15, 1], raycast=False), {"type": "RectMask2D"},
+                {"type": "LeaderboardCompetitorsFrame", "fields": {
+                    "_database": ref(base), "_selfRectTransform": ref(window),
+                    "_competitorElements": [ref(f"{window}/Row_{i}") for i in range(ROWS)]}},
+            ], [leaderboard_row(window, i) for i in range(ROWS)]),
+        ]),
+        hud_button("Close", at(-12, -12, BUTTON_MIN, BUTTON_MIN, (1, 1), (1, 1)), ORANGE,
+                   [label("Label", "X", 72, FULL)], active=False),
+    ], active=False)
+
+
 # ---------------------------------------------------------------- canvases
 def canvases():
     return [
@@ -548,10 +742,13 @@ def canvases():
             {"type": "Canvas", "fields": {"sortingOrder": 10}},
             {"type": "PopupManager", "fields": {
                 "Variations": {"m_keys": ["Default"], "m_values": [{
-                    "m_keys": ["UpgradePopup"], "m_values": [ref("PopupCanvas/PopupRoot/Upgrade")]}]},
-                "_noDuplicateList": {"List": ["UpgradePopup"]}}},
+                    "m_keys": ["UpgradePopup", "LeaderboardPopup"],
+                    "m_values": [ref("PopupCanvas/PopupRoot/Upgrade"), ref("PopupCanvas/PopupRoot/Leaderboard")]}]},
+                "_popupsWithTransparentBackground": ["LeaderboardPopup"],
+                "_popupsWithNoRaycastingBackground": ["LeaderboardPopup"],
+                "_noDuplicateList": {"List": ["UpgradePopup", "LeaderboardPopup"]}}},
         ], [ui("PopupRoot", FULL, children=[
-            ui("Dim", FULL, [image([0, 0, 0, 0.6])], active=False), upgrade_popup()])]),
+            ui("Dim", FULL, [image([0, 0, 0, 0.6])], active=False), upgrade_popup(), leaderboard_popup()])]),
         ui("OverlayCanvas", {}, [
             {"type": "Canvas", "fields": {"sortingOrder": 20}},
             {"type": "OverlayManager", "fields": {
@@ -632,6 +829,155 @@ def write_ui_icons():
         assets.disc(income, 32, 46 - i * 12, 13, (255, 205, 50, 255))
     assets.png("Icons/Income.png", income, 64)
     write_gauge_dial()
+    write_settings_icons()
+    write_leaderboard_icons()
+
+
+def ring(img, cx, cy, outer, inner, color, right_of=None):
+    """A ring between the two radii; only its part right of x = right_of when given."""
+    for y in range(len(img)):
+        for x in range(len(img)):
+            d = (x - cx) ** 2 + (y - cy) ** 2
+            if inner * inner <= d <= outer * outer and (right_of is None or x > right_of):
+                img[y][x] = color
+
+
+def segment(img, x0, y0, x1, y1, half, color):
+    """A straight stroke from (x0, y0) to (x1, y1), `half` pixels either side."""
+    steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+    for i in range(steps + 1):
+        x, y = x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps
+        assets.disc(img, int(round(x)), int(round(y)), half, color)
+
+
+def write_settings_icons():
+    """The gear and the settings toggles' on and off faces. Off always adds a slash, so the
+    state never rests on colour alone."""
+    light, dim, blue, grey = (255, 255, 255, 255), (120, 130, 140, 255), (30, 136, 229, 255), (144, 164, 174, 255)
+    gear = assets.canvas(64)
+    for k in range(8):
+        a = k * math.pi / 4
+        segment(gear, 32, 32, int(32 + 26 * math.cos(a)), int(32 + 26 * math.sin(a)), 5, light)
+    assets.disc(gear, 32, 32, 19, light)
+    assets.disc(gear, 32, 32, 8, (0, 0, 0, 0))
+    assets.png("Icons/Gear.png", gear, 64)
+
+    def face(on, draw):
+        img = assets.canvas(64)
+        assets.disc(img, 32, 32, 31, blue if on else grey)
+        draw(img)
+        if not on:
+            segment(img, 14, 14, 50, 50, 3, (40, 40, 48, 255))
+        return img
+
+    def speaker(img):
+        assets.rect(img, 16, 25, 24, 39, light)
+        for d in range(10):
+            assets.rect(img, 24 + d, 25 - d, 25 + d, 39 + d, light)
+        ring(img, 30, 32, 14, 11, light, right_of=35)
+        ring(img, 30, 32, 22, 19, light, right_of=37)
+
+    def phone(img):
+        assets.rect(img, 23, 14, 41, 50, light)
+        assets.rect(img, 26, 18, 38, 44, (60, 70, 90, 255))
+        for x in (14, 47):
+            segment(img, x, 22, x + 3, 28, 1, light)
+            segment(img, x + 3, 28, x, 34, 1, light)
+            segment(img, x, 34, x + 3, 40, 1, light)
+
+    def battery(img):
+        assets.rect(img, 18, 20, 44, 44, light)
+        assets.rect(img, 44, 27, 48, 37, light)
+        assets.rect(img, 21, 23, 41, 41, (60, 70, 90, 255))
+        assets.rect(img, 23, 25, 30, 39, (120, 220, 120, 255))
+
+    for name, draw in (("Sound", speaker), ("Vibration", phone), ("Battery", battery)):
+        for on in (True, False):
+            assets.png(f"Icons/{name}{'On' if on else 'Off'}.png", face(on, draw), 64)
+
+
+def write_leaderboard_icons():
+    """League badges (a star; a padlock on the leagues still ahead), the current league's
+    ring, the player row's frames and the rivals' flags."""
+    gold, grey, white = (255, 193, 7, 255), (144, 164, 174, 255), (255, 255, 255, 255)
+
+    def badge(locked):
+        img = assets.canvas(64)
+        assets.disc(img, 32, 32, 30, grey if locked else gold)
+        assets.disc(img, 32, 32, 24, (40, 48, 70, 255))
+        if locked:
+            ring(img, 32, 26, 9, 5, white)
+            assets.rect(img, 22, 28, 43, 44, white)
+            assets.disc(img, 32, 35, 3, (40, 48, 70, 255))
+        else:
+            for k in range(5):
+                a = -math.pi / 2 + k * 2 * math.pi / 5
+                segment(img, 32, 32, int(32 + 17 * math.cos(a)), int(32 + 17 * math.sin(a)), 4, gold)
+        return img
+
+    assets.png("Icons/LeagueBadge.png", badge(False), 64)
+    assets.png("Icons/LeagueBadgeLocked.png", badge(True), 64)
+    ring_img = assets.canvas(64)
+    ring(ring_img, 32, 32, 31, 26, white)
+    assets.png("Icons/BadgeRing.png", ring_img, 64)
+    for name, color in (("RowFrame", (30, 136, 229, 255)), ("RowFrameFirst", gold)):
+        frame = assets.canvas(64)
+        assets.rect(frame, 0, 0, 64, 64, color)
+        assets.rect(frame, 5, 5, 59, 59, (0, 0, 0, 0))
+        assets.png(f"Icons/{name}.png", frame, 64)
+
+    def stripes(colors, vertical):
+        img = assets.canvas(64)
+        band = 64 / len(colors)
+        for i, c in enumerate(colors):
+            a, b = int(i * band), int((i + 1) * band)
+            if vertical:
+                assets.rect(img, a, 0, b, 64, c)
+            else:
+                assets.rect(img, 0, a, 64, b, c)
+        return img
+
+    red, blue, yellow, green = (206, 17, 38, 255), (0, 57, 166, 255), (255, 204, 0, 255), (0, 146, 70, 255)
+    flags = {
+        "de": stripes([(0, 0, 0, 255), (221, 0, 0, 255), yellow], False),
+        "fr": stripes([blue, white, red], True),
+        "it": stripes([green, white, red], True),
+        "ie": stripes([green, white, (255, 136, 62, 255)], True),
+        "nl": stripes([red, white, blue], False),
+        "at": stripes([red, white, red], False),
+        "pl": stripes([white, red], False),
+        "ua": stripes([blue, yellow], False),
+        "es": stripes([red, yellow, yellow, red], False),
+    }
+    jp = assets.canvas(64)
+    assets.rect(jp, 0, 0, 64, 64, white)
+    assets.disc(jp, 32, 32, 15, red)
+    flags["jp"] = jp
+    se = assets.canvas(64)
+    assets.rect(se, 0, 0, 64, 64, (0, 106, 167, 255))
+    assets.rect(se, 18, 0, 28, 64, yellow)
+    assets.rect(se, 0, 27, 64, 37, yellow)
+    flags["se"] = se
+    br = assets.canvas(64)
+    assets.rect(br, 0, 0, 64, 64, green)
+    for y in range(64):
+        half = int(28 * (1 - abs(y - 32) / 26.0)) if abs(y - 32) < 26 else 0
+        assets.rect(br, 32 - half, y, 32 + half, y + 1, yellow)
+    assets.disc(br, 32, 32, 12, blue)
+    flags["br"] = br
+    world = assets.canvas(64)
+    assets.disc(world, 32, 32, 30, (30, 136, 229, 255))
+    for cx, cy, r in ((22, 22, 9), (40, 30, 11), (26, 44, 7)):
+        assets.disc(world, cx, cy, r, (76, 175, 80, 255))
+    ring(world, 32, 32, 30, 28, white)
+    flags["row"] = world
+    unknown = assets.canvas(64)
+    assets.rect(unknown, 0, 0, 64, 64, grey)
+    assets.disc(unknown, 32, 32, 8, white)
+    assets.png("Icons/Flags/Default.png", unknown, 64)
+    for code, img in flags.items():
+        assets.png(f"Icons/Flags/{code}.png", img, 64)
+    return sorted(flags)
 
 
 def write_gauge_dial():
@@ -686,11 +1032,17 @@ NOTE = """The game scene, written by scripts/gen_game_scene.py (edit the script,
     "Levels/DragLevels/Level_" + a name of "_dragLevelList".
   - Progression holds the upgrade tables, the experience thresholds and the car and weapon
     models with their icons; the object pool holds what runner levels shoot and spawn.
-  - UI layouts are in reference pixels of a 1080x1920 portrait screen. The in-game panel is
-    still a minimal HUD (level number, experience bar, drag race button, garage button) with
-    the drag race's views in its DragGroup (progress bar, countdown, shift feedback, gauge).
-    The tap-to-start prompt sits outside the panels, active from the start, so it sees the
-    first level start.
+  - UI layouts are in reference pixels of a 1080x1920 portrait screen. The in-game panel: a
+    top strip with the level label and the settings gear (the currency counter of the strip
+    is the TopBar, outside the panels, so that the game over panel's coins fly to it); the
+    RunnerGroup with the experience bar under the strip and the upgrade cards at the bottom;
+    the garage and drag-race buttons along the bottom edge; the drag race's views in its
+    DragGroup (progress bar, countdown, shift feedback, gauge); the compliment word; the
+    settings menu. The tap-to-start prompt sits outside the panels, active from the start,
+    so it sees the first level start.
+  - The leaderboard popup (league badges, the league's name, a masked window of six rows)
+    opens when the car drives through a leaderboard gate (Meta/LeaderboardTrigger); the
+    LeaderboardScoreTracker turns each run's distance into the places it climbs there.
   - The conveyor belt controller carries the junk of finished car pieces along each level's
     belt; the podium beside the start of the tracks shows the car of the player's progress.
   - The garage: its panel (back and spawn buttons over a touch surface) and, far from every

@@ -192,7 +192,12 @@ class Level:
         self.finish, self.rows, self.hazards = finish, rows, hazards
         self.wall, self.drones = wall, drones
         self.first_wall = first_wall or wall
+        self.leaderboard = name in LEADERBOARD_LEVELS
 
+
+# The levels with a leaderboard gate on the start line (where the car stands when the level
+# starts, so the table shows on the start screen).
+LEADERBOARD_LEVELS = {"Harbor", "Canyon", "Summit", "Glacier", "Foundry", "Skyline"}
 
 # Difficulty rises over the list; Dunes, Orchard, Meadow and Boardwalk are breathers. Rows
 # stand about 65 units apart; the wall is the health of its three rows for a player who
@@ -607,6 +612,8 @@ def level_document(level):
                 instance("CameraRig", "EndZone/CameraRig"),
                 {"name": "Track", "children": track(level)},
                 player(level),
+            ] + ([instance("LeaderboardTrigger", "Meta/LeaderboardTrigger", [0, 0, 1])]
+                 if level.leaderboard else []) + [
                 {"name": "Gates", "children": rows},
                 {"name": "Hazards", "children": hazards(level)},
                 {"name": "Pieces", "components": [{"type": "CarPieceActivationController"}],

@@ -23,10 +23,22 @@ HAND_TEXTS = [(0, "Top", (0, 200)), (1, "Down", (0, -330)), (2, "Right", (420, -
 # Sequence ids: MoveWithJoystickSequence 1, SwerveSequence 2, DragRaceSequence 3.
 JOYSTICK_PATH = [(-200, 400), (200, 400)]
 SWERVE_POINTS = {"Left": (-240, 520), "Right": (240, 520)}
-SHIFT_BUTTON = (0, 430, 460, 240)
 
 
 ui, at, ref, FULL, WHITE = scene.ui, scene.at, scene.ref, scene.FULL, scene.WHITE
+
+
+def shift_button():
+    """The shift-up step's rectangle: the gauge's dial (anchored, like the gauge, to the
+    bottom centre), with its pivot, where the hand taps, on the middle of the perfect zone
+    of the scale. Returns the rectangle's anchored position, size and pivot."""
+    dial_bottom = scene.GAUGE_Y + scene.DIAL_Y  # the needle turns about the dial's bottom centre
+    width, height = scene.DIAL, scene.DIAL // 2
+    perfect = scene.GOOD_START + scene.GOOD_WIDTH * (scene.PERFECT_FROM + scene.PERFECT_TO) / 2
+    x, y = scene.deflected(perfect, scene.MARKER_RADIUS)
+    y += scene.GAUGE_Y
+    pivot = (round((x + width / 2) / width, 4), round((y - dial_bottom) / height, 4))
+    return (x, y), (width, height), pivot
 
 
 def point(name, x, y, anchor=(0.5, 0), rotation=None):
@@ -85,14 +97,14 @@ def hand():
 
 def tutorial_points():
     joystick = [point(f"P{i}", x, y) for i, (x, y) in enumerate(JOYSTICK_PATH)]
-    x, y, w, h = SHIFT_BUTTON
+    (x, y), (w, h), pivot = shift_button()
     return [
         ui("JoystickPath", FULL, children=joystick),
         ui("Swerve", FULL, children=[
             point("Left", *SWERVE_POINTS["Left"]), point("Right", *SWERVE_POINTS["Right"]),
             ui("Arrow", at(0, SWERVE_POINTS["Left"][1] + 150, 640, 160, (0.5, 0)),
                [image([1, 1, 1, 0.9], ARROW_SPRITE)], active=False)]),
-        ui("ShiftUpButton", at(x, y, w, h, (0.5, 0))),
+        ui("ShiftUpButton", at(x, y, w, h, (0.5, 0), pivot)),
     ]
 
 

@@ -14,7 +14,6 @@
 #include "app/GameBoot.h"
 #include "app/Options.h"
 #include "assembly/merge/GaragePanel.h"
-#include "flow/level/LevelController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -112,13 +111,6 @@ std::int64_t RunWindowed(Platform::Engine& engine, Platform::Sdl::FrontEnd& fron
     return ran;
 }
 
-// F5 in a window: the running level again from disk (LevelController::ReloadLevel). The
-// demo scene has nothing to reload, and nothing to explain.
-bool ReloadRunningLevel() {
-    Game::LevelController* levels = Game::LevelController::instance();
-    return !levels || levels->ReloadLevel();
-}
-
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -171,7 +163,7 @@ int RunApplication(int argc, char** argv) {
         if (!frontEnd)
             Platform::Debug::LogWarning("No window could be opened: running headless.");
         else
-            frontEnd->SetReloadHandler(ReloadRunningLevel);
+            ConnectGameKeys(*frontEnd);
     }
     if (options.screenshot && !frontEnd)
         Platform::Debug::LogWarning("--screenshot needs a window: no screenshot is taken.");

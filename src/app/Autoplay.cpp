@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -50,7 +51,7 @@ std::string JoinList(const std::vector<std::string>& items) {
 
 bool CanBePressed(const Platform::Button& button) {
     return button.isActiveAndEnabled() && button.IsInteractable() &&
-           dynamic_cast<const Platform::RectTransform*>(&button.transform()) != nullptr;
+           Platform::ComponentCast<Platform::RectTransform>(&button.transform()) != nullptr;
 }
 
 }  // namespace
@@ -172,8 +173,10 @@ bool AutoplayDriver::CanPressNow(const Platform::Button& button, Platform::Vecto
     return IsTopTarget(button.gameObject(), centre);
 }
 
-AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& view) const {
-    for (Platform::Button* button : view.GetComponentsInChildren<Platform::Button>()) {
+AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& view) {
+    _buttons.clear();
+    view.GetComponentsInChildren(_buttons);
+    for (Platform::Button* button : _buttons) {
         Platform::Vector2 centre;
         if (CanPressNow(*button, centre))
             return Target{&button->gameObject(), button, centre};
@@ -181,13 +184,15 @@ AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& v
     return {};
 }
 
-AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& popup) const {
+AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& popup) {
     const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
     if (!upgrades || !popup.GetComponent<Game::UpgradePopup>())
         return {};
     Target cheapest;
     float lowestPrice = 0;
-    for (Game::UpgradeElement* row : popup.GetComponentsInChildren<Game::UpgradeElement>()) {
+    _upgradeRows.clear();
+    popup.GetComponentsInChildren(_upgradeRows);
+    for (Game::UpgradeElement* row : _upgradeRows) {
         Platform::Button* button = row->UpgradeButton();
         Platform::Vector2 centre;
         if (!button || !CanPressNow(*button, centre))
@@ -232,6 +237,19 @@ AutoplayDriver::Target AutoplayDriver::CatcherPoint() const {
     return {};
 }
 
+namespace {
+
+// A popup none of whose images takes the pointer (the leaderboard during a run) lets the
+// finger go on steering under it.
+bool TakesThePointer(const Platform::GameObject& view) {
+    for (const Platform::Graphic* graphic : view.GetComponentsInChildren<Platform::Graphic>()) {
+        if (graphic->enabled() && graphic->raycastTarget())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 // Outside runner levels: the hand's gesture where the hand shows it.
 AutoplayDriver::Target AutoplayDriver::TutorialHandTarget() const {
     const AutoplayTutorial::HandCue cue = AutoplayTutorial::CurrentCue();
@@ -283,7 +301,8 @@ void AutoplayDriver::SwipeAt(const Platform::Vector2& point) {
 Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
     TillerNavigation::PopupManager* popups = Nav::Popup();
     TillerNavigation::PanelManager* panels = Nav::Panel();
-    if ((popups && popups->ActiveView) || !panels ||
+    const TillerNavigation::ContentBase* popup = popups ? popups->ActiveView.Get() : nullptr;
+    if ((popup && TakesThePointer(popup->gameObject())) || !panels ||
         !panels->CompareActiveContentType(LevelController::InGamePanelType))
         return nullptr;
     LevelController* levels = LevelController::instance();
@@ -293,9 +312,13 @@ Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
 
 bool AutoplayDriver::SteerRunnerLevel() {
     Game::LevelBehaviour* level = RunningLevel();
-    const Runner::TrackObservation seen =
-        level ? Runner::ObserveTrack(Platform::Engine::Current().scene())
-              : Runner::TrackObservation{};
+    if (level) {
+        _observer.Observe(Platform::Engine::Current().scene(), _seen);
+    } else {
+        _observer.Forget();
+        _seen.hasPlayer = false;
+    }
+    const Runner::TrackObservation& seen = _seen;
     if (!seen.hasPlayer) {
         LiftFinger();
         return false;
@@ -347,10 +370,8 @@ bool AutoplayDriver::IsTopTarget(const Platform::GameObject& object,
     Platform::EventSystem* events = Platform::EventSystem::Current();
     if (!events)
         return false;
-    std::vector<Platform::RaycastResult> hits = events->RaycastAll(point);
-    if (hits.empty() || !hits.front().IsValid())
-        return false;
-    return hits.front().gameObject->transform().IsChildOf(object.transform());
+    const Platform::RaycastResult top = events->RaycastTop(point);
+    return top.IsValid() && top.gameObject->transform().IsChildOf(object.transform());
 }
 
 void AutoplayDriver::Act(const Target& target) {
@@ -365,7 +386,8 @@ void AutoplayDriver::Act(const Target& target) {
     } else {
         LevelController* levels = LevelController::instance();
         _tappedLevel = levels ? levels->CurrentLevel() : nullptr;
-        if (Runner::ObserveTrack(Platform::Engine::Current().scene()).hasPlayer) {
+        _observer.Observe(Platform::Engine::Current().scene(), _seen);
+        if (_seen.hasPlayer) {
             PutFingerDown(target.point);
             return;
         }

@@ -5,7 +5,9 @@
 // screen:
 //   - the upgrade popup is open: buy the cheapest upgrade whose buy button can be pressed,
 //     one press at a time; when none can, press the popup's other button (close);
-//   - another popup is open: press its first button that can be pressed;
+//   - another popup is open: press its first button that can be pressed; a popup that
+//     takes no pointer (no image of it is a raycast target, as the leaderboard while its
+//     climb plays) does not stop the steering of a run under it;
 //   - the in-game panel is shown and the running level has not been tapped yet: press the
 //     drag-race button when it can be pressed (a runner level's start screen, the race
 //     unlocked), else the full-screen input catcher. In a runner level the finger stays
@@ -82,6 +84,7 @@ class GameObject;
 
 namespace Brisa::Game {
 class LevelBehaviour;
+class UpgradeElement;
 }  // namespace Brisa::Game
 
 namespace Brisa::App {
@@ -157,8 +160,8 @@ private:
     Target ChooseTarget();
     // The frames to wait before acting on a target that has just come on screen.
     int DrawReactionFrames(const Target& target);
-    Target PressableButtonIn(Platform::GameObject& view) const;
-    Target CheapestUpgradeIn(Platform::GameObject& popup) const;
+    Target PressableButtonIn(Platform::GameObject& view);
+    Target CheapestUpgradeIn(Platform::GameObject& popup);
     bool CanPressNow(const Platform::Button& button, Platform::Vector2& centre) const;
     Game::LevelBehaviour* RunningLevel() const;
     bool SteerRunnerLevel();
@@ -197,6 +200,11 @@ private:
     Finger _finger;
     RunnerPilot _pilot;
     DragPilot _dragPilot;
+    Runner::TrackObserver _observer;
+    Runner::TrackObservation _seen;  // this frame's, kept for its lists' storage
+    // Scratch for the look-ups in views, kept for its storage.
+    std::vector<Platform::Button*> _buttons;
+    std::vector<Game::UpgradeElement*> _upgradeRows;
     Platform::Ref<Platform::Object> _steeredLevel;
     Runner::TrackObservation _lastSeen;
     PieceExperienceTally _pieces;

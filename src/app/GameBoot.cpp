@@ -10,8 +10,11 @@
 #include "flow/input/InputComponents.h"
 #include "flow/level/LevelBehaviour.h"
 #include "flow/level/LevelComponents.h"
+#include "flow/level/LevelController.h"
 #include "flow/pool/PoolComponents.h"
+#include "meta/RegisterMetaComponents.h"
 #include "navigation/FrameEndActions.h"
+#include "navigation/Nav.h"
 #include "navigation/RegisterNavigationComponents.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
@@ -25,6 +28,7 @@
 #include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/sdl/FrontEnd.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Ui.h"
@@ -74,6 +78,22 @@ void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataD
     AddSystemOnce<TillerNavigation::FrameEndActions>(engine);
 }
 
+namespace {
+
+// F5 in a window: the running level again from disk. The demo scene has nothing to reload,
+// and nothing to explain.
+bool ReloadRunningLevel() {
+    Game::LevelController* levels = Game::LevelController::instance();
+    return !levels || levels->ReloadLevel();
+}
+
+}  // namespace
+
+void ConnectGameKeys(Platform::Sdl::FrontEnd& frontEnd) {
+    frontEnd.SetBackHandler([] { TillerNavigation::Nav::HandleEscapeButton(); });
+    frontEnd.SetReloadHandler(ReloadRunningLevel);
+}
+
 void RegisterGameComponents() {
     Platform::RegisterUiComponents();
     Platform::RegisterPhysicsComponents();
@@ -87,6 +107,7 @@ void RegisterGameComponents() {
     Game::RegisterProgressionComponents();
     Runner::RegisterRunnerComponents();
     Game::RegisterDragComponents();
+    Game::RegisterMetaComponents();
     Tutorial::RegisterTutorialComponents();
     Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
 }

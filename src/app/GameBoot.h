@@ -18,6 +18,10 @@
 //
 // The assets folder is `assetsDir`, or when that is empty ./assets if it exists, else the
 // source tree's assets. dataDir is created when missing.
+//
+// ConnectGameKeys hands the window's keys to the game: Escape and the phone's back key go
+// to the navigation's back handling (Nav::HandleEscapeButton: the top popup closes), F5
+// reloads the running level from disk (LevelController::ReloadLevel).
 
 #include <filesystem>
 #include <memory>
@@ -25,6 +29,10 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+
+namespace Platform::Sdl {
+class FrontEnd;
+}  // namespace Platform::Sdl
 
 namespace Brisa::App {
 
@@ -44,5 +52,7 @@ void RegisterGameComponents();
 Platform::GameObject* BootGame(Platform::Engine& engine, const std::filesystem::path& dataDir,
                                std::unique_ptr<Platform::AudioBackend> audio = nullptr,
                                const std::filesystem::path& assetsDir = {});
+
+void ConnectGameKeys(Platform::Sdl::FrontEnd& frontEnd);
 
 }  // namespace Brisa::App

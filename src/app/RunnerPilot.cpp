@@ -16,14 +16,21 @@ constexpr float kHalfCarWidth = 0.9f;
 constexpr float kSameSpot = 0.01f;
 constexpr float kLockShootingDistance = 20.0f;
 
-std::vector<SeenGate> NearestRow(const TrackObservation& seen) {
-    std::vector<SeenGate> row;
+// Calls visit(gate) for each gate of the nearest row ahead that can still be triggered,
+// nearest first; returns whether there was one.
+template <typename Visit>
+bool ForEachInNearestRow(const TrackObservation& seen, Visit&& visit) {
+    const SeenGate* first = nullptr;
     for (const SeenGate& gate : seen.gatesAhead) {
-        if (gate.canTrigger &&
-            (row.empty() || gate.position.z < row.front().position.z + kRowDepth))
-            row.push_back(gate);
+        if (!gate.canTrigger)
+            continue;
+        if (!first)
+            first = &gate;
+        else if (gate.position.z >= first->position.z + kRowDepth)
+            continue;
+        visit(gate);
     }
-    return row;
+    return first != nullptr;
 }
 
 bool SameGate(const SeenGate& a, const SeenGate& b) {
@@ -73,44 +80,33 @@ float RunnerPilot::Worth(const SeenGate& gate, const TrackObservation& seen) {
 }
 
 float RunnerPilot::WeakestColumnX(const TrackObservation& seen) {
-    std::vector<std::pair<float, float>> columns;  // x, total health
-    for (const Runner::SeenBlock& block : seen.blocksAhead) {
-        auto column = std::find_if(columns.begin(), columns.end(), [&block](const auto& c) {
-            return std::fabs(c.first - block.position.x) < kRowDepth;
-        });
-        if (column == columns.end())
-            columns.emplace_back(block.position.x, block.health);
-        else
-            column->second += block.health;
-    }
-    auto weakest =
-        std::min_element(columns.begin(), columns.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-    return weakest == columns.end() ? seen.carPosition.x : weakest->first;
+    auto weakest = std::min_element(seen.blockColumns.begin(), seen.blockColumns.end(),
+                                    [](const Runner::SeenColumn& a, const Runner::SeenColumn& b) {
+                                        return a.health < b.health;
+                                    });
+    return weakest == seen.blockColumns.end() ? seen.carPosition.x : weakest->x;
 }
 
 float RunnerPilot::TargetX(const TrackObservation& seen) {
-    const std::vector<SeenGate> row = NearestRow(seen);
-    if (row.empty())
-        return WeakestColumnX(seen);
     float targetX = seen.carPosition.x;
     float bestWorth = 0;
-    for (const SeenGate& gate : row) {
+    const bool hasRow = ForEachInNearestRow(seen, [&](const SeenGate& gate) {
         const float worth = Worth(gate, seen);
         if (worth > bestWorth) {
             bestWorth = worth;
             targetX = gate.position.x;
         }
-    }
-    if (bestWorth <= 0 && !row.empty())
-        targetX = ClearLane(row, seen);
-    return targetX;
+    });
+    if (!hasRow)
+        return WeakestColumnX(seen);
+    return bestWorth <= 0 ? ClearLane(seen) : targetX;
 }
 
-float RunnerPilot::ClearLane(const std::vector<SeenGate>& row, const TrackObservation& seen) {
+float RunnerPilot::ClearLane(const TrackObservation& seen) {
     for (float x : {seen.leftBoundary, seen.rightBoundary, 0.0f}) {
-        const bool touches = std::any_of(row.begin(), row.end(), [x](const SeenGate& gate) {
-            return std::fabs(x - gate.position.x) < gate.halfWidth + kHalfCarWidth;
+        bool touches = false;
+        ForEachInNearestRow(seen, [&](const SeenGate& gate) {
+            touches = touches || std::fabs(x - gate.position.x) < gate.halfWidth + kHalfCarWidth;
         });
         if (!touches)
             return x;
@@ -118,18 +114,25 @@ float RunnerPilot::ClearLane(const std::vector<SeenGate>& row, const TrackObserv
     return seen.carPosition.x;
 }
 
-float RunnerPilot::SecondChoiceX(const std::vector<SeenGate>& row, const TrackObservation& seen) {
+float RunnerPilot::SecondChoiceX(const TrackObservation& seen) {
+    // The choices in order, the clear lane first, so that it wins ties with gates worth
+    // nothing, as in TargetX; the best two by worth, the earlier of equals first.
     struct Choice {
-        float x;
-        float worth;
+        float x = 0;
+        float worth = 0;
+        bool set = false;
     };
-    std::vector<Choice> choices{{ClearLane(row, seen), 0.0f}};
-    for (const SeenGate& gate : row)
-        choices.push_back({gate.position.x, Worth(gate, seen)});
-    // The clear lane comes first, so it wins ties with gates worth nothing, as in TargetX.
-    std::stable_sort(choices.begin(), choices.end(),
-                     [](const Choice& a, const Choice& b) { return a.worth > b.worth; });
-    return choices[choices.size() > 1 ? 1 : 0].x;
+    Choice best{ClearLane(seen), 0.0f, true}, second;
+    ForEachInNearestRow(seen, [&](const SeenGate& gate) {
+        const Choice choice{gate.position.x, Worth(gate, seen), true};
+        if (choice.worth > best.worth) {
+            second = best;
+            best = choice;
+        } else if (!second.set || choice.worth > second.worth) {
+            second = choice;
+        }
+    });
+    return second.set ? second.x : best.x;
 }
 
 float RunnerPilot::StepToward(float targetX, const TrackObservation& seen) {
@@ -145,16 +148,21 @@ RunnerPilot::RunnerPilot(std::uint32_t seed, float slipChance)
     : _random(seed), _slipChance(slipChance) {}
 
 float RunnerPilot::Steer(const TrackObservation& seen) {
-    const std::vector<SeenGate> row = NearestRow(seen);
-    if (row.empty())
+    float rowZ = 0;
+    bool nearest = true;
+    const bool hasRow = ForEachInNearestRow(seen, [&](const SeenGate& gate) {
+        if (nearest)
+            rowZ = gate.position.z;
+        nearest = false;
+    });
+    if (!hasRow)
         return NextStep(seen);
-    const float rowZ = row.front().position.z;
     if (!_hasRow || std::fabs(rowZ - _rowZ) > kRowDepth) {
         _hasRow = true;
         _rowZ = rowZ;
         _slipsThisRow = _slipChance > 0.0f && _random.Value() < _slipChance;
     }
-    return _slipsThisRow ? StepToward(SecondChoiceX(row, seen), seen) : NextStep(seen);
+    return _slipsThisRow ? StepToward(SecondChoiceX(seen), seen) : NextStep(seen);
 }
 
 void RunnerPilot::Observe(const TrackObservation& seen) {
@@ -166,15 +174,22 @@ void RunnerPilot::Observe(const TrackObservation& seen) {
             std::any_of(seen.gatesAhead.begin(), seen.gatesAhead.end(),
                         [&before](const SeenGate& now) { return SameGate(before, now); });
         if (!stillThere)
-            _gatesTaken.push_back(Describe(before));
+            _taken.push_back(before);
     }
     _previous = seen.gatesAhead;
 }
 
 void RunnerPilot::Reset() {
     _previous.clear();
-    _gatesTaken.clear();
+    _taken.clear();
     _hasRow = false;
+}
+
+std::vector<std::string> RunnerPilot::GatesTaken() const {
+    std::vector<std::string> described;
+    for (const SeenGate& gate : _taken)
+        described.push_back(Describe(gate));
+    return described;
 }
 
 }  // namespace Brisa::App

@@ -8,8 +8,8 @@
 // to a lane where the car touches none of them: the left edge, the right edge or the
 // middle, in that order. Past the last gate, in front of the end zone's wall, it lines up
 // with the column of blocks ahead with the least health in total, the nearest one of equal
-// columns (a column is the blocks within 0.5 units of one x; destroyed blocks count 0), to
-// shoot a way through. The finger moves (target x − car x) × 120 pixels per frame, at
+// columns (the observation's block columns; destroyed blocks count 0), to shoot a way
+// through. The finger moves (target x − car x) × 120 pixels per frame, at
 // most `MaxStepPixels` either way, which turns into at most 1/6 unit of swerve per frame
 // at 60 frames per second.
 //
@@ -55,23 +55,24 @@ public:
     // This pilot's step this frame: NextStep's, or the second choice on a slipped row.
     float Steer(const Runner::TrackObservation& seen);
 
-    // Compares with the previous observation and logs the gates taken since.
+    // Compares with the previous observation and logs the gates taken since. Allocates
+    // nothing once its lists have grown to a level's size (they keep their storage
+    // across Reset).
     void Observe(const Runner::TrackObservation& seen);
     // A new level: forgets the taken gates and the row it was judging.
     void Reset();
-    const std::vector<std::string>& GatesTaken() const { return _gatesTaken; }
+    // The log, described.
+    std::vector<std::string> GatesTaken() const;
 
 private:
     static float TargetX(const Runner::TrackObservation& seen);
     static float WeakestColumnX(const Runner::TrackObservation& seen);
-    static float ClearLane(const std::vector<Runner::SeenGate>& row,
-                           const Runner::TrackObservation& seen);
-    static float SecondChoiceX(const std::vector<Runner::SeenGate>& row,
-                               const Runner::TrackObservation& seen);
+    static float ClearLane(const Runner::TrackObservation& seen);
+    static float SecondChoiceX(const Runner::TrackObservation& seen);
     static float StepToward(float targetX, const Runner::TrackObservation& seen);
 
     std::vector<Runner::SeenGate> _previous;
-    std::vector<std::string> _gatesTaken;
+    std::vector<Runner::SeenGate> _taken;
     Platform::Random _random;
     float _slipChance = 0.0f;
     bool _hasRow = false;

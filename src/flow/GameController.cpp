@@ -54,7 +54,7 @@ void GameController::OnSingletonAwake() {
     PlayerData& data = PlayerData::Instance();
     SwitchSound(data.SoundEnabled());
     SwitchVibration(data.VibrationEnabled());
-    Platform::Time::SetTargetFrameRate(TargetFrameRate);
+    SwitchBatterySaver(data.BatterySaverEnabled());
     Initialize();
 }
 
@@ -79,6 +79,11 @@ void GameController::SwitchSound(bool isOn) {
 void GameController::SwitchVibration(bool isOn) {
     Platform::Haptics::SetEnabled(isOn);
     PlayerData::Instance().SetVibrationEnabled(isOn);
+}
+
+void GameController::SwitchBatterySaver(bool isOn) {
+    Platform::Time::SetTargetFrameRate(isOn ? BatterySaverFrameRate : TargetFrameRate);
+    PlayerData::Instance().SetBatterySaverEnabled(isOn);
 }
 
 SoundController* GameController::SoundPlayer() {

@@ -12,7 +12,8 @@
 //      value; the 50 are added on top of it.
 //   3. SwitchSound(SoundEnabled), SwitchVibration(VibrationEnabled): the stored switches
 //      reach the sound player and the haptics switch (writing them back changes nothing).
-//   4. Target frame rate 60.
+//   4. SwitchBatterySaver(BatterySaverEnabled): the target frame rate, 60, or 30 with the
+//      battery saver on.
 //   5. Initialize(): the initialization gate opens (see below).
 // When the stat store cannot initialize (an unknown stat kind), its exception is logged as
 // an engine exception and the remaining steps do not run: no grants, no switches, and the
@@ -50,6 +51,8 @@ public:
     static constexpr int StarterCurrency = 50;
     static constexpr int StarterGems = 100;
     static constexpr int TargetFrameRate = 60;
+    // The cap while the battery saver is on: half the frames, about half the drawing work.
+    static constexpr int BatterySaverFrameRate = 30;
 
     // Raised once, when the gate opens.
     static inline TillerUtils::Event<> Initialized;
@@ -66,6 +69,9 @@ public:
     void SwitchSound(bool isOn);
     // Sets the haptics switch and stores VibrationEnabled.
     void SwitchVibration(bool isOn);
+    // Caps the frame rate at BatterySaverFrameRate (on) or TargetFrameRate (off) and
+    // stores BatterySaverEnabled.
+    void SwitchBatterySaver(bool isOn);
     void StateInsufficientFunds() { InsufficientFundOccured.Invoke(); }
 
     void OnApplicationPause(bool paused) override;

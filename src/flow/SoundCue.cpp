@@ -23,7 +23,9 @@ Platform::AudioClip* SoundCue::Load() const {
     Platform::Engine* engine = Platform::Engine::TryCurrent();
     if (!IsSet() || !engine || !engine->GetSystem<Platform::AudioSystem>())
         return nullptr;
-    return Platform::AudioClips::Load(WithExtension(clip));
+    if (!_loaded)
+        _loaded = Platform::AudioClips::Load(WithExtension(clip));
+    return _loaded.Get();
 }
 
 void SoundCue::Play() const {

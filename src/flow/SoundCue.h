@@ -6,6 +6,10 @@
 // sound like a machine) and hands the clip to the scene's SoundController, whose on/off
 // switch applies.
 //
+// The cue keeps a handle to its clip once loaded, so playing it again (a shot, a hit) costs
+// no look-up and no allocation; the handle reads null once the clip cache is cleared, and
+// the next Play loads it again.
+//
 // Play is silent without an AudioSystem in the engine (a headless tool, a unit test
 // engine), and a clip that cannot be loaded is reported once by AudioClips. The pitch
 // spread draws from a generator of its own, so sounds never change the game's random
@@ -15,6 +19,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/Object.h"
 
 namespace Brisa::Game {
 
@@ -28,6 +33,9 @@ struct SoundCue {
     // The clip, loaded on first use; null when unset, unreadable or without an AudioSystem.
     Platform::AudioClip* Load() const;
     void Reflect(Platform::FieldVisitor& visitor);
+
+private:
+    mutable Platform::Ref<Platform::AudioClip> _loaded;
 };
 
 }  // namespace Brisa::Game

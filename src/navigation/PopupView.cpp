@@ -39,10 +39,12 @@ void PopupView::OpeningAnimation() {
     Tween::Scale(view, 1.0f, OpeningDuration)
         .SetEase(Platform::Ease::OutBack)
         .SetUpdate(true)
-        .OnComplete([this] {
-            OnOpened();
-            SetCloseButtonVisibility(true);
-        });
+        .OnComplete([this] { OpeningAnimationCompleted(); });
+}
+
+void PopupView::OpeningAnimationCompleted() {
+    OnOpened();
+    SetCloseButtonVisibility(true);
 }
 
 void PopupView::Close() {

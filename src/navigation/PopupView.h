@@ -8,8 +8,10 @@
 //                     close button hidden, opening animation. Derived popups override
 //                     Restore to refresh themselves from the restore arguments.
 //   opening animation running tweens on the transform stopped, scale 0.3, then to 1 over
-//                     0.3 s (out-back); at the end OnOpened (Opened, which the manager
-//                     relays, then the OpenCallback) and the close button shows.
+//                     0.3 s (out-back); at the end OpeningAnimationCompleted: OnOpened
+//                     (Opened, which the manager relays, then the OpenCallback) and the
+//                     close button shows. A popup that shows its close button later
+//                     overrides OpeningAnimationCompleted.
 //   Close/ClosePopup  close button hidden, closing animation: scale 1, then to 0.3 over
 //                     0.2 s (in-back); at the end the base close (Closing, deactivate) and
 //                     OnClosed (Closed(IsSuccess), which the manager handles, then the
@@ -64,6 +66,7 @@ protected:
     PopupView() = default;
 
     void SetCloseButtonVisibility(bool willBeOpened);
+    virtual void OpeningAnimationCompleted();
     // Closing and deactivation without animation (ContentBase::Close).
     void BaseClose() { ContentBase::Close(); }
 

@@ -29,6 +29,8 @@ struct StatKeys {
     static constexpr std::string_view DragLevel = "DragLevel";
     static constexpr std::string_view EndGameReachedCount = "EndGameReachedCount";
     static constexpr std::string_view MergeTableSaveData = "MergeTableSaveData";
+    static constexpr std::string_view BatterySaverEnabled = "BatterySaverEnabled";
+    static constexpr std::string_view LeaderboardPlacesToClimb = "LeaderboardPlacesToClimb";
 };
 
 }  // namespace Brisa::Game

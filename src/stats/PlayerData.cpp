@@ -51,6 +51,8 @@ StatRegistry BuildStats() {
     addInt(StatKeys::DragLevel, 1);
     addInt(StatKeys::EndGameReachedCount, 0);
     stats.Emplace<StringStat>(std::string(StatKeys::MergeTableSaveData), std::string());
+    addBool(StatKeys::BatterySaverEnabled, false);
+    addInt(StatKeys::LeaderboardPlacesToClimb, 0);
     return stats;
 }
 
@@ -215,6 +217,19 @@ int PlayerData::EndGameReachedCount() const {
 }
 void PlayerData::SetEndGameReachedCount(int value) {
     SetInt(StatKeys::EndGameReachedCount, value);
+}
+
+bool PlayerData::BatterySaverEnabled() const {
+    return GetBool(StatKeys::BatterySaverEnabled);
+}
+void PlayerData::SetBatterySaverEnabled(bool value) {
+    SetBool(StatKeys::BatterySaverEnabled, value);
+}
+int PlayerData::LeaderboardPlacesToClimb() const {
+    return GetInt(StatKeys::LeaderboardPlacesToClimb);
+}
+void PlayerData::SetLeaderboardPlacesToClimb(int value) {
+    SetInt(StatKeys::LeaderboardPlacesToClimb, value);
 }
 
 void PlayerData::PayCurrency(int purchasePrice) {

@@ -15,7 +15,10 @@
 //   int 1, LeaderboardScore int 0, TutorialSaveData string "", IncomeLevel int 1,
 //   AttackSpeedLevel int 1, WeaponLevel int 1, ExperienceLevel int 1, DragLevel int 1,
 //   EndGameReachedCount int 0, MergeTableSaveData string "" (the garage's merge table:
-//   which item of which level lies in which cell, as JSON written by its MergeTableSave).
+//   which item of which level lies in which cell, as JSON written by its MergeTableSave),
+//   BatterySaverEnabled bool false (the settings' frame cap, GameController), and
+//   LeaderboardPlacesToClimb int 0 (places the runs since the last leaderboard showing
+//   earned, see meta/leaderboard/LeaderboardScoreTracker.h).
 // The property LeaderboardLeagueIndex is stored under "LeaderboardLeagueTypeIndex".
 //
 // Currency: PayCurrency and EarnCurrency move the amount by |price| taken through a float
@@ -41,7 +44,7 @@ namespace Brisa::Game {
 class PlayerData {
 public:
     static PlayerData& Instance();
-    // The registry of the 19 stats, built on first use.
+    // The registry of the 21 stats, built on first use.
     static MorStats::StatRegistry& Stats();
     // A second registry, empty: nothing is registered in it.
     static MorStats::StatRegistry& TmpStats();
@@ -79,6 +82,10 @@ public:
     void SetDragLevel(int value);
     int EndGameReachedCount() const;
     void SetEndGameReachedCount(int value);
+    bool BatterySaverEnabled() const;
+    void SetBatterySaverEnabled(bool value);
+    int LeaderboardPlacesToClimb() const;
+    void SetLeaderboardPlacesToClimb(int value);
 
     void PayCurrency(int purchasePrice);
     void EarnCurrency(int purchasePrice);

@@ -54,9 +54,11 @@ struct Progress {
     std::map<std::string, int> upgradeLevels;  // by stat key
 };
 
-// One "level N (...): ..., currency A -> B, upgrades bought: Weapon 2, ...; ..." line.
+// One "level N (...): ..., currency A -> B, upgrades bought: Weapon 2, ...; ..." line, or a
+// drag race's "level N, drag race D (...): ..." line.
 struct RunLine {
     int level = 0;
+    int nextLevel = 0;  // the level played after it: a drag race goes back to the same one
     int currencyAfter = 0;
     std::map<std::string, int> bought;  // by stat key, the highest level bought
 };
@@ -69,6 +71,8 @@ std::optional<RunLine> ParseRunLine(const std::string& line) {
         return std::nullopt;
     RunLine run;
     run.level = std::stoi(match[1]);
+    const bool dragRace = line.find(", drag race ") != std::string::npos;
+    run.nextLevel = dragRace ? run.level : run.level + 1;
     run.currencyAfter = std::stoi(match[2]);
     static const std::regex purchase(R"((\w+) (\d+))");
     const std::string purchases = match[3];
@@ -126,7 +130,7 @@ protected:
     }
 
     void Raise(const RunLine& run) {
-        known.playerLevel = std::max(known.playerLevel, run.level + 1);
+        known.playerLevel = std::max(known.playerLevel, run.nextLevel);
         known.currency = run.currencyAfter;
         for (const auto& [key, level] : run.bought)
             known.upgradeLevels[key] = std::max(known.upgradeLevels[key], level);

@@ -61,7 +61,7 @@ TEST(DamagedData, UpgradeLevelsOutsideTheirTablesAreClamped) {
 TEST(DamagedData, EntriesOfAnotherTypeAreNamedAndTheOldFileIsKept) {
     StatsTestSupport::TempDir dir;
     WriteSave(dir.Path(), R"("CurrencyAmount": {"string": "lots"}, "PlayerLevel": {"float": 3.5},
-        "LeaderboardScore": {"int": 70})");
+        "DragLevel": {"int": 3})");
     const std::string original = TestSupport::ReadFileText(dir.PrefsFile());
     const std::string output = PlayOneLevel(dir.Path());
     EXPECT_NE(output.find("the saved CurrencyAmount held the string \"lots\" where an int was "
@@ -72,7 +72,8 @@ TEST(DamagedData, EntriesOfAnotherTypeAreNamedAndTheOldFileIsKept) {
               std::string::npos)
         << output;
     EXPECT_EQ(TestSupport::ReadFileText(dir.Path() / "prefs.json.bad-1"), original);
-    EXPECT_EQ(Platform::PreferenceStore(dir.PrefsFile()).GetInt("LeaderboardScore"), 70);
+    // A value the runner level leaves alone is kept as it was.
+    EXPECT_EQ(Platform::PreferenceStore(dir.PrefsFile()).GetInt("DragLevel"), 3);
 }
 
 // A FIFO used to block the start for ever, /dev/zero to be read until memory ran out.

@@ -136,19 +136,19 @@ TEST_F(FrontEndOffscreen, AutoplayedFirstLevelDrawsTheTrackUnderTheHud) {
     EXPECT_EQ(png.width, 720);
     EXPECT_EQ(png.height, 1280);
     EXPECT_GE(png.CoarseColours(), 6) << "a blank or nearly blank frame";
-    // The top corner shows the camera's clear colour; the level label of the HUD, centred
-    // below the currency counter, does not.
+    // The top corner shows the camera's clear colour; the level label at the left of the
+    // HUD's top strip does not.
     const unsigned char* corner = png.At(4, 4);
     const int clear[3] = {corner[0], corner[1], corner[2]};
     double hud = 0;
-    for (int y = 130; y < 195; ++y) {
-        for (int x = 240; x < 480; ++x) {
+    for (int y = 70; y < 115; ++y) {
+        for (int x = 32; x < 200; ++x) {
             const unsigned char* p = png.At(x, y);
             for (int c = 0; c < 3; ++c)
                 hud += std::abs(p[c] - clear[c]);
         }
     }
-    EXPECT_GT(hud / (65.0 * 240.0), 10.0) << "the HUD's level label is missing";
+    EXPECT_GT(hud / (45.0 * 168.0), 10.0) << "the HUD's level label is missing";
     // The world is drawn below the HUD (the track covers most of the lower half; one
     // loaded run showed less of it, so only "not just the clear colour" is asserted).
     EXPECT_GT(png.MeanDistance(700, 1100, clear), 10.0);

@@ -16,16 +16,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameBoot.h"
 #include "assembly/LevelComposer.h"
 #include "assembly/merge/GaragePanel.h"
 #include "assembly/merge/MergeTableGridsController.h"
-#include "flow/level/LevelTestSupport.h"
+#include "helpers/GameSession.h"
 #include "helpers/RunBinary.h"
 #include "navigation/Nav.h"
 #include "navigation/PanelManager.h"
 #include "platform/camera/Camera.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "runner/controllers/InLevelController.h"
@@ -38,39 +36,11 @@ namespace {
 
 const std::string kOffscreen =
     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
-constexpr float kFrame = 1.0f / 60.0f;
 
-// One session of the game in this process, as the binary runs it, on `dataDir`.
-class GameSession {
+// One session of the game in this process, with the garage's own look-ups.
+class GameSession : public TestSupport::GameSession {
 public:
-    explicit GameSession(const fs::path& dataDir) : _previousRoot(Platform::Resources::Root()) {
-        LevelTestSupport::ResetStatics();
-        _root = Brisa::App::BootGame(_engine, dataDir, nullptr, BRISA_ASSETS_DIR);
-    }
-    ~GameSession() {
-        _engine.Shutdown();
-        Platform::Resources::SetRoot(_previousRoot);
-        LevelTestSupport::ResetStatics();
-    }
-    Platform::GameObject* Root() const { return _root; }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
-            _engine.Step(kFrame);
-    }
-    Platform::GameObject& Find(const std::string& path) const {
-        Platform::Transform* found = _root->transform().Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
-    }
-    // A finger taps the middle of the UI object at `path`.
-    void Tap(const std::string& path) {
-        auto& rect = static_cast<Platform::RectTransform&>(Find(path).transform());
-        const Platform::Vector2 centre = rect.GetScreenRect().center();
-        Platform::EventSystem::Current()->PointerDown(0, centre);
-        _engine.Step(kFrame);
-        Platform::EventSystem::Current()->PointerUp(0, centre);
-        _engine.Step(kFrame);
-    }
+    using TestSupport::GameSession::GameSession;
     Platform::Vector2 CellOnScreen(const std::string& cell) const {
         auto* camera = Find("Garage/World/GarageCamera").GetComponent<Platform::Camera>();
         const Platform::Vector3 at =
@@ -82,13 +52,13 @@ public:
         const Platform::Vector2 start = CellOnScreen(from), end = CellOnScreen(to);
         Platform::EventSystem& events = *Platform::EventSystem::Current();
         events.PointerDown(0, start);
-        _engine.Step(kFrame);
+        Engine().Step(kFrame);
         for (int i = 1; i <= 10; ++i) {
             events.PointerMove(0, start + (end - start) * (static_cast<float>(i) / 10));
-            _engine.Step(kFrame);
+            Engine().Step(kFrame);
         }
         events.PointerUp(0, end);
-        _engine.Step(kFrame);
+        Engine().Step(kFrame);
     }
     MergeTableItemBase* ItemIn(const std::string& cell) const {
         MergeTableItemBase* item = nullptr;
@@ -96,12 +66,6 @@ public:
             grid->TryGetTableItemConnectedToGrid(item);
         return item;
     }
-
-private:
-    fs::path _previousRoot;
-    Platform::ScopedLogCapture _log;
-    Platform::Engine _engine;
-    Platform::GameObject* _root = nullptr;
 };
 
 // The saved table in a data directory's preference file.

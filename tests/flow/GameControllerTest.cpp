@@ -78,13 +78,17 @@ TEST_F(GameControllerTest, StartUpAppliesTheStoredSwitchesAndTheFrameRate) {
     struct Case {
         bool sound;
         bool vibration;
+        bool batterySaver;
+        int frameRate;
     };
-    for (Case c : {Case{false, true}, Case{true, false}}) {
-        SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", vibration " << c.vibration);
+    for (Case c : {Case{false, true, false, 60}, Case{true, false, true, 30}}) {
+        SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", vibration " << c.vibration
+                                        << ", battery saver " << c.batterySaver);
         std::filesystem::remove(dir.PrefsFile());
         GameSession game(dir.PrefsFile());
         game.Store().SetInt("SoundEnabled", c.sound ? 1 : 0);
         game.Store().SetInt("VibrationEnabled", c.vibration ? 1 : 0);
+        game.Store().SetInt("BatterySaverEnabled", c.batterySaver ? 1 : 0);
         Platform::Haptics::SetEnabled(!c.vibration);
 
         EXPECT_FALSE(GameController::IsInitialized());
@@ -93,7 +97,7 @@ TEST_F(GameControllerTest, StartUpAppliesTheStoredSwitchesAndTheFrameRate) {
         EXPECT_EQ(Platform::Haptics::IsEnabled(), c.vibration);
         EXPECT_EQ(game.Data().SoundEnabled(), c.sound);
         EXPECT_EQ(game.Data().VibrationEnabled(), c.vibration);
-        EXPECT_EQ(Platform::Time::TargetFrameRate(), 60);
+        EXPECT_EQ(Platform::Time::TargetFrameRate(), c.frameRate);
         EXPECT_TRUE(GameController::IsInitialized());
     }
 }
@@ -110,11 +114,18 @@ TEST_F(GameControllerTest, SettingsSwitchesReachThePlayersAndTheStore) {
     EXPECT_FALSE(game.Data().SoundEnabled());
     EXPECT_FALSE(game.Data().VibrationEnabled());
 
+    controller.SwitchBatterySaver(true);
+    EXPECT_EQ(Platform::Time::TargetFrameRate(), 30);
+    EXPECT_TRUE(game.Data().BatterySaverEnabled());
+
     controller.SwitchSound(true);
     EXPECT_TRUE(game.sound->IsOn());
     game.engine.SetApplicationPaused(true);
     EXPECT_EQ(game.Store().GetInt("SoundEnabled"), 1);
     EXPECT_EQ(game.Store().GetInt("VibrationEnabled"), 0);
+    EXPECT_EQ(game.Store().GetInt("BatterySaverEnabled"), 1);
+    controller.SwitchBatterySaver(false);
+    EXPECT_EQ(Platform::Time::TargetFrameRate(), 60);
 }
 
 TEST_F(GameControllerTest, SecondControllerIsRemovedWithoutRunningStartUpAgain) {

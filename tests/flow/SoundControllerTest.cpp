@@ -16,7 +16,9 @@ namespace {
 
 class SoundControllerTest : public TestSupport::EngineTest {
 protected:
-    SoundControllerTest() : audio(engine.AddSystem<Platform::AudioSystem>()) {}
+    SoundControllerTest()
+        : audio(engine.AddSystem<Platform::AudioSystem>(
+              std::make_unique<Platform::RecordingAudioBackend>())) {}
 
     SoundController& MakeController(bool withSource = true) {
         Platform::GameObject& object = Create("Sound");
@@ -28,7 +30,7 @@ protected:
         return sound.gameObject().GetComponents<AudioSource>();
     }
     int VoicesStarted() {
-        return static_cast<Platform::NullAudioBackend&>(audio.backend())
+        return static_cast<Platform::RecordingAudioBackend&>(audio.backend())
             .Count(AudioCallKind::PlayVoice);
     }
 

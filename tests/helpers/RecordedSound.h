@@ -18,7 +18,7 @@ namespace TestSupport {
 class RecordedSound {
 public:
     explicit RecordedSound(Platform::Engine& engine) : _previousRoot(Platform::AudioClips::Root()) {
-        auto backend = std::make_unique<Platform::NullAudioBackend>();
+        auto backend = std::make_unique<Platform::RecordingAudioBackend>();
         _backend = backend.get();
         engine.AddSystem<Platform::AudioSystem>(std::move(backend));
         Platform::AudioClips::SetRoot(BRISA_ASSETS_DIR);
@@ -33,13 +33,13 @@ public:
         return call ? call->clip : "";
     }
     int VoicesStarted() const { return _backend->Count(Platform::AudioCallKind::PlayVoice); }
-    const Platform::NullAudioBackend& backend() const { return *_backend; }
+    const Platform::RecordingAudioBackend& backend() const { return *_backend; }
 
     Brisa::Game::SoundController* player = nullptr;
 
 private:
     std::filesystem::path _previousRoot;
-    Platform::NullAudioBackend* _backend = nullptr;
+    Platform::RecordingAudioBackend* _backend = nullptr;
 };
 
 }  // namespace TestSupport

@@ -16,6 +16,7 @@
 #include "flow/level/LevelBehaviour.h"
 #include "flow/level/LevelComponents.h"
 #include "flow/pool/PoolComponents.h"
+#include "meta/RegisterMetaComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -76,6 +77,7 @@ inline void RegisterAll() {
     Brisa::Game::RegisterProgressionComponents();
     Brisa::Game::RegisterPoolComponents();
     Brisa::Runner::RegisterRunnerComponents();
+    Brisa::Game::RegisterMetaComponents();  // the leaderboard gates of some levels
 }
 
 class RunnerTest : public StatsTestSupport::StatsEngineTest {

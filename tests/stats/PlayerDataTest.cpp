@@ -29,7 +29,7 @@ protected:
 
 }  // namespace
 
-TEST(PlayerDataRegistry, HoldsTheNineteenKeysWithKindsAndDefaultsInOrder) {
+TEST(PlayerDataRegistry, HoldsEveryKeyWithItsKindAndDefaultInOrder) {
     StatsTestSupport::ResetStatics();
     enum Kind { Int, Bool, String };
     struct Expected {
@@ -57,6 +57,8 @@ TEST(PlayerDataRegistry, HoldsTheNineteenKeysWithKindsAndDefaultsInOrder) {
         {"DragLevel", Int, 1},
         {"EndGameReachedCount", Int, 0},
         {"MergeTableSaveData", String, 0},
+        {"BatterySaverEnabled", Bool, 0},
+        {"LeaderboardPlacesToClimb", Int, 0},
     };
     ASSERT_EQ(PlayerData::Stats().Count(), std::size(expected));
     EXPECT_EQ(PlayerData::TmpStats().Count(), 0u);

@@ -17,6 +17,11 @@
 //     assigning (copy or move) leaves the target's observers as they were. A moved-into
 //     object takes over the observers of the one it was constructed from.
 //   - Main thread only, like everything else in the frame loop.
+//   - Adding allocates only the observer itself: the holders of removed observers are
+//     kept (emptied, so their captures go at once) and reused, so an object that
+//     subscribes in OnEnable and unsubscribes in OnDisable, as pooled objects do, costs no
+//     allocation per activation once warm (unless its handler is too large for
+//     std::function to hold inline).
 
 #include <cstdint>
 #include <functional>
@@ -43,8 +48,13 @@ public:
     Event() = default;
     Event(const Event&) {}
     Event(Event&& other) noexcept
-        : _entries(std::move(other._entries)), _removedWhileRaising(other._removedWhileRaising) {
+        : _entries(std::move(other._entries)),
+          _retired(std::move(other._retired)),
+          _spare(std::move(other._spare)),
+          _removedWhileRaising(other._removedWhileRaising) {
         other._entries.clear();
+        other._retired.clear();
+        other._spare.clear();
     }
     Event& operator=(const Event&) { return *this; }
     Event& operator=(Event&&) noexcept { return *this; }
@@ -54,7 +64,7 @@ public:
         if (!handler)
             return 0;
         EventToken token = Detail::NextEventToken();
-        _entries.push_back({token, std::make_shared<Handler>(std::move(handler))});
+        _entries.push_back({token, Hold(std::move(handler))});
         return token;
     }
 
@@ -64,9 +74,10 @@ public:
             if (it->token != token || !it->handler)
                 continue;
             if (_raising > 0) {
-                it->handler.reset();
+                _retired.push_back(std::move(it->handler));
                 _removedWhileRaising = true;
             } else {
+                Retire(std::move(it->handler));
                 _entries.erase(it);
             }
             return true;
@@ -76,11 +87,15 @@ public:
 
     void Clear() {
         if (_raising == 0) {
+            for (Entry& entry : _entries)
+                Retire(std::move(entry.handler));
             _entries.clear();
             return;
         }
-        for (Entry& entry : _entries)
-            entry.handler.reset();
+        for (Entry& entry : _entries) {
+            if (entry.handler)
+                _retired.push_back(std::move(entry.handler));
+        }
         _removedWhileRaising = true;
     }
 
@@ -115,10 +130,32 @@ private:
 
     void Compact() {
         std::erase_if(_entries, [](const Entry& entry) { return !entry.handler; });
+        for (std::shared_ptr<Handler>& holder : _retired)
+            Retire(std::move(holder));
+        _retired.clear();
         _removedWhileRaising = false;
     }
 
+    std::shared_ptr<Handler> Hold(Handler&& handler) {
+        if (_spare.empty())
+            return std::make_shared<Handler>(std::move(handler));
+        std::shared_ptr<Handler> holder = std::move(_spare.back());
+        _spare.pop_back();
+        *holder = std::move(handler);
+        return holder;
+    }
+
+    // Keeps a removed observer's holder for a later Add, unless a raise still runs it.
+    void Retire(std::shared_ptr<Handler> holder) {
+        if (!holder || holder.use_count() != 1)
+            return;
+        *holder = nullptr;  // its captures are released now, as on a plain removal
+        _spare.push_back(std::move(holder));
+    }
+
     std::vector<Entry> _entries;
+    std::vector<std::shared_ptr<Handler>> _retired;  // removed during a raise
+    std::vector<std::shared_ptr<Handler>> _spare;    // empty holders for the next Add
     int _raising = 0;
     bool _removedWhileRaising = false;
 };

@@ -209,11 +209,11 @@ void Animator::AdvanceStateTime(double step) {
     bool includeFrom = std::exchange(_entered, false);
     _time = to;
 
-    struct Due {
-        double at;
-        std::string name;
-    };
-    std::vector<Due> due;
+    // The list's storage is kept between frames; an event handler that updates this
+    // animator again gets a fresh one, so the list being fired is never changed under it.
+    std::vector<DueEvent> due;
+    std::swap(due, _dueEvents);
+    due.clear();
     double length = std::max(0.0f, state.length);
     bool repeats = state.loop && length > 0;
     for (const AnimationEventKey& event : state.events) {
@@ -233,20 +233,37 @@ void Animator::AdvanceStateTime(double step) {
                 due.push_back({passAt, event.name});
         }
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Due& a, const Due& b) { return a.at < b.at; });
+    SortByTime(due);
     unsigned generation = _generation;
-    for (const Due& event : due) {
+    for (const DueEvent& event : due) {
         FireEvent(event.name);
         if (_generation != generation)
-            return;
+            break;
+    }
+    due.clear();
+    if (_dueEvents.capacity() < due.capacity())
+        std::swap(due, _dueEvents);
+}
+
+// Stable, in place and without a buffer: a step rarely has more than a few events.
+void Animator::SortByTime(std::vector<DueEvent>& due) {
+    for (std::size_t i = 1; i < due.size(); ++i) {
+        for (std::size_t j = i; j > 0 && due[j].at < due[j - 1].at; --j)
+            std::swap(due[j], due[j - 1]);
     }
 }
 
 void Animator::FireEvent(const std::string& name) {
-    for (IAnimationEventReceiver* receiver :
-         gameObject().GetComponents<IAnimationEventReceiver>()) {
-        auto* behaviour = dynamic_cast<Behaviour*>(receiver);
+    // The receivers present now: one added by a receiver hears the next event. By index,
+    // since an addition may move the list.
+    const auto& components = gameObject().components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i].get();
+        auto* receiver = ComponentCast<IAnimationEventReceiver>(component);
+        if (!receiver)
+            continue;
+        auto* behaviour = ComponentCast<Behaviour>(component);
         if (behaviour && !behaviour->isActiveAndEnabled())
             continue;
         receiver->OnAnimationEvent(name);

@@ -98,7 +98,12 @@ private:
     void EnsureRunning();
     const AnimatorState* CurrentState() const;
     void EnterState(int index, float normalizedTime);
+    struct DueEvent {
+        double at;
+        std::string name;
+    };
     void AdvanceStateTime(double step);
+    static void SortByTime(std::vector<DueEvent>& due);
     void FireEvent(const std::string& name);
     void TryTransition(double fromTime, double toTime);
     bool CanTake(const AnimatorTransition& transition, bool fromAnyState, double fromTime,
@@ -116,7 +121,8 @@ private:
     bool _entered = false;     // the current state has not had its first update yet
     unsigned _generation = 0;  // bumped at every state change
     bool _running = false;
-    bool _problemsPending = false;  // controller problems to log at the next Rebind
+    bool _problemsPending = false;     // controller problems to log at the next Rebind
+    std::vector<DueEvent> _dueEvents;  // storage for the events of a step
 };
 
 }  // namespace Platform

@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-void NullAudioBackend::Record(AudioCallKind kind, VoiceId voice, float value) {
+void RecordingAudioBackend::Record(AudioCallKind kind, VoiceId voice, float value) {
     AudioCall call;
     call.kind = kind;
     call.voice = voice;
@@ -12,43 +12,43 @@ void NullAudioBackend::Record(AudioCallKind kind, VoiceId voice, float value) {
     _calls.push_back(std::move(call));
 }
 
-void NullAudioBackend::PlayVoice(VoiceId voice, const AudioClip& clip,
+void RecordingAudioBackend::PlayVoice(VoiceId voice, const AudioClip& clip,
                                  const VoiceSettings& settings) {
     Record(AudioCallKind::PlayVoice, voice, settings.volume);
     _calls.back().clip = clip.name();
     _calls.back().settings = settings;
 }
 
-void NullAudioBackend::StopVoice(VoiceId voice) {
+void RecordingAudioBackend::StopVoice(VoiceId voice) {
     Record(AudioCallKind::StopVoice, voice);
 }
 
-void NullAudioBackend::SetVoicePaused(VoiceId voice, bool paused) {
+void RecordingAudioBackend::SetVoicePaused(VoiceId voice, bool paused) {
     Record(paused ? AudioCallKind::PauseVoice : AudioCallKind::ResumeVoice, voice);
 }
 
-void NullAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
+void RecordingAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
     Record(AudioCallKind::SetVoiceVolume, voice, volume);
 }
 
-void NullAudioBackend::SetVoicePitch(VoiceId voice, float pitch) {
+void RecordingAudioBackend::SetVoicePitch(VoiceId voice, float pitch) {
     Record(AudioCallKind::SetVoicePitch, voice, pitch);
 }
 
-void NullAudioBackend::SetMasterVolume(float volume) {
+void RecordingAudioBackend::SetMasterVolume(float volume) {
     Record(AudioCallKind::SetMasterVolume, 0, volume);
 }
 
-void NullAudioBackend::SetPaused(bool paused) {
+void RecordingAudioBackend::SetPaused(bool paused) {
     Record(paused ? AudioCallKind::PauseAll : AudioCallKind::ResumeAll);
 }
 
-int NullAudioBackend::Count(AudioCallKind kind) const {
+int RecordingAudioBackend::Count(AudioCallKind kind) const {
     return static_cast<int>(std::count_if(
         _calls.begin(), _calls.end(), [kind](const AudioCall& call) { return call.kind == kind; }));
 }
 
-const AudioCall* NullAudioBackend::Last(AudioCallKind kind) const {
+const AudioCall* RecordingAudioBackend::Last(AudioCallKind kind) const {
     auto found = std::find_if(_calls.rbegin(), _calls.rend(),
                               [kind](const AudioCall& call) { return call.kind == kind; });
     return found == _calls.rend() ? nullptr : &*found;

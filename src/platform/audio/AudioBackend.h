@@ -1,6 +1,6 @@
 #pragma once
-// What the audio system asks of the sound output, and a null output that records the
-// requests for tests and headless runs.
+// What the audio system asks of the sound output; a null output that ignores every request
+// (headless runs, a machine without sound), and one that records them for tests.
 //
 // Voices are numbered by the AudioSystem (never reused within a run). A non-looping voice
 // that reaches its end is not stopped: the backend lets it finish and forgets it. A backend
@@ -57,7 +57,21 @@ struct AudioCall {
     VoiceSettings settings;  // PlayVoice only
 };
 
+// The output when there is none: every request is ignored, nothing is kept.
 class NullAudioBackend : public AudioBackend {
+public:
+    void PlayVoice(VoiceId, const AudioClip&, const VoiceSettings&) override {}
+    void StopVoice(VoiceId) override {}
+    void SetVoicePaused(VoiceId, bool) override {}
+    void SetVoiceVolume(VoiceId, float) override {}
+    void SetVoicePitch(VoiceId, float) override {}
+    void SetMasterVolume(float) override {}
+    void SetPaused(bool) override {}
+};
+
+// Keeps every request, in order, for a test to read. It grows with every call: not for a
+// game that runs for long.
+class RecordingAudioBackend : public AudioBackend {
 public:
     void PlayVoice(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) override;
     void StopVoice(VoiceId voice) override;

@@ -20,6 +20,8 @@
 //
 // The template members of Component are defined in GameObject.h.
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,10 @@ class Transform;
 class Collider;
 class Routine;
 class FieldVisitor;
+
+// The id of a component's concrete class (see ComponentTypes.h).
+using ComponentTypeId = std::uint32_t;
+inline constexpr ComponentTypeId kNoComponentType = std::numeric_limits<ComponentTypeId>::max();
 
 class Component : public Object {
 public:
@@ -56,13 +62,26 @@ public:
     // reference remapping all go through this list.
     virtual void Reflect(FieldVisitor&) {}
 
+    // The id of this component's most-derived class; given at the first call, which must
+    // come after construction (the object attaching it makes that call).
+    ComponentTypeId ConcreteTypeId() const;
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
     friend class Scene;
+    friend class SceneTypeIndex;
+    template <typename T>
+    friend T* ComponentCast(Component* component);
+
     GameObject* _gameObject = nullptr;
+    mutable ComponentTypeId _concreteType = kNoComponentType;
+    // Where the scene's type index keeps it, and its rank in scene order (valid while
+    // the scene's order is up to date).
+    std::int32_t _indexSlot = -1;
+    std::uint32_t _sceneOrder = 0;
     bool _awoken = false;
     bool _destroyRequested = false;
 };

@@ -39,7 +39,8 @@ Engine* Engine::TryCurrent() {
 void Engine::ForEachSystem(void (EngineSystem::*phase)()) {
     // By index: a system may be added while the systems run (a resource cache created by
     // the first load inside a contact, say); it takes part as soon as the loop reaches it.
-    for (std::size_t i = 0; i < _systems.size(); ++i) (_systems[i].get()->*phase)();
+    for (std::size_t i = 0; i < _systems.size(); ++i)
+        (_systems[i].get()->*phase)();
 }
 
 void Engine::AdvanceTime(float unscaledDeltaTime) {

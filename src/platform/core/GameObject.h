@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -64,28 +65,43 @@ public:
         return added;
     }
 
+    // The first component converting to T (T may be any class: a component, a base, an
+    // interface), or null. Cost: one table test per component of this object
+    // (ComponentTypes.h), no dynamic_cast.
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()))
+            if (T* typed = ComponentCast<T>(component.get()))
                 return typed;
         }
         return nullptr;
     }
+    // Every such component, in order. The second form appends to `out` and allocates
+    // nothing once its capacity suffices.
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()))
-                found.push_back(typed);
-        }
+        GetComponents(found);
         return found;
     }
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& component : _components) {
+            if (T* typed = ComponentCast<T>(component.get()))
+                out.push_back(typed);
+        }
+    }
     // Depth-first from this object; inactive objects are skipped unless asked for.
+    // Cost: one table test per component in the subtree walked, no dynamic_cast.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Appends to `out`; allocates nothing once its capacity suffices.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    // This object first, then each parent up to the root, active or not. Cost: one table
+    // test per component of each object on the way up.
     template <typename T>
     T* GetComponentInParent() const;
 
@@ -105,6 +121,7 @@ private:
     bool _activeInHierarchy = false;  // becomes true when the scene brings it to life
     bool _alive = false;              // lifecycle hooks run only once the object is alive
     bool _destroyRequested = false;
+    bool _dyingNow = false;  // collected by the destroy round under way
     Scene* _scene;
     Transform* _transform;
     std::vector<std::unique_ptr<Component>> _components;
@@ -133,16 +150,17 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !_activeInHierarchy)
-        return found;
-    for (T* own : GetComponents<T>())
-        found.push_back(own);
-    for (Transform* child : _transform->children()) {
-        for (T* nested : child->gameObject().GetComponentsInChildren<T>(includeInactive)) {
-            found.push_back(nested);
-        }
-    }
+    GetComponentsInChildren(found, includeInactive);
     return found;
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy)
+        return;
+    GetComponents(out);
+    for (Transform* child : _transform->children())
+        child->gameObject().GetComponentsInChildren(out, includeInactive);
 }
 
 template <typename T>

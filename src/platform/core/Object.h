@@ -7,19 +7,29 @@
 // (destroys are deferred to the end of the frame, so a Ref stays valid until then).
 // The engine is single-threaded, so the shared token is counted without atomics.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include "platform/core/BlockPool.h"
 
 namespace Platform {
 
 class Object;
 
 namespace Detail {
+// From the block pool: a handle made to an object that had none costs no heap allocation
+// once the game is warm.
 struct LifeToken {
     Object* object;
     std::uint32_t references;
+
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockPool::Release(block, size);
+    }
 };
 }  // namespace Detail
 

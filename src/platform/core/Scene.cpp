@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <unordered_set>
 
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Log.h"
 #include "platform/routines/RoutineScheduler.h"
 
@@ -23,20 +23,25 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent, bool alive,
         std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(transform))));
     GameObject& object = *_objects.back();
     Transform& placed = object.transform();
+    _types.Add(placed);
     placed._parent = parent;
     SiblingsOf(parent).push_back(&placed);
+    MarkOrderChanged();
     if (alive)
         BringToLife(object);
     return object;
 }
 
 void Scene::BringToLife(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    for (GameObject* object : subtree)
-        object->_alive = true;
+    MarkAlive(root);
     if (root._activeSelf && ParentActive(root))
         Activate(root);
+}
+
+void Scene::MarkAlive(GameObject& object) {
+    object._alive = true;
+    for (Transform* child : object._transform->_children)
+        MarkAlive(child->gameObject());
 }
 
 std::vector<Transform*>& Scene::SiblingsOf(Transform* parent) {
@@ -61,7 +66,7 @@ void Scene::AwakeComponent(Component& component) {
     if (component._awoken)
         return;
     component._awoken = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component))
+    if (auto* behaviour = ComponentCast<Behaviour>(&component))
         behaviour->Awake();
 }
 
@@ -76,7 +81,8 @@ void Scene::MarkActive(GameObject& object) {
     object._activeInHierarchy = true;
     for (Transform* child : object._transform->_children) {
         GameObject& next = child->gameObject();
-        if (next._alive && next._activeSelf && !next._activeInHierarchy) MarkActive(next);
+        if (next._alive && next._activeSelf && !next._activeInHierarchy)
+            MarkActive(next);
     }
 }
 
@@ -84,10 +90,11 @@ void Scene::RunActivationHooks(GameObject& object) {
     // Hooks may add components or children, or switch objects off again: walk by index
     // and re-check the state before every call.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        if (!object._activeInHierarchy) return;
+        if (!object._activeInHierarchy)
+            return;
         Component& component = *object._components[i];
         AwakeComponent(component);
-        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        auto* behaviour = ComponentCast<Behaviour>(&component);
         if (behaviour && behaviour->_enabled && !behaviour->_onEnableCalled &&
             object._activeInHierarchy) {
             EnableBehaviour(*behaviour);
@@ -95,16 +102,18 @@ void Scene::RunActivationHooks(GameObject& object) {
     }
     auto& children = object._transform->_children;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (!object._activeInHierarchy) return;
+        if (!object._activeInHierarchy)
+            return;
         GameObject& child = children[i]->gameObject();
-        if (child._alive && child._activeInHierarchy) RunActivationHooks(child);
+        if (child._alive && child._activeInHierarchy)
+            RunActivationHooks(child);
     }
 }
 
 void Scene::Deactivate(GameObject& object) {
     object._activeInHierarchy = false;
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* behaviour = ComponentCast<Behaviour>(object._components[i].get());
         if (!behaviour)
             continue;
         behaviour->StopAllCoroutines();
@@ -160,11 +169,13 @@ void Scene::OnParentChanged(GameObject& object, Transform*) {
 }
 
 void Scene::OnComponentAdded(Component& component) {
+    _types.Add(component);
+    MarkOrderChanged();
     GameObject& object = component.gameObject();
     if (!object._alive || !object._activeInHierarchy)
         return;
     AwakeComponent(component);
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = ComponentCast<Behaviour>(&component);
     if (behaviour && behaviour->_enabled && object._activeInHierarchy &&
         !behaviour->_onEnableCalled) {
         EnableBehaviour(*behaviour);
@@ -257,7 +268,7 @@ void Scene::RequestDestroy(GameObject& object) {
 }
 
 void Scene::RequestDestroy(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) {
+    if (ComponentCast<Transform>(&component)) {
         Debug::LogError("Can't destroy Transform component of '" + component.name() +
                         "'. Destroy the GameObject instead.");
         return;
@@ -272,87 +283,111 @@ void Scene::ProcessDestroys() {
     // OnDestroy may ask for more destroys; they are carried out in the same frame.
     for (int round = 0; round < 16 && (!_destroyObjects.empty() || !_destroyComponents.empty());
          ++round) {
-        std::vector<Component*> components;
-        std::swap(components, _destroyComponents);
-        for (Component* component : components) {
-            GameObject& owner = component->gameObject();
-            if (owner._destroyRequested)
-                continue;  // goes with its object below
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
-                behaviour->StopAllCoroutines();
-                if (behaviour->_onEnableCalled)
-                    DisableBehaviour(*behaviour);
-                if (behaviour->_awoken)
-                    behaviour->OnDestroy();
-                if (behaviour->_pendingStart)
-                    std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
-                                 (Behaviour*)nullptr);
-            }
-            std::erase_if(owner._components,
-                          [component](const auto& c) { return c.get() == component; });
-        }
-
-        std::vector<GameObject*> roots;
-        std::swap(roots, _destroyObjects);
-        std::vector<GameObject*> dying;
-        for (GameObject* root : roots) {
-            // A root whose ancestor dies too is handled as part of that ancestor.
-            bool coveredByAncestor = false;
-            for (Transform* at = root->_transform->_parent; at; at = at->_parent) {
-                if (at->gameObject()._destroyRequested)
-                    coveredByAncestor = true;
-            }
-            if (coveredByAncestor)
-                continue;
-            if (root->_activeInHierarchy)
-                Deactivate(*root);
-            std::size_t first = dying.size();
-            CollectSubtree(*root, dying);
-            for (std::size_t i = first; i < dying.size(); ++i) {
-                GameObject* object = dying[i];
-                object->_destroyRequested = true;
-                for (auto& component : object->_components) {
-                    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-                    if (!behaviour)
-                        continue;
-                    behaviour->StopAllCoroutines();
-                    if (behaviour->_awoken)
-                        behaviour->OnDestroy();
-                }
-            }
-        }
-        if (dying.empty())
-            continue;
-        for (GameObject* object : dying) {
-            for (auto& component : object->_components) {
-                auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-                if (behaviour && behaviour->_pendingStart) {
-                    std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
-                                 static_cast<Behaviour*>(nullptr));
-                }
-            }
-        }
-        for (GameObject* object : dying) {
-            Transform* parent = object->_transform->_parent;
-            if (parent == nullptr || !parent->gameObject()._destroyRequested) {
-                std::erase(SiblingsOf(parent), object->_transform);
-            }
-        }
-        // Only what this round collected dies now. An object whose destroy an OnDestroy
-        // above asked for is already marked but not collected: it dies in the next round,
-        // with its own hooks. Requests for objects that die now are dropped, so that no
-        // round meets a freed object.
-        std::unordered_set<const GameObject*> dead(dying.begin(), dying.end());
-        std::erase_if(_destroyObjects,
-                      [&](GameObject* object) { return dead.count(object) != 0; });
-        std::erase_if(_destroyComponents, [&](Component* component) {
-            return dead.count(&component->gameObject()) != 0;
-        });
-        std::erase_if(_objects,
-                      [&](const auto& object) { return dead.count(object.get()) != 0; });
+        DestroyRequestedComponents();
+        DestroyRequestedObjects();
     }
     std::erase(_pendingStart, nullptr);
     CompactUpdateList();
+}
+
+// The request lists and the working lists trade storage, so that a frame with destroys
+// allocates nothing once they have grown.
+void Scene::DestroyRequestedComponents() {
+    std::vector<Component*> components;
+    std::swap(components, _destroyComponents);
+    std::swap(_destroyComponents, _spareComponents);
+    for (Component* component : components) {
+        GameObject& owner = component->gameObject();
+        if (owner._destroyRequested)
+            continue;  // goes with its object below
+        if (auto* behaviour = ComponentCast<Behaviour>(component)) {
+            behaviour->StopAllCoroutines();
+            if (behaviour->_onEnableCalled)
+                DisableBehaviour(*behaviour);
+            if (behaviour->_awoken)
+                behaviour->OnDestroy();
+            if (behaviour->_pendingStart)
+                std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
+                             (Behaviour*)nullptr);
+        }
+        _types.Remove(*component);
+        MarkOrderChanged();
+        std::erase_if(owner._components,
+                      [component](const auto& c) { return c.get() == component; });
+    }
+    components.clear();
+    std::swap(components, _spareComponents);
+}
+
+void Scene::DestroyRequestedObjects() {
+    std::vector<GameObject*> roots;
+    std::swap(roots, _destroyObjects);
+    std::swap(_destroyObjects, _spareRoots);
+    std::vector<GameObject*> dying;
+    std::swap(dying, _dying);
+    dying.clear();
+    for (GameObject* root : roots) {
+        // A root whose ancestor dies too is handled as part of that ancestor.
+        bool coveredByAncestor = false;
+        for (Transform* at = root->_transform->_parent; at; at = at->_parent) {
+            if (at->gameObject()._destroyRequested)
+                coveredByAncestor = true;
+        }
+        if (coveredByAncestor)
+            continue;
+        if (root->_activeInHierarchy)
+            Deactivate(*root);
+        std::size_t first = dying.size();
+        CollectSubtree(*root, dying);
+        for (std::size_t i = first; i < dying.size(); ++i) {
+            GameObject* object = dying[i];
+            object->_destroyRequested = true;
+            object->_dyingNow = true;
+            for (auto& component : object->_components) {
+                auto* behaviour = ComponentCast<Behaviour>(component.get());
+                if (!behaviour)
+                    continue;
+                behaviour->StopAllCoroutines();
+                if (behaviour->_awoken)
+                    behaviour->OnDestroy();
+            }
+        }
+    }
+    if (!dying.empty())
+        FreeObjects(dying);
+    roots.clear();
+    std::swap(roots, _spareRoots);
+    dying.clear();
+    std::swap(dying, _dying);
+}
+
+void Scene::FreeObjects(const std::vector<GameObject*>& dying) {
+    for (GameObject* object : dying) {
+        for (auto& component : object->_components) {
+            auto* behaviour = ComponentCast<Behaviour>(component.get());
+            if (behaviour && behaviour->_pendingStart) {
+                std::replace(_pendingStart.begin(), _pendingStart.end(), behaviour,
+                             static_cast<Behaviour*>(nullptr));
+            }
+        }
+    }
+    for (GameObject* object : dying) {
+        Transform* parent = object->_transform->_parent;
+        if (parent == nullptr || !parent->gameObject()._destroyRequested) {
+            std::erase(SiblingsOf(parent), object->_transform);
+        }
+        for (auto& component : object->_components)
+            _types.Remove(*component);
+    }
+    MarkOrderChanged();
+    // Only what this round collected dies now. An object whose destroy an OnDestroy above
+    // asked for is marked but not collected: it dies in the next round, with its own
+    // hooks. Requests for objects that die now are dropped, so that no round meets a freed
+    // object.
+    std::erase_if(_destroyObjects, [](const GameObject* object) { return object->_dyingNow; });
+    std::erase_if(_destroyComponents,
+                  [](const Component* component) { return component->gameObject()._dyingNow; });
+    std::erase_if(_objects, [](const auto& object) { return object->_dyingNow; });
 }
 
 void Scene::DestroyAll() {
@@ -363,17 +398,64 @@ void Scene::DestroyAll() {
 
 // ---- queries ---------------------------------------------------------------------
 
-void Scene::ForEachObject(const std::function<bool(GameObject&)>& visit) const {
-    std::vector<Transform*> stack(_roots.rbegin(), _roots.rend());
-    while (!stack.empty()) {
-        Transform* at = stack.back();
-        stack.pop_back();
-        if (!visit(at->gameObject()))
-            return;
-        for (auto child = at->_children.rbegin(); child != at->_children.rend(); ++child) {
-            stack.push_back(*child);
+void Scene::RenumberSceneOrder() const {
+    std::uint32_t next = 0;
+    ForEachObject([&next](GameObject& object) {
+        for (auto& component : object._components)
+            component->_sceneOrder = next++;
+        return true;
+    });
+    _orderDirty = false;
+}
+
+bool Scene::IsBefore(const Component& a, const Component& b) {
+    const GameObject& first = a.gameObject();
+    const GameObject& second = b.gameObject();
+    if (&first == &second) {
+        for (const auto& component : first._components) {
+            if (component.get() == &a || component.get() == &b)
+                return component.get() == &a && &a != &b;
+        }
+        return false;
+    }
+    // The chains from each object up to its root, root first.
+    constexpr std::size_t kMaxDepth = 64;
+    const Transform* up[2][kMaxDepth];
+    std::size_t depth[2] = {0, 0};
+    const Transform* starts[2] = {&first.transform(), &second.transform()};
+    for (int side = 0; side < 2; ++side) {
+        const Transform* at = starts[side];
+        for (; at && depth[side] < kMaxDepth; at = at->_parent)
+            up[side][depth[side]++] = at;
+        if (at) {  // deeper than any sensible scene: number the whole scene instead
+            first.scene().EnsureSceneOrder();
+            return a._sceneOrder < b._sceneOrder;
         }
     }
+    std::size_t i = depth[0], j = depth[1];
+    while (i > 0 && j > 0 && up[0][i - 1] == up[1][j - 1]) {
+        --i;
+        --j;
+    }
+    if (i == 0)
+        return true;  // `a` sits on an ancestor of `b`: parents come first
+    if (j == 0)
+        return false;
+    // Siblings under the same parent (or both roots): the earlier one in the list.
+    const Transform* parent = up[0][i - 1]->_parent;
+    const std::vector<Transform*>& siblings = parent ? parent->_children : first.scene()._roots;
+    for (const Transform* sibling : siblings) {
+        if (sibling == up[0][i - 1])
+            return true;
+        if (sibling == up[1][j - 1])
+            return false;
+    }
+    return false;
+}
+
+void Scene::SortByOrder(std::vector<OrderedMatch>& matches) {
+    std::sort(matches.begin(), matches.end(),
+              [](const OrderedMatch& a, const OrderedMatch& b) { return a.order < b.order; });
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
@@ -413,7 +495,7 @@ std::vector<Behaviour*> AwokenBehaviours(const Scene& scene) {
     std::vector<Behaviour*> behaviours;
     scene.ForEachObject([&](GameObject& object) {
         for (auto& component : object.components()) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            auto* behaviour = ComponentCast<Behaviour>(component.get());
             if (behaviour)
                 behaviours.push_back(behaviour);
         }

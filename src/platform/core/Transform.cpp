@@ -33,15 +33,40 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     SetLocalRotation(Mathf::Euler(degrees));
 }
 
+void Transform::CopyLocalPose(const Transform& other) {
+    _localPosition = other._localPosition;
+    _localRotation = other._localRotation;
+    _localScale = other._localScale;
+    Touch();
+}
+
 // ---- world values ----------------------------------------------------------------
 
+void Transform::ForgetWorldValues() {
+    _kept = 0;
+    for (Transform* child : _children) {
+        if (child->_kept) {
+            ++child->_worldVersion;
+            child->ForgetWorldValues();
+        }
+    }
+}
+
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = Mathf::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    if (!(_kept & kWorldMatrix)) {
+        Matrix4 local = Mathf::TRS(_localPosition, _localRotation, _localScale);
+        _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
+        _kept |= kWorldMatrix;
+    }
+    return _worldMatrix;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    if (!(_kept & kWorldInverse)) {
+        _worldInverse = glm::inverse(localToWorldMatrix());
+        _kept |= kWorldInverse;
+    }
+    return _worldInverse;
 }
 
 Vector3 Transform::position() const {
@@ -49,7 +74,11 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (!(_kept & kWorldRotation)) {
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _kept |= kWorldRotation;
+    }
+    return _worldRotation;
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -57,7 +86,11 @@ Vector3 Transform::eulerAngles() const {
 }
 
 Vector3 Transform::lossyScale() const {
-    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+    if (!(_kept & kLossyScale)) {
+        _lossyScale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _kept |= kLossyScale;
+    }
+    return _lossyScale;
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -162,6 +195,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::DetachFromParent() {
     std::erase(gameObject().scene().SiblingsOf(_parent), this);
+    gameObject().scene().MarkOrderChanged();
     _parent = nullptr;
 }
 
@@ -210,6 +244,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    gameObject().scene().MarkOrderChanged();
 }
 
 void Transform::SetAsLastSibling() {

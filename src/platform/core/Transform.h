@@ -29,6 +29,10 @@ public:
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale);
     void SetLocalEulerAngles(const Vector3& degrees);
+    // The local position, rotation and scale of `other`, bit for bit. SetLocalRotation
+    // normalises what it is given, and normalising a unit quaternion again can move it by
+    // a rounding step, so a copy made through it would drift from its original.
+    void CopyLocalPose(const Transform& other);
 
     // World values.
     Vector3 position() const;
@@ -81,11 +85,33 @@ public:
     // Bumped on every change of this transform's local values or its parent; lets
     // renderers and colliders skip unchanged objects.
     std::uint32_t version() const { return _version; }
+    // Changes when the world values (pose, matrix, scale) may differ from what they were
+    // when last read: a change of this transform or of one above it since then. A reader
+    // that notes it, reads the world values and later finds it unchanged may keep what
+    // it computed from them; cheaper than walking the versions up to the root.
+    std::uint32_t worldVersion() const { return _worldVersion; }
 
 private:
     friend class GameObject;
     friend class Scene;
-    void Touch() { ++_version; }
+    // World values are computed on first need and kept until this transform or one above
+    // it changes; a change forgets them here and below. Kept values are the very ones a
+    // fresh computation gives (the same operations in the same order).
+    enum WorldValue : std::uint8_t {
+        kWorldMatrix = 1,
+        kWorldInverse = 2,
+        kWorldRotation = 4,
+        kLossyScale = 8,
+    };
+    void Touch() {
+        ++_version;
+        ++_worldVersion;
+        ForgetWorldValues();
+    }
+    // A transform whose world values are all forgotten has none kept below it either, so
+    // the walk stops there. One that had some read gets a new world version: its reader
+    // read them after noting the version, so it hears of every change.
+    void ForgetWorldValues();
     void DetachFromParent();
 
     Vector3 _localPosition{0, 0, 0};
@@ -94,6 +120,12 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::uint32_t _version = 0;
+    std::uint32_t _worldVersion = 0;
+    mutable std::uint8_t _kept = 0;  // WorldValue bits
+    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable Vector3 _lossyScale{1, 1, 1};
+    mutable Matrix4 _worldMatrix{1.0f};
+    mutable Matrix4 _worldInverse{1.0f};
 };
 
 }  // namespace Platform

@@ -6,22 +6,51 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace Platform::TextFormat {
 namespace {
 
 // A decimal number as text: value = 0.digits * 10^point. Digits carry no leading or trailing
-// zeros, so zero is an empty digit string.
+// zeros, so zero has no digits. Held in fixed arrays: formatting a number for a label, as
+// the game does every time a value changes, never goes to the heap for the digits.
 struct Decimal {
+    static constexpr int kCapacity = 128;  // 120 digits of a float and a carry
     bool negative = false;
-    std::string digits;
+    int count = 0;
     int point = 0;
+    char digits[kCapacity];
+};
+
+// The text being built, on the stack; only the finished string may need the heap, and
+// the short texts of a game's labels fit in std::string's own buffer.
+class Text {
+public:
+    // The longest text: a double's 309 integer digits with 102 separators and a sign.
+    static constexpr int kCapacity = 448;
+
+    void Put(char c) { _chars[_size++] = c; }
+    void Put(const char* chars, int count) {
+        for (int i = 0; i < count; ++i)
+            _chars[_size++] = chars[i];
+    }
+    void PutRepeated(char c, int count) {
+        for (int i = 0; i < count; ++i)
+            _chars[_size++] = c;
+    }
+    const char* data() const { return _chars; }
+    int size() const { return _size; }
+    std::string String() const { return std::string(_chars, static_cast<std::size_t>(_size)); }
+
+private:
+    char _chars[kCapacity];
+    int _size = 0;
 };
 
 void StripZeros(Decimal& d) {
-    const size_t last = d.digits.find_last_not_of('0');
-    d.digits.erase(last == std::string::npos ? 0 : last + 1);
-    if (d.digits.empty())
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0)
         d.point = 0;
 }
 
@@ -35,7 +64,7 @@ Decimal ToDecimal(double value, int significantDigits) {
     const char* p = buffer;
     for (; *p != 'e'; ++p) {
         if (*p != '.')
-            d.digits += *p;
+            d.digits[d.count++] = *p;
     }
     d.point = std::atoi(p + 1) + 1;
     StripZeros(d);
@@ -45,21 +74,23 @@ Decimal ToDecimal(double value, int significantDigits) {
 // Keeps the first `keep` digits, rounding half away from zero; keep may be zero or negative
 // when the kept position lies left of the first digit.
 void RoundDigits(Decimal& d, int keep) {
-    if (keep >= static_cast<int>(d.digits.size()))
+    if (keep >= d.count)
         return;
     if (keep < 0) {
-        d.digits.clear();
+        d.count = 0;
         d.point = 0;
         return;
     }
     const bool up = d.digits[keep] >= '5';
-    d.digits.resize(keep);
+    d.count = keep;
     if (up) {
         int i = keep - 1;
         while (i >= 0 && d.digits[i] == '9')
             d.digits[i--] = '0';
         if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
+            std::memmove(d.digits + 1, d.digits, static_cast<std::size_t>(d.count));
+            d.digits[0] = '1';
+            ++d.count;
             ++d.point;
         } else {
             ++d.digits[i];
@@ -68,56 +99,67 @@ void RoundDigits(Decimal& d, int keep) {
     StripZeros(d);
 }
 
-std::string IntegerPart(const Decimal& d) {
-    if (d.point <= 0)
-        return "0";
-    const int size = static_cast<int>(d.digits.size());
-    std::string text = d.digits.substr(0, std::min(d.point, size));
-    text.append(std::max(0, d.point - size), '0');
-    return text;
+void PutIntegerPart(const Decimal& d, Text& out) {
+    if (d.point <= 0) {
+        out.Put('0');
+        return;
+    }
+    out.Put(d.digits, std::min(d.point, d.count));
+    out.PutRepeated('0', std::max(0, d.point - d.count));
 }
 
-std::string FractionPart(const Decimal& d) {
-    if (static_cast<int>(d.digits.size()) <= d.point)
-        return "";
-    return std::string(std::max(0, -d.point), '0') + d.digits.substr(std::max(0, d.point));
+bool HasFraction(const Decimal& d) {
+    return d.count > d.point;
 }
 
-std::string Fixed(const Decimal& d) {
-    const std::string fraction = FractionPart(d);
-    return fraction.empty() ? IntegerPart(d) : IntegerPart(d) + "." + fraction;
+void PutFractionPart(const Decimal& d, Text& out) {
+    out.PutRepeated('0', std::max(0, -d.point));
+    const int first = std::max(0, d.point);
+    out.Put(d.digits + first, d.count - first);
 }
 
-std::string Scientific(const Decimal& d) {
+void PutFixed(const Decimal& d, Text& out) {
+    PutIntegerPart(d, out);
+    if (HasFraction(d)) {
+        out.Put('.');
+        PutFractionPart(d, out);
+    }
+}
+
+void PutScientific(const Decimal& d, Text& out) {
     const int exponent = d.point - 1;
-    std::string text(1, d.digits[0]);
-    if (d.digits.size() > 1)
-        text += "." + d.digits.substr(1);
-    return text + fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+    out.Put(d.digits[0]);
+    if (d.count > 1) {
+        out.Put('.');
+        out.Put(d.digits + 1, d.count - 1);
+    }
+    char tail[16];
+    const int written =
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    out.Put(tail, written);
 }
 
-std::string Signed(const Decimal& d, const std::string& magnitude) {
-    return d.negative && !d.digits.empty() ? "-" + magnitude : magnitude;
+void PutSign(const Decimal& d, Text& out) {
+    if (d.negative && d.count > 0)
+        out.Put('-');
 }
 
-// NaN and infinities, which no digit rendering covers; empty for finite values.
-std::string NonFinite(double value) {
+// NaN and infinities, which no digit rendering covers; null for finite values.
+const char* NonFinite(double value) {
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
         return value < 0 ? "-Infinity" : "Infinity";
-    return "";
+    return nullptr;
 }
 
-std::string GroupThousands(const std::string& integer) {
-    std::string text;
-    const int size = static_cast<int>(integer.size());
+void PutGroupedThousands(const Text& integer, Text& out) {
+    const int size = integer.size();
     for (int i = 0; i < size; ++i) {
         if (i > 0 && (size - i) % 3 == 0)
-            text += ',';
-        text += integer[i];
+            out.Put(',');
+        out.Put(integer.data()[i]);
     }
-    return text;
 }
 
 bool IsLeapYear(int year) {
@@ -137,15 +179,21 @@ int64_t DaysBeforeYear(int year) {
 }  // namespace
 
 std::string General(float value) {
-    if (std::string special = NonFinite(value); !special.empty())
+    if (const char* special = NonFinite(value))
         return special;
     // Exact digits first, so the 7-digit rounding sees true ties.
     Decimal d = ToDecimal(value, 120);
     RoundDigits(d, 7);
-    if (d.digits.empty())
+    if (d.count == 0)
         return "0";
     const int exponent = d.point - 1;
-    return Signed(d, exponent > -5 && exponent < 7 ? Fixed(d) : Scientific(d));
+    Text text;
+    PutSign(d, text);
+    if (exponent > -5 && exponent < 7)
+        PutFixed(d, text);
+    else
+        PutScientific(d, text);
+    return text.String();
 }
 
 std::string General(int value) {
@@ -156,19 +204,27 @@ std::string General(int64_t value) {
 }
 
 std::string N0(double value) {
-    if (std::string special = NonFinite(value); !special.empty())
+    if (const char* special = NonFinite(value))
         return special;
     Decimal d = ToDecimal(value, 15);
     RoundDigits(d, d.point);
-    return Signed(d, GroupThousands(IntegerPart(d)));
+    Text integer;
+    PutIntegerPart(d, integer);
+    Text text;
+    PutSign(d, text);
+    PutGroupedThousands(integer, text);
+    return text.String();
 }
 
 std::string OneDecimalOptional(double value) {
-    if (std::string special = NonFinite(value); !special.empty())
+    if (const char* special = NonFinite(value))
         return special;
     Decimal d = ToDecimal(value, 15);
     RoundDigits(d, d.point + 1);
-    return Signed(d, Fixed(d));
+    Text text;
+    PutSign(d, text);
+    PutFixed(d, text);
+    return text.String();
 }
 
 std::string TenthsToOneDecimalOptional(int64_t tenths) {

@@ -14,7 +14,7 @@ void TellObject(GameObject& object, Collider& other, bool enter) {
     // switched off (even by an earlier message) hears nothing more.
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size() && object.activeInHierarchy(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        auto* behaviour = ComponentCast<Behaviour>(components[i].get());
         if (!behaviour)
             continue;
         if (enter) {
@@ -34,6 +34,14 @@ void Tell(Collider& receiver, Collider& other, bool enter) {
 }
 
 }  // namespace
+
+ContactTracker::ContactTracker() {
+    _contacts.reserve(kReservedContacts);
+    _next.reserve(kReservedContacts);
+    _ended.reserve(kReservedContacts);
+    _started.reserve(kReservedContacts);
+    _removing.reserve(kReservedContacts);
+}
 
 int ContactTracker::Find(std::uint64_t key) const {
     auto at =
@@ -95,17 +103,22 @@ void ContactTracker::Remove(const Collider& collider) {
     auto involves = [&collider](const Contact& contact) {
         return contact.first == &collider || contact.second == &collider;
     };
-    // A local list: the exit messages may switch off more colliders and come back here.
-    std::vector<Contact> ended;
+    // The exit messages may switch off more colliders and come back here: each call owns
+    // the stretch of _removing from `first` on, and gives it back before it returns.
+    const std::size_t first = _removing.size();
     for (const Contact& contact : _contacts) {
         if (involves(contact))
-            ended.push_back(contact);
+            _removing.push_back(contact);
     }
-    if (ended.empty())
+    if (_removing.size() == first)
         return;
     std::erase_if(_contacts, involves);
-    for (const Contact& contact : ended)
+    const std::size_t end = _removing.size();
+    for (std::size_t i = first; i < end; ++i) {
+        const Contact contact = _removing[i];
         ReportExit(contact);
+    }
+    _removing.resize(first);
 }
 
 }  // namespace Platform

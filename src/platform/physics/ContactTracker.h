@@ -32,6 +32,11 @@ struct Overlap {
 
 class ContactTracker {
 public:
+    // Room for a busy scene's contacts from the start, so that a frame with more of them
+    // than any before still allocates nothing.
+    static constexpr std::size_t kReservedContacts = 256;
+    ContactTracker();
+
     // Makes `overlaps` (sorted by key, no repeats) the current contacts and reports the
     // change: the exits of contacts that ended, then the enters of new ones, each in key
     // order, the first collider's side before the second's.
@@ -62,6 +67,7 @@ private:
     std::vector<Contact> _next;
     std::vector<Contact> _ended;
     std::vector<std::uint64_t> _started;
+    std::vector<Contact> _removing;  // contacts whose exits Remove is reporting
 };
 
 }  // namespace Platform

@@ -16,17 +16,14 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     return hash ^ (value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2));
 }
 
-// `signature` changes whenever the collider's shape or any transform from it up to the
-// root changes (every such change bumps a version); `chain` whenever the transforms
-// above it are different ones.
-void Signature(const Collider& collider, std::uint64_t& signature, std::uint64_t& chain) {
-    signature = Mix(0, collider.shapeVersion());
-    chain = 0;
+// Changes whenever the transforms above the collider are different ones.
+std::uint64_t Chain(const Collider& collider) {
+    std::uint64_t chain = 0;
     for (const Transform* at = &collider.transform(); at; at = at->parent()) {
         auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(at));
         chain = Mix(chain, address);
-        signature = Mix(Mix(signature, address), at->version());
     }
+    return chain;
 }
 
 std::uint64_t PairKey(std::uint32_t first, std::uint32_t second) {
@@ -53,8 +50,15 @@ void PhysicsWorld::Add(Collider& collider) {
     collider._world = this;
     collider._slot = static_cast<int>(_colliders.size());
     collider._serial = _nextSerial++;
-    ColliderEntry entry{&collider, collider.ComputeWorldShape(), 0, 0, -1, ResolveBody(collider)};
-    Signature(collider, entry.signature, entry.chain);
+    // The versions first, then the shape: the shape is made from what they stand for.
+    const std::uint32_t worldVersion = collider.transform().worldVersion();
+    ColliderEntry entry{&collider,
+                        collider.ComputeWorldShape(),
+                        worldVersion,
+                        collider.shapeVersion(),
+                        Chain(collider),
+                        0,
+                        ResolveBody(collider)};
     entry.proxy = _broadphase.CreateProxy(entry.shape.Bounds());
     if (entry.proxy >= static_cast<int>(_slotOfProxy.size()))
         _slotOfProxy.resize(entry.proxy + 1, -1);
@@ -138,17 +142,18 @@ void PhysicsWorld::RefreshShapes() {
 }
 
 void PhysicsWorld::Refresh(ColliderEntry& entry) {
-    std::uint64_t signature;
-    std::uint64_t chain;
-    Signature(*entry.collider, signature, chain);
-    if (chain != entry.chain) {
-        entry.chain = chain;
-        entry.bodySlot = ResolveBody(*entry.collider);
-    }
-    if (signature == entry.signature)
+    const Collider& collider = *entry.collider;
+    const std::uint32_t worldVersion = collider.transform().worldVersion();
+    if (worldVersion == entry.worldVersion && collider.shapeVersion() == entry.shapeVersion)
         return;
-    entry.signature = signature;
-    entry.shape = entry.collider->ComputeWorldShape();
+    // A new parent anywhere above changes the world version too.
+    if (const std::uint64_t chain = Chain(collider); chain != entry.chain) {
+        entry.chain = chain;
+        entry.bodySlot = ResolveBody(collider);
+    }
+    entry.worldVersion = worldVersion;
+    entry.shapeVersion = collider.shapeVersion();
+    entry.shape = collider.ComputeWorldShape();
     _broadphase.SetBounds(entry.proxy, entry.shape.Bounds());
 }
 

@@ -82,8 +82,10 @@ private:
     struct ColliderEntry {
         Collider* collider;
         WorldShape shape;
-        std::uint64_t signature;  // transform versions and shape version it was made from
-        std::uint64_t chain;      // the transforms above it, to notice a new parent
+        // What the shape was made from: the transform's world version and the shape's.
+        std::uint32_t worldVersion;
+        std::uint32_t shapeVersion;
+        std::uint64_t chain;  // the transforms above it, to notice a new parent
         int proxy;
         int bodySlot;  // the attached body's index in _bodies, or -1
     };

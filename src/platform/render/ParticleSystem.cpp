@@ -59,8 +59,19 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
         action(*this);
         return;
     }
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-        action(*system);
+    // Depth-first over the whole subtree, inactive objects included, without gathering
+    // first: the actions change no object or component.
+    ForEachInSubtree(transform(), action);
+}
+
+template <typename Action>
+void ParticleSystem::ForEachInSubtree(Transform& at, Action& action) {
+    for (const auto& component : at.gameObject().components()) {
+        if (auto* system = ComponentCast<ParticleSystem>(component.get()))
+            action(*system);
+    }
+    for (Transform* child : at.children())
+        ForEachInSubtree(*child, action);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -231,8 +242,25 @@ Bounds ParticleSystem::bounds() const {
 }
 
 void ParticleSystem::OnEnable() {
+    ReserveForPeak();
     if (_main.playOnAwake)
         Play(false);
+}
+
+// Room for as many particles as can live at once: what the rate lays over one lifetime,
+// plus every burst of the cycles a particle can outlive, at most maxParticles. A pooled
+// effect played again then allocates nothing.
+void ParticleSystem::ReserveForPeak() {
+    const double lifetime = std::max(0.0f, _main.startLifetime);
+    const double duration = std::max(_main.duration, kMinDuration);
+    double peak = _emission.rateOverTime * lifetime + 1;
+    double perCycle = 0;
+    for (const ParticleBurst& burst : _emission.bursts)
+        perCycle += std::max(0, burst.count);
+    const double cycles = _main.loop ? std::ceil(lifetime / duration) + 1 : 1;
+    peak += perCycle * cycles;
+    _particles.reserve(static_cast<std::size_t>(
+        std::min(peak, static_cast<double>(std::max(0, _main.maxParticles)))));
 }
 
 void ParticleSystem::OnDisable() {

@@ -137,7 +137,10 @@ private:
     enum class State { Stopped, Playing, Paused };
 
     template <typename Action>
+    static void ForEachInSubtree(Transform& at, Action& action);
+    template <typename Action>
     void ForSelfAndChildren(bool withChildren, Action action);
+    void ReserveForPeak();
     void PlaySelf();
     void StopSelf(ParticleSystemStopBehavior behavior);
     void AgeAndMove(float deltaTime);

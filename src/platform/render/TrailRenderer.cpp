@@ -1,6 +1,7 @@
 #include "platform/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
@@ -37,6 +38,13 @@ Bounds TrailRenderer::bounds() const {
         box.Encapsulate(point.position);
     box.Expand(_width);
     return box;
+}
+
+void TrailRenderer::OnEnable() {
+    Renderer::OnEnable();
+    constexpr float kFramesPerSecond = 60;
+    const float points = std::ceil(std::max(0.0f, _time) * kFramesPerSecond) + 2;
+    _points.reserve(static_cast<std::size_t>(std::min(points, 4096.0f)));
 }
 
 void TrailRenderer::LateUpdate() {

@@ -44,6 +44,9 @@ public:
     void Advance(float deltaTime);
 
     Bounds bounds() const override;
+    // Makes room for a full trail at 60 frames a second (at most one point a frame), so a
+    // pooled object laying its trail again allocates nothing.
+    void OnEnable() override;
     void OnDisable() override { Clear(); }
     void LateUpdate() override;
     void Reflect(FieldVisitor& visitor) override;

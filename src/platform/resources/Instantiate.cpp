@@ -78,9 +78,7 @@ private:
         copy.SetLayer(original.layer());
         copy.SetActive(original.activeSelf());
         Transform& to = copy.transform();
-        to.SetLocalPosition(from.localPosition());
-        to.SetLocalRotation(from.localRotation());
-        to.SetLocalScale(from.localScale());
+        to.CopyLocalPose(from);
         _remap[&original] = &copy;
         if (typeid(to) == typeid(from)) {
             _remap[&from] = &to;

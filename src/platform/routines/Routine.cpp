@@ -1,5 +1,6 @@
 #include "platform/routines/Routine.h"
 
+#include <new>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -47,6 +48,17 @@ std::string RoutineNameFromSignature(std::string_view signature) {
 
 RoutinePromise::RoutinePromise(std::source_location where) : _signature(where.function_name()) {}
 
+void RoutinePromise::RareDeleter::operator()(Rare* rare) const noexcept {
+    rare->~Rare();
+    BlockPool::Release(rare, sizeof(Rare));
+}
+
+RoutinePromise::Rare& RoutinePromise::RareParts() const {
+    if (!_rare)
+        _rare.reset(new (BlockPool::Allocate(sizeof(Rare))) Rare());
+    return *_rare;
+}
+
 std::suspend_always RoutinePromise::yield_value(WaitForSeconds wait) {
     _seconds = wait.seconds;
     return Set(WaitKind::Seconds);
@@ -58,20 +70,22 @@ std::suspend_always RoutinePromise::yield_value(WaitForSecondsRealtime wait) {
 }
 
 std::suspend_always RoutinePromise::yield_value(WaitUntil&& wait) {
-    _predicate = wait.Take();
+    RareParts().predicate = wait.Take();
     _negatePredicate = false;
     return Set(WaitKind::Until);
 }
 
 std::suspend_always RoutinePromise::yield_value(WaitWhile&& wait) {
-    _predicate = wait.Take();
+    RareParts().predicate = wait.Take();
     _negatePredicate = true;
     return Set(WaitKind::Until);
 }
 
 std::suspend_always RoutinePromise::yield_value(Routine&& nested) {
-    _nested = std::move(nested);
-    return Set(_nested.IsValid() ? WaitKind::Nested : WaitKind::NextFrame);
+    if (!nested.IsValid())
+        return Set(WaitKind::NextFrame);
+    RareParts().nested = std::move(nested);
+    return Set(WaitKind::Nested);
 }
 
 Routine::Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
@@ -90,15 +104,15 @@ Routine::~Routine() {
         std::exchange(_handle, {}).destroy();
 }
 
-bool Routine::ReportException() {
-    RoutinePromise& promise = _handle.promise();
-    std::exception_ptr error = std::exchange(promise._exception, nullptr);
+bool Routine::ReportException(Handle handle) {
+    RoutinePromise& promise = handle.promise();
+    std::exception_ptr error = std::exchange(promise.RareParts().exception, nullptr);
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {
-        Debug::LogException(std::string(Name()) + ": " + exception.what());
+        Debug::LogException(std::string(NameOf(handle)) + ": " + exception.what());
     } catch (...) {
-        Debug::LogException(std::string(Name()) + ": unknown exception");
+        Debug::LogException(std::string(NameOf(handle)) + ": unknown exception");
     }
     return false;
 }
@@ -109,27 +123,34 @@ float Routine::CurrentSeconds() const {
 
 bool Routine::CurrentPredicateHolds() const {
     const RoutinePromise& promise = _handle.promise();
-    return promise._predicate() != promise._negatePredicate;
+    return promise.RareParts().predicate() != promise._negatePredicate;
 }
 
 std::function<bool()> Routine::CurrentPredicate() const {
     const RoutinePromise& promise = _handle.promise();
+    const std::function<bool()>& predicate = promise.RareParts().predicate;
     if (!promise._negatePredicate)
-        return promise._predicate;
-    return [predicate = promise._predicate] { return !predicate(); };
+        return predicate;
+    return [predicate] { return !predicate(); };
 }
 
 Routine Routine::TakeNested() {
-    return std::move(_handle.promise()._nested);
+    RoutinePromise& promise = _handle.promise();
+    return promise._rare ? std::move(promise._rare->nested) : Routine();
 }
 
 std::string_view Routine::Name() const {
-    if (!_handle)
+    return NameOf(_handle);
+}
+
+std::string_view Routine::NameOf(Handle handle) {
+    if (!handle)
         return {};
-    RoutinePromise& promise = _handle.promise();
-    if (!promise._name && promise._signature)
-        promise._name = std::make_unique<std::string>(RoutineNameFromSignature(promise._signature));
-    return promise._name ? std::string_view(*promise._name) : std::string_view();
+    RoutinePromise& promise = handle.promise();
+    std::unique_ptr<std::string>& name = promise.RareParts().name;
+    if (!name && promise._signature)
+        name = std::make_unique<std::string>(RoutineNameFromSignature(promise._signature));
+    return name ? std::string_view(*name) : std::string_view();
 }
 
 Routine&& Routine::Named(std::string name) && {
@@ -139,7 +160,7 @@ Routine&& Routine::Named(std::string name) && {
 
 Routine& Routine::Named(std::string name) & {
     if (_handle) {
-        _handle.promise()._name = std::make_unique<std::string>(std::move(name));
+        _handle.promise().RareParts().name = std::make_unique<std::string>(std::move(name));
         _handle.promise()._signature = nullptr;
     }
     return *this;

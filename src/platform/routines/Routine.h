@@ -13,8 +13,9 @@
 //     }
 //
 // A Routine value owns its coroutine frame; destroying it destroys the frame (and the
-// frames of any nested routine it yielded). Yielding another Routine runs it as a
-// nested routine: it starts at once and the parent continues when it has finished.
+// frames of any nested routine it yielded). Frames come from BlockPool. Yielding another
+// Routine runs it as a nested routine: it starts at once and the parent continues when it has
+// finished.
 //
 // Every routine carries a fixed name: by default the qualified name of the function
 // that defines it ("PlayerStats::SavePlayerStatsCoroutine"), taken from the compiler's
@@ -31,6 +32,8 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include "platform/core/BlockPool.h"
 
 namespace Platform {
 
@@ -120,8 +123,12 @@ public:
     bool IsDone() const;
     // Runs one step. Returns false when the routine has finished (it then yields nothing
     // more). An exception thrown by the routine is logged as an error naming the routine
-    // and ends it.
+    // and ends it. The Routine value may be moved while the step runs (it may sit in a
+    // list that the step makes grow); the step does not touch it after resuming.
     bool MoveNext();
+    // The same step, answering with the instruction it yielded (WaitKind::None when the
+    // routine finished): what a scheduler needs, in one go.
+    WaitKind Resume();
 
     // The instruction yielded by the last step.
     WaitKind CurrentKind() const;
@@ -138,7 +145,8 @@ public:
     Routine& Named(std::string name) &;
 
 private:
-    bool ReportException();
+    static bool ReportException(Handle handle);
+    static std::string_view NameOf(Handle handle);
     Handle _handle;
 };
 
@@ -146,11 +154,16 @@ class RoutinePromise {
 public:
     explicit RoutinePromise(std::source_location where = std::source_location::current());
 
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+        BlockPool::Release(frame, size);
+    }
+
     Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() { _kind = WaitKind::None; }
-    void unhandled_exception() { _exception = std::current_exception(); }
+    void unhandled_exception() { RareParts().exception = std::current_exception(); }
 
     std::suspend_always yield_value(NextFrame) { return Set(WaitKind::NextFrame); }
     std::suspend_always yield_value(WaitForSeconds wait);
@@ -171,31 +184,52 @@ private:
         return {};
     }
 
+    // What only some routines need, kept out of the frame so that a routine that waits
+    // frame after frame has a frame of one cache line (see BlockPool). Made on
+    // first need, from the frame pool.
+    struct Rare {
+        Routine nested;  // yielded, until the caller takes it
+        std::function<bool()> predicate;
+        std::exception_ptr exception;
+        // Derived from the signature when first asked for, unless Named() gave one.
+        std::unique_ptr<std::string> name;
+    };
+    struct RareDeleter {
+        void operator()(Rare* rare) const noexcept;
+    };
+    Rare& RareParts() const;
+
+    // Read at every resumption, so first.
     WaitKind _kind = WaitKind::None;
-    float _seconds = 0;
-    std::function<bool()> _predicate;
     bool _negatePredicate = false;
-    Routine _nested;
-    std::exception_ptr _exception;
-    // The name is derived from the signature only when first asked for, so creating a
-    // routine allocates nothing beyond its frame.
+    float _seconds = 0;
     const char* _signature;
-    mutable std::unique_ptr<std::string> _name;
+    mutable std::unique_ptr<Rare, RareDeleter> _rare;
 };
 
 inline bool Routine::IsDone() const {
     return !_handle || _handle.done();
 }
 
-inline bool Routine::MoveNext() {
-    if (IsDone())
-        return false;
-    RoutinePromise& promise = _handle.promise();
+inline WaitKind Routine::Resume() {
+    const Handle handle = _handle;
+    if (!handle || handle.done())
+        return WaitKind::None;
+    RoutinePromise& promise = handle.promise();
     promise._kind = WaitKind::None;
-    _handle.resume();
-    if (promise._exception) [[unlikely]]
-        return ReportException();
-    return !_handle.done();
+    handle.resume();
+    // Every yield names its instruction; the end of the routine, or an exception that
+    // ended it, leaves None.
+    const WaitKind kind = promise._kind;
+    if (kind != WaitKind::None) [[likely]]
+        return kind;
+    if (promise._rare && promise._rare->exception)
+        ReportException(handle);
+    return WaitKind::None;
+}
+
+inline bool Routine::MoveNext() {
+    return Resume() != WaitKind::None;
 }
 
 inline WaitKind Routine::CurrentKind() const {

@@ -14,8 +14,10 @@ constexpr double kTimeTolerance = 1e-6;
 RoutineScheduler::RoutineScheduler(const TimeState& time) : _time(time) {}
 
 RoutineScheduler::~RoutineScheduler() {
-    // Frames are destroyed with the tasks; owners are not told (the scene is gone too).
-    _tasks.clear();
+    // Frames are destroyed with the tasks, nested ones first; owners are not told (the
+    // scene is gone too).
+    _rests.clear();
+    _cores.clear();
 }
 
 std::uint32_t RoutineScheduler::AllocateTask() {
@@ -24,32 +26,50 @@ std::uint32_t RoutineScheduler::AllocateTask() {
         _freeTasks.pop_back();
         return index;
     }
-    _tasks.emplace_back();
-    return static_cast<std::uint32_t>(_tasks.size() - 1);
+    _cores.emplace_back();
+    // Room for a few nested routines with the new task, so a slot reused later by a
+    // routine that nests deeper than its last one does not allocate.
+    constexpr std::size_t kNestedAtFirst = 4;
+    _rests.emplace_back().nested.reserve(kNestedAtFirst);
+    return static_cast<std::uint32_t>(_cores.size() - 1);
+}
+
+Routine& RoutineScheduler::Top(std::uint32_t index) {
+    return _cores[index].hasNested ? _rests[index].nested.back() : _cores[index].root;
+}
+
+void RoutineScheduler::PopTop(std::uint32_t index) {
+    TaskCore& core = _cores[index];
+    if (!core.hasNested) {
+        core.root = Routine();
+        return;
+    }
+    std::vector<Routine>& nested = _rests[index].nested;
+    nested.pop_back();
+    core.hasNested = !nested.empty();
 }
 
 void RoutineScheduler::DetachOwner(std::uint32_t index) {
-    Task& task = _tasks[index];
-    if (!task.owner)
+    TaskRest& rest = _rests[index];
+    if (!rest.owner)
         return;
-    auto& owned = task.owner->_routines;
-    RoutineId id{index, task.generation};
+    auto& owned = rest.owner->_routines;
+    RoutineId id{index, _cores[index].generation};
     owned.erase(std::remove(owned.begin(), owned.end(), id), owned.end());
-    task.owner = nullptr;
+    rest.owner = nullptr;
 }
 
 void RoutineScheduler::ReleaseTask(std::uint32_t index) {
     DetachOwner(index);
-    Task& task = _tasks[index];
     // Destroy nested frames before their parents.
-    while (!task.stack.empty())
-        task.stack.pop_back();
-    task.owner = nullptr;
-    task.waitingOn = WaitKind::None;
-    task.running = false;
-    task.stopped = false;
-    if (++task.generation == 0)
-        task.generation = 1;
+    while (_cores[index].root.IsValid())
+        PopTop(index);
+    TaskCore& core = _cores[index];
+    core.waitingOn = WaitKind::None;
+    core.running = false;
+    core.stopped = false;
+    if (++core.generation == 0)
+        core.generation = 1;
     _freeTasks.push_back(index);
     --_runningCount;
 }
@@ -58,11 +78,11 @@ RoutineId RoutineScheduler::Start(Routine routine, Behaviour* owner) {
     if (!routine.IsValid())
         return {};
     std::uint32_t index = AllocateTask();
-    Task& task = _tasks[index];
-    task.stack.push_back(std::move(routine));
-    task.owner = owner;
+    TaskCore& core = _cores[index];
+    core.root = std::move(routine);
+    _rests[index].owner = owner;
     ++_runningCount;
-    RoutineId id{index, task.generation};
+    RoutineId id{index, core.generation};
     if (owner)
         owner->_routines.push_back(id);
     Advance(index);
@@ -74,90 +94,93 @@ void RoutineScheduler::Stop(RoutineId id) {
         return;
     // The owner forgets the routine at once, even when its frames must outlive this call.
     DetachOwner(id.index);
-    Task& task = _tasks[id.index];
-    if (task.running) {
-        task.stopped = true;
+    if (_cores[id.index].running) {
+        _cores[id.index].stopped = true;
         return;
     }
     ReleaseTask(id.index);
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-    if (!id.IsValid() || id.index >= _tasks.size())
+    if (!id.IsValid() || id.index >= _cores.size())
         return false;
-    const Task& task = _tasks[id.index];
-    return task.generation == id.generation && !task.stack.empty() && !task.stopped;
+    return IsLive({id.index, id.generation});
+}
+
+bool RoutineScheduler::IsLive(const Waiting& waiting) const {
+    const TaskCore& core = _cores[waiting.index];
+    return core.generation == waiting.generation && core.root.IsValid() && !core.stopped;
 }
 
 std::string_view RoutineScheduler::NameOf(RoutineId id) const {
     if (!IsRunning(id))
         return {};
-    return _tasks[id.index].stack.front().Name();
+    return _cores[id.index].root.Name();
 }
 
 void RoutineScheduler::Advance(std::uint32_t index) {
-    _tasks[index].running = true;
-    Settle(index, _tasks[index].stack.back().MoveNext());
+    _cores[index].running = true;
+    Settle(index, Top(index).MoveNext());
 }
 
 void RoutineScheduler::Settle(std::uint32_t index, bool suspended) {
+    // The task lists may grow while a routine runs (it may start others), so nothing of
+    // the task is held across a step.
     while (true) {
-        // The task vector may grow while a routine runs (it may start others), so the
-        // task is looked up again after every step.
-        Task& task = _tasks[index];
-        if (task.stopped)
+        if (_cores[index].stopped)
             break;
         if (!suspended) {
-            task.stack.pop_back();
-            if (task.stack.empty())
+            PopTop(index);
+            if (!_cores[index].root.IsValid())
                 break;
-            suspended = task.stack.back().MoveNext();  // the parent goes on at once
+            suspended = Top(index).MoveNext();  // the parent goes on at once
             continue;
         }
-        Routine& top = task.stack.back();
-        const WaitKind kind = top.CurrentKind();
+        const WaitKind kind = Top(index).CurrentKind();
         if (kind == WaitKind::Nested) {
-            Routine nested = top.TakeNested();
-            task.stack.push_back(std::move(nested));
-            suspended = task.stack.back().MoveNext();  // a nested routine starts at once
+            Routine nested = Top(index).TakeNested();
+            _rests[index].nested.push_back(std::move(nested));
+            _cores[index].hasNested = true;
+            suspended = Top(index).MoveNext();  // a nested routine starts at once
             continue;
         }
-        task.running = false;
-        File(index, task, kind);
+        _cores[index].running = false;
+        File(index, kind);
         return;
     }
     ReleaseTask(index);
 }
 
-void RoutineScheduler::File(std::uint32_t index, Task& task, WaitKind kind) {
-    task.waitingOn = kind;
-    task.readyFrame = _time.frameCount + 1;
-    const Waiting waiting{index, task.generation};
+void RoutineScheduler::File(std::uint32_t index, WaitKind kind) {
+    TaskCore& core = _cores[index];
+    core.waitingOn = kind;
+    core.readyFrame = _time.frameCount + 1;
+    const Waiting waiting{index, core.generation};
     if (kind == WaitKind::NextFrame) [[likely]] {
         _afterUpdate.push_back(waiting);
         return;
     }
-    const Routine& top = task.stack.back();
+    const Routine& top = Top(index);
     switch (kind) {
         // The next fixed step or end of frame, even within this frame: each pass walks
         // only what was filed before it began.
         case WaitKind::FixedUpdate:
-            task.readyFrame = _time.frameCount;
+            core.readyFrame = _time.frameCount;
             _fixedUpdate.push_back(waiting);
             return;
         case WaitKind::EndOfFrame:
-            task.readyFrame = _time.frameCount;
+            core.readyFrame = _time.frameCount;
             _endOfFrame.push_back(waiting);
             return;
         case WaitKind::Seconds:
-            task.resumeAt = _time.time + top.CurrentSeconds();
+            _rests[index].resumeAt = _time.time + top.CurrentSeconds();
             break;
         case WaitKind::RealSeconds:
-            task.resumeAt = _time.unscaledTime + top.CurrentSeconds();
+            _rests[index].resumeAt = _time.unscaledTime + top.CurrentSeconds();
             break;
         case WaitKind::Until:
             // A predicate is checked from the very next routine phase, even in this frame.
-            task.readyFrame = _time.frameCount;
+            core.readyFrame = _time.frameCount;
             break;
         default:
             break;
@@ -165,21 +188,18 @@ void RoutineScheduler::File(std::uint32_t index, Task& task, WaitKind kind) {
     _afterUpdate.push_back(waiting);
 }
 
-bool RoutineScheduler::IsCurrent(const Waiting& waiting) const {
-    const Task& task = _tasks[waiting.index];
-    return task.generation == waiting.generation && !task.stack.empty() && !task.stopped;
-}
-
-bool RoutineScheduler::IsReady(const Task& task) const {
-    if (_time.frameCount < task.readyFrame)
+bool RoutineScheduler::IsReady(std::uint32_t index) const {
+    const TaskCore& core = _cores[index];
+    if (_time.frameCount < core.readyFrame)
         return false;
-    switch (task.waitingOn) {
+    switch (core.waitingOn) {
         case WaitKind::Seconds:
-            return _time.time + kTimeTolerance >= task.resumeAt;
+            return _time.time + kTimeTolerance >= _rests[index].resumeAt;
         case WaitKind::RealSeconds:
-            return _time.unscaledTime + kTimeTolerance >= task.resumeAt;
+            return _time.unscaledTime + kTimeTolerance >= _rests[index].resumeAt;
         case WaitKind::Until:
-            return task.stack.back().CurrentPredicateHolds();
+            return (core.hasNested ? _rests[index].nested.back() : core.root)
+                .CurrentPredicateHolds();
         default:
             return true;
     }
@@ -187,20 +207,17 @@ bool RoutineScheduler::IsReady(const Task& task) const {
 
 // The common case inline: a routine without nested ones that waits frame after frame.
 inline void RoutineScheduler::AdvanceFlat(const Waiting& waiting) {
-    Task* task = &_tasks[waiting.index];
-    task->running = true;
-    // The routine lives in the stack's own buffer, which stays put if the task vector grows
-    // while the routine runs.
-    Routine& routine = task->stack.back();
-    const bool suspended = routine.MoveNext();
-    task = &_tasks[waiting.index];
-    if (suspended && !task->stopped && routine.CurrentKind() == WaitKind::NextFrame) [[likely]] {
-        task->running = false;
-        task->readyFrame = _time.frameCount + 1;
+    _cores[waiting.index].running = true;
+    const WaitKind kind = _cores[waiting.index].root.Resume();
+    // The task lists may have grown (and moved) while the routine ran.
+    TaskCore& core = _cores[waiting.index];
+    if (kind == WaitKind::NextFrame && !core.stopped) [[likely]] {
+        core.running = false;
+        core.readyFrame = _time.frameCount + 1;
         _afterUpdate.push_back(waiting);
         return;
     }
-    Settle(waiting.index, suspended);
+    Settle(waiting.index, kind != WaitKind::None);
 }
 
 void RoutineScheduler::ResumeList(std::vector<Waiting>& list) {
@@ -209,15 +226,15 @@ void RoutineScheduler::ResumeList(std::vector<Waiting>& list) {
     _scratch.clear();
     std::swap(_scratch, list);
     for (const Waiting& waiting : _scratch) {
-        const Task& task = _tasks[waiting.index];
-        if (task.generation != waiting.generation || task.stack.empty() || task.stopped)
+        if (!IsLive(waiting))
             continue;
-        if (task.waitingOn == WaitKind::NextFrame && task.stack.size() == 1) {
-            if (_time.frameCount >= task.readyFrame)
+        const TaskCore& core = _cores[waiting.index];
+        if (core.waitingOn == WaitKind::NextFrame && !core.hasNested) {
+            if (_time.frameCount >= core.readyFrame)
                 AdvanceFlat(waiting);
             else
                 list.push_back(waiting);
-        } else if (IsReady(task)) {
+        } else if (IsReady(waiting.index)) {
             Advance(waiting.index);
         } else {
             list.push_back(waiting);

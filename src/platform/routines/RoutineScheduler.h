@@ -47,15 +47,24 @@ public:
     void ResumeAtEndOfFrame();
 
 private:
-    struct Task {
-        std::vector<Routine> stack;
-        Behaviour* owner = nullptr;
+    // A task in two parts. The core is what resuming reads every frame: the routine the
+    // task started (the coroutine handle itself), its generation and its wait; resuming a
+    // task that waits on nothing nested reads the core and then the routine's frame, and
+    // nothing else. The rest sits in a parallel list: routines it waits on (innermost
+    // last), the owner, the time a timed wait ends.
+    struct TaskCore {
+        Routine root;
         std::uint32_t generation = 1;
+        int readyFrame = 0;  // earliest frame in which it may resume
         WaitKind waitingOn = WaitKind::None;
-        bool running = false;  // being stepped right now
-        bool stopped = false;  // stop asked while running
-        int readyFrame = 0;    // earliest frame in which it may resume
-        double resumeAt = 0;   // for timed waits
+        bool running = false;    // being stepped right now
+        bool stopped = false;    // stop asked while running
+        bool hasNested = false;  // rest.nested is not empty
+    };
+    struct TaskRest {
+        std::vector<Routine> nested;
+        Behaviour* owner = nullptr;
+        double resumeAt = 0;  // for timed waits
     };
     struct Waiting {
         std::uint32_t index;
@@ -69,13 +78,16 @@ private:
     void Advance(std::uint32_t index);
     void Settle(std::uint32_t index, bool suspended);
     void AdvanceFlat(const Waiting& waiting);
-    void File(std::uint32_t index, Task& task, WaitKind kind);
-    bool IsCurrent(const Waiting& waiting) const;
+    void File(std::uint32_t index, WaitKind kind);
     void ResumeList(std::vector<Waiting>& list);
-    bool IsReady(const Task& task) const;
+    bool IsReady(std::uint32_t index) const;
+    bool IsLive(const Waiting& waiting) const;
+    Routine& Top(std::uint32_t index);
+    void PopTop(std::uint32_t index);
 
     const TimeState& _time;
-    std::vector<Task> _tasks;
+    std::vector<TaskCore> _cores;
+    std::vector<TaskRest> _rests;
     std::vector<std::uint32_t> _freeTasks;
     std::vector<Waiting> _fixedUpdate;
     std::vector<Waiting> _afterUpdate;

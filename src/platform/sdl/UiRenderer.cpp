@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Scene.h"
+#include "platform/sdl/UiClip.h"
 #include "platform/sdl/UiGeometry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -73,12 +74,12 @@ void UiRenderer::Prepare(const Scene& scene, const Vector2& viewportSize, Sprite
             continue;
         _vertices.clear();
         if (auto* text = dynamic_cast<const Text*>(&graphic)) {
-            AddText(*text, color, sprites, textures);
+            AddText(*text, color, drawn.clip, sprites, textures);
         } else if (auto* image = dynamic_cast<const Image*>(&graphic)) {
-            AddImage(*image, color, sprites, textures);
+            AddImage(*image, color, drawn.clip, sprites, textures);
         } else {
             AppendRegion(_vertices, QuadOf(*graphic.rectTransform()), {0, 0, 1, 1}, color);
-            sprites.Add(textures.White(), _vertices);
+            Emit(textures.White(), drawn.clip, sprites);
         }
     }
 }
@@ -89,8 +90,18 @@ void UiRenderer::Draw(SpriteBatch& sprites) {
     _drawCalls = sprites.drawCalls() - before;
 }
 
-void UiRenderer::AddImage(const Image& image, const Color& color, SpriteBatch& sprites,
-                          TextureCache& textures) {
+void UiRenderer::Emit(const AtlasRegion& region, const Clip& clip, SpriteBatch& sprites) {
+    if (!clip) {
+        sprites.Add(region, _vertices);
+        return;
+    }
+    std::vector<UiVertex> inside = ClipTriangles(_vertices, *clip);
+    if (!inside.empty())
+        sprites.Add(region, inside);
+}
+
+void UiRenderer::AddImage(const Image& image, const Color& color, const Clip& clip,
+                          SpriteBatch& sprites, TextureCache& textures) {
     UiQuad quad = QuadOf(*image.rectTransform());
     const AtlasRegion* picture =
         image.sprite().empty() ? nullptr : textures.SpriteRegion(image.sprite());
@@ -100,11 +111,11 @@ void UiRenderer::AddImage(const Image& image, const Color& color, SpriteBatch& s
         region = PreserveAspect({quad.width(), quad.height()}, aspect);
     }
     AppendImage(_vertices, quad, region, FillOf(image), color);
-    sprites.Add(picture ? *picture : textures.White(), _vertices);
+    Emit(picture ? *picture : textures.White(), clip, sprites);
 }
 
-void UiRenderer::AddText(const Text& text, const Color& color, SpriteBatch& sprites,
-                         TextureCache& textures) {
+void UiRenderer::AddText(const Text& text, const Color& color, const Clip& clip,
+                         SpriteBatch& sprites, TextureCache& textures) {
     const RectTransform& rect = *text.rectTransform();
     UiQuad quad = QuadOf(rect);
     // Screen pixels per layout unit, whatever scaling the canvas and the parents apply.
@@ -126,7 +137,7 @@ void UiRenderer::AddText(const Text& text, const Color& color, SpriteBatch& spri
     Vector2 size(texture->region.width, texture->region.height);
     Rect region = AlignInBox({quad.width(), quad.height()}, size, text.alignment());
     AppendRegion(_vertices, quad, region, color);
-    sprites.Add(texture->region, _vertices);
+    Emit(texture->region, clip, sprites);
 }
 
 }  // namespace Platform::Sdl

@@ -10,14 +10,17 @@
 // without one), filled as its fill settings say; a sliced image is drawn stretched. A
 // Text draws its plain text (markup removed) at its font size times the canvas scale,
 // wrapped at the rectangle's width and aligned in it. Sliders and buttons have no
-// drawing of their own: their images and labels are what shows.
+// drawing of their own: their images and labels are what shows. A graphic inside a
+// RectMask2D's window is cut to it (UiClip.h) before it joins the batch.
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/sdl/SpriteBatch.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/ui/Rect.h"
 
 namespace Platform {
 class Graphic;
@@ -38,10 +41,13 @@ public:
 
 private:
     static std::map<const Graphic*, Color> SelectableTints(const Scene& scene);
-    void AddImage(const Image& image, const Color& color, SpriteBatch& sprites,
+    using Clip = std::optional<Rect>;
+    void AddImage(const Image& image, const Color& color, const Clip& clip, SpriteBatch& sprites,
                   TextureCache& textures);
-    void AddText(const Text& text, const Color& color, SpriteBatch& sprites,
+    void AddText(const Text& text, const Color& color, const Clip& clip, SpriteBatch& sprites,
                  TextureCache& textures);
+    // Hands the graphic's vertices to the batch, cut to the mask's window when there is one.
+    void Emit(const AtlasRegion& region, const Clip& clip, SpriteBatch& sprites);
 
     std::vector<UiVertex> _vertices;  // reused for every graphic
     int _pass = -1;

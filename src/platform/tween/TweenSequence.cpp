@@ -70,6 +70,10 @@ void TweenSystem::InsertCallback(std::uint32_t sequence, double at, TweenCallbac
 void TweenSystem::InsertItem(std::uint32_t sequence, const SequenceItem& item) {
     // Items stay sorted by start time; equal starts keep the order they were added in.
     std::vector<SequenceItem>& items = _colds[sequence].items;
+    // Room for a few at once: the slot keeps it for the sequences it holds later.
+    constexpr std::size_t kItemsAtLeast = 8;
+    if (items.size() == items.capacity())
+        items.reserve(std::max(kItemsAtLeast, items.capacity() * 2));
     const auto at = std::upper_bound(
         items.begin(), items.end(), item.start,
         [](double start, const SequenceItem& other) { return start < other.start; });

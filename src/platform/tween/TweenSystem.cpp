@@ -74,11 +74,18 @@ int TweenSystem::ActiveCount() const {
 
 // ---- slots -------------------------------------------------------------------------------
 
-std::uint32_t TweenSystem::Allocate() {
+std::uint32_t TweenSystem::Allocate(bool forSequence) {
+    // A sequence takes a slot that already holds item storage when there is one; a plain
+    // tween leaves those for sequences while it has others.
+    std::vector<std::uint32_t>& first = forSequence ? _freeSequenceSlots : _freeSlots;
+    std::vector<std::uint32_t>& second = forSequence ? _freeSlots : _freeSequenceSlots;
     std::uint32_t index;
-    if (!_freeSlots.empty()) {
-        index = _freeSlots.back();
-        _freeSlots.pop_back();
+    if (!first.empty()) {
+        index = first.back();
+        first.pop_back();
+    } else if (!second.empty()) {
+        index = second.back();
+        second.pop_back();
     } else {
         index = _cores.Grow();
         _setters.Grow();
@@ -120,7 +127,7 @@ void TweenSystem::Release(std::uint32_t index) {
     cold.localTime = 0;
     cold.generation = NextGeneration();
     _cores[index].state = State::Free;
-    _freeSlots.push_back(index);
+    (cold.items.capacity() > 0 ? _freeSequenceSlots : _freeSlots).push_back(index);
 }
 
 void TweenSystem::Compact() {
@@ -201,7 +208,7 @@ TweenHandle TweenSystem::CreateValue(ValueType type, Motion motion, const Value&
 }
 
 SequenceHandle TweenSystem::CreateSequence() {
-    const std::uint32_t index = Allocate();
+    const std::uint32_t index = Allocate(true);
     Core& core = _cores[index];
     core.motion = Motion::Sequence;
     // Linear, so that items play and callbacks fire at the times they were placed at.

@@ -72,7 +72,7 @@ private:
     enum class Callback { Start, Update, StepComplete, Complete, Kill };
 
     // ---- slots (TweenSystem.cpp)
-    std::uint32_t Allocate();
+    std::uint32_t Allocate(bool forSequence = false);
     void Release(std::uint32_t index);
     std::uint32_t Find(const TweenHandle& handle) const;
     TweenHandle HandleOf(std::uint32_t index) const;
@@ -133,6 +133,7 @@ private:
     TweenDetail::PagedArray<Cold> _colds;
     TweenDetail::PagedArray<TweenDetail::Callbacks> _callbacks;
     std::vector<std::uint32_t> _freeSlots;
+    std::vector<std::uint32_t> _freeSequenceSlots;  // free slots that kept item storage
     std::vector<std::uint32_t> _freeCallbacks;
     std::vector<std::uint32_t> _active;  // top-level tweens by creation order
     float _timeScale = 1;

@@ -42,7 +42,7 @@ float Canvas::scaleFactor() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 void Canvas::SyncWithScreen() {
@@ -82,8 +82,9 @@ CanvasGroupState CanvasGroup::Resolve(const GameObject& object) {
     CanvasGroupState state;
     for (const Transform* at = &object.transform(); at; at = at->parent()) {
         bool stop = false;
-        for (CanvasGroup* group : at->gameObject().GetComponents<CanvasGroup>()) {
-            if (!group->enabled())
+        for (const auto& component : at->gameObject().components()) {
+            const CanvasGroup* group = ComponentCast<CanvasGroup>(component.get());
+            if (!group || !group->enabled())
                 continue;
             state.alpha *= group->_alpha;
             state.interactable = state.interactable && group->_interactable;

@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/ui/UiRaycaster.h"
@@ -27,36 +28,70 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& position) cons
     return UiRaycaster::RaycastAll(_scene, position);
 }
 
+RaycastResult EventSystem::RaycastTop(const Vector2& position) {
+    return _raycaster.RaycastTop(_scene, position);
+}
+
 bool EventSystem::IsPointerOverUi(const Vector2& position) const {
     return !RaycastAll(position).empty();
 }
 
 const PointerEventData* EventSystem::FindPointer(int pointerId) const {
-    auto found = _pointers.find(pointerId);
-    return found == _pointers.end() ? nullptr : &found->second;
+    return const_cast<EventSystem*>(this)->DownPointer(pointerId);
 }
 
-RaycastResult EventSystem::TopHit(const Vector2& position) const {
-    std::vector<RaycastResult> hits = RaycastAll(position);
-    return hits.empty() ? RaycastResult{} : std::move(hits.front());
+PointerEventData* EventSystem::DownPointer(int pointerId) {
+    for (PointerSlot& slot : _pointers) {
+        if (slot.down && slot.data.pointerId == pointerId)
+            return &slot.data;
+    }
+    return nullptr;
+}
+
+bool EventSystem::AnyPointerDown() const {
+    return std::any_of(_pointers.begin(), _pointers.end(),
+                       [](const PointerSlot& slot) { return slot.down; });
+}
+
+PointerEventData& EventSystem::ClaimPointer(int pointerId) {
+    auto free = std::find_if(_pointers.begin(), _pointers.end(),
+                             [](const PointerSlot& slot) { return !slot.down; });
+    PointerSlot& slot = free != _pointers.end() ? *free : _pointers.emplace_back();
+    slot.down = true;
+    slot.data = PointerEventData{};
+    slot.data.pointerId = pointerId;
+    return slot.data;
+}
+
+void EventSystem::ReleasePointer(PointerEventData& data) {
+    for (PointerSlot& slot : _pointers) {
+        if (&slot.data == &data) {
+            slot.down = false;
+            slot.data = PointerEventData{};  // lets go of the objects it names
+            return;
+        }
+    }
 }
 
 void EventSystem::BeginFrame() {
-    std::vector<RawEvent> events = std::exchange(_queue, {});
-    for (const RawEvent& event : events) {
+    // Swapped out first: input queued by a handler waits for the next frame.
+    _processing.clear();
+    std::swap(_processing, _queue);
+    for (const RawEvent& event : _processing) {
         switch (event.kind) {
             case RawKind::Down:
                 ProcessDown(event);
                 break;
             case RawKind::Move:
-                if (auto found = _pointers.find(event.pointerId); found != _pointers.end())
-                    ProcessMove(found->second, event.position);
+                if (PointerEventData* data = DownPointer(event.pointerId))
+                    ProcessMove(*data, event.position);
                 break;
             case RawKind::Up:
                 ProcessUp(event.pointerId, event.position);
                 break;
         }
     }
+    _processing.clear();
 }
 
 void EventSystem::OnShutdown() {
@@ -65,12 +100,11 @@ void EventSystem::OnShutdown() {
 }
 
 void EventSystem::ProcessDown(const RawEvent& event) {
-    if (_pointers.contains(event.pointerId))
+    if (DownPointer(event.pointerId))
         ProcessUp(event.pointerId, event.position);
-    if (!_multiTouchEnabled && !_pointers.empty())
+    if (!_multiTouchEnabled && AnyPointerDown())
         return;
-    PointerEventData& data = _pointers[event.pointerId];
-    data.pointerId = event.pointerId;
+    PointerEventData& data = ClaimPointer(event.pointerId);
     data.button = event.button;
     data.position = data.pressPosition = event.position;
     data.pointerCurrentRaycast = data.pointerPressRaycast = TopHit(event.position);
@@ -132,10 +166,10 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 }
 
 void EventSystem::ProcessUp(int pointerId, const Vector2& position) {
-    auto found = _pointers.find(pointerId);
-    if (found == _pointers.end())
+    PointerEventData* found = DownPointer(pointerId);
+    if (!found)
         return;
-    PointerEventData& data = found->second;
+    PointerEventData& data = *found;
     if (position != data.position)
         ProcessMove(data, position);
     data.pointerCurrentRaycast = TopHit(position);
@@ -154,7 +188,7 @@ void EventSystem::ProcessUp(int pointerId, const Vector2& position) {
         ExecuteEvents::Execute<IEndDragHandler>(
             data.pointerDrag.Get(), [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
     }
-    _pointers.erase(found);
+    ReleasePointer(data);
 }
 
 }  // namespace Platform

@@ -31,11 +31,11 @@
 // With multiTouchEnabled off, a down while another pointer is held is ignored, and so
 // is all the rest of that pointer's input until its up.
 
-#include <map>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiRaycaster.h"
 
 namespace Platform {
 
@@ -61,6 +61,9 @@ public:
 
     // The UI raycast targets under the point right now, top first.
     std::vector<RaycastResult> RaycastAll(const Vector2& position) const;
+    // The first of them, the one pointer events go to (invalid when none). Allocates
+    // nothing once the UI's lists have grown.
+    RaycastResult RaycastTop(const Vector2& position);
     // True when some raycast target is under the point: input there belongs to the UI,
     // not to the world behind it.
     bool IsPointerOverUi(const Vector2& position) const;
@@ -80,7 +83,7 @@ private:
         PointerButton button;
     };
 
-    RaycastResult TopHit(const Vector2& position) const;
+    RaycastResult TopHit(const Vector2& position) { return RaycastTop(position); }
     void ProcessDown(const RawEvent& event);
     void ProcessMove(PointerEventData& data, const Vector2& position);
     void ProcessDrag(PointerEventData& data);
@@ -88,8 +91,21 @@ private:
     bool ShouldStartDrag(const PointerEventData& data) const;
 
     Scene& _scene;
+    UiRaycaster _raycaster;
     std::vector<RawEvent> _queue;
-    std::map<int, PointerEventData> _pointers;  // pointers that are down
+    std::vector<RawEvent> _processing;  // the queue being processed, kept for its storage
+    // Slots are reused, so pressing and lifting a finger allocates nothing once as many
+    // pointers as ever were down at once have been.
+    struct PointerSlot {
+        bool down = false;
+        PointerEventData data;
+    };
+    PointerEventData* DownPointer(int pointerId);
+    bool AnyPointerDown() const;
+    PointerEventData& ClaimPointer(int pointerId);
+    void ReleasePointer(PointerEventData& data);
+
+    std::vector<PointerSlot> _pointers;
     float _dragThreshold = kDefaultDragThreshold;
     bool _multiTouchEnabled = true;
 };

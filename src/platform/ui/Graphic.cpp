@@ -8,7 +8,7 @@
 namespace Platform {
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 Canvas* Graphic::canvas() const {
@@ -23,6 +23,7 @@ bool Graphic::ContainsScreenPoint(const Vector2& screenPoint) const {
 void Graphic::Reflect(FieldVisitor& visitor) {
     Field(visitor, "color", _color);
     Field(visitor, "raycastTarget", _raycastTarget);
+    Field(visitor, "maskable", _maskable);
 }
 
 void Image::Reflect(FieldVisitor& visitor) {

@@ -8,7 +8,8 @@
 // Graphics need a RectTransform; one on a plain Transform is never hit.
 //
 // The renderer draws each graphic with color() multiplied by the canvas groups' alpha
-// (and by the tint of a Selectable that targets it).
+// (and by the tint of a Selectable that targets it). A maskable graphic (the default) is
+// cut to the RectMask2D windows above it, for drawing and for the pointer alike.
 
 #include <string>
 #include <utility>
@@ -28,6 +29,8 @@ public:
     void SetColor(const Color& color) { _color = color; }
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    bool maskable() const { return _maskable; }
+    void SetMaskable(bool maskable) { _maskable = maskable; }
 
     RectTransform* rectTransform() const;
     // The canvas that draws it: the nearest above, its own included.
@@ -37,12 +40,13 @@ public:
     // graphic is a raycast target at the moment).
     virtual bool ContainsScreenPoint(const Vector2& screenPoint) const;
 
-    // Editor fields: "color", "raycastTarget".
+    // Editor fields: "color", "raycastTarget", "maskable".
     void Reflect(FieldVisitor& visitor) override;
 
 private:
     Color _color;
     bool _raycastTarget = true;
+    bool _maskable = true;
 };
 
 class Image : public Graphic {

@@ -11,6 +11,7 @@
 //
 // Positions are screen pixels, origin bottom-left, y up.
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -116,7 +117,7 @@ namespace ExecuteEvents {
 // A component that may take events: an enabled behaviour on an active object, or any
 // other component of an active object.
 inline bool CanReceive(const Component& component) {
-    if (auto* behaviour = dynamic_cast<const Behaviour*>(&component))
+    if (const auto* behaviour = ComponentCast<Behaviour>(&component))
         return behaviour->isActiveAndEnabled();
     return component.gameObject().activeInHierarchy();
 }
@@ -124,7 +125,7 @@ inline bool CanReceive(const Component& component) {
 template <typename Handler>
 bool HasHandler(const GameObject& object) {
     for (const auto& component : object.components()) {
-        if (dynamic_cast<Handler*>(component.get()) && CanReceive(*component))
+        if (ComponentCast<Handler>(component.get()) && CanReceive(*component))
             return true;
     }
     return false;
@@ -134,7 +135,7 @@ template <typename Handler>
 std::vector<Handler*> HandlersOn(const GameObject& object) {
     std::vector<Handler*> handlers;
     for (const auto& component : object.components()) {
-        auto* handler = dynamic_cast<Handler*>(component.get());
+        auto* handler = ComponentCast<Handler>(component.get());
         if (handler && CanReceive(*component))
             handlers.push_back(handler);
     }
@@ -143,17 +144,35 @@ std::vector<Handler*> HandlersOn(const GameObject& object) {
 
 // Calls `call(handler)` on every receiving Handler of `target`; false when there is none.
 // Handlers are gathered first, so a handler may add components or deactivate objects;
-// one that stops receiving before its turn is skipped.
+// one that stops receiving before its turn is skipped. Allocates nothing for up to
+// kInlineHandlers handlers on one object.
+inline constexpr std::size_t kInlineHandlers = 8;
+
 template <typename Handler, typename Call>
 bool Execute(GameObject* target, Call&& call) {
     if (!target)
         return false;
-    std::vector<Handler*> handlers = HandlersOn<Handler>(*target);
-    for (Handler* handler : handlers) {
-        if (CanReceive(dynamic_cast<Component&>(*handler)))
-            call(*handler);
+    Component* inlineHandlers[kInlineHandlers];
+    std::vector<Component*> moreHandlers;
+    std::size_t count = 0;
+    for (const auto& component : target->components()) {
+        if (!ComponentCast<Handler>(component.get()) || !CanReceive(*component))
+            continue;
+        if (count < kInlineHandlers) {
+            inlineHandlers[count] = component.get();
+        } else {
+            if (moreHandlers.empty())
+                moreHandlers.assign(inlineHandlers, inlineHandlers + kInlineHandlers);
+            moreHandlers.push_back(component.get());
+        }
+        ++count;
     }
-    return !handlers.empty();
+    Component* const* handlers = count <= kInlineHandlers ? inlineHandlers : moreHandlers.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (CanReceive(*handlers[i]))
+            call(*ComponentCast<Handler>(handlers[i]));
+    }
+    return count > 0;
 }
 
 // The first object from `from` upwards with a receiving Handler; null when none.

@@ -28,7 +28,7 @@ Rect BoundsOf(const Vector3 corners[4]) {
 // ---- layout ----------------------------------------------------------------------
 
 Rect RectTransform::ParentRect() const {
-    if (auto* parentRect = dynamic_cast<const RectTransform*>(parent()))
+    if (auto* parentRect = ComponentCast<RectTransform>(parent()))
         return parentRect->rect();
     return {};
 }
@@ -63,7 +63,7 @@ void RectTransform::SetAnchoredPosition(const Vector2& position) {
 void RectTransform::CollectAnchoredPositions(std::vector<KeptPosition>& out) {
     out.push_back({this, anchoredPosition()});
     for (Transform* child : children()) {
-        if (auto* childRect = dynamic_cast<RectTransform*>(child))
+        if (auto* childRect = ComponentCast<RectTransform>(child))
             childRect->CollectAnchoredPositions(out);
     }
 }
@@ -167,7 +167,7 @@ Rect RectTransform::GetScreenRect() const {
 
 Rect RectTransform::GetCanvasRect() const {
     Canvas* root = rootCanvas();
-    auto* rootRect = root ? dynamic_cast<RectTransform*>(&root->transform()) : nullptr;
+    auto* rootRect = root ? ComponentCast<RectTransform>(&root->transform()) : nullptr;
     if (!rootRect)
         return GetScreenRect();
     Vector3 corners[4];

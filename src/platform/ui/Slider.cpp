@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -107,11 +108,11 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateFromPointer(const Vector2& screenPoint) {
     RectTransform* area = nullptr;
     if (RectTransform* handle = _handleRect.Get())
-        area = dynamic_cast<RectTransform*>(handle->parent());
+        area = ComponentCast<RectTransform>(handle->parent());
     if (!area && _fillRect)
-        area = dynamic_cast<RectTransform*>(_fillRect->parent());
+        area = ComponentCast<RectTransform>(_fillRect->parent());
     if (!area)
-        area = dynamic_cast<RectTransform*>(&transform());
+        area = ComponentCast<RectTransform>(&transform());
     if (!area)
         return;
     int axis = Axis();

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -39,6 +40,7 @@ void RegisterUiComponents() {
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");
     registry.Register<Slider>("Slider");
+    registry.Register<RectMask2D>("RectMask2D");
     registry.Register<Camera>("Camera");
     registry.Register<VirtualCamera>("VirtualCamera");
     registry.Register<CameraBrain>("CameraBrain");

@@ -5,103 +5,140 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace Platform {
 namespace {
 
-// One canvas's share of the draw list: the graphics it draws itself, in hierarchy order.
-struct SortingGroup {
-    Canvas* canvas;
-    int order;
-    int sequence;  // the order in which groups were met, for equal sorting orders
-    std::vector<Graphic*> graphics;
-};
-
-class DrawListBuilder {
-public:
-    void AddRoots(const std::vector<Transform*>& roots) {
-        for (Transform* root : roots)
-            FindRootCanvases(*root);
+// A canvas with another canvas on an object above it draws as part of that one.
+bool HasCanvasAbove(const Canvas& canvas) {
+    for (const Transform* at = canvas.transform().parent(); at; at = at->parent()) {
+        if (at->gameObject().GetComponent<Canvas>())
+            return true;
     }
+    return false;
+}
 
-    std::vector<DrawnGraphic> Finish() {
-        std::stable_sort(_groups.begin(), _groups.end(), [](const auto& a, const auto& b) {
-            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-        });
-        std::vector<DrawnGraphic> list;
-        for (const SortingGroup& group : _groups) {
-            for (Graphic* graphic : group.graphics)
-                list.push_back({graphic, group.canvas, group.order});
-        }
-        return list;
+// The window left once the enabled masks on `object` have cut `outer`.
+std::optional<Rect> ClipBy(const GameObject& object, const std::optional<Rect>& outer) {
+    std::optional<Rect> clip = outer;
+    for (const auto& component : object.components()) {
+        auto* mask = ComponentCast<RectMask2D>(component.get());
+        Rect window;
+        if (mask && mask->TryGetClipRect(window))
+            clip = clip ? IntersectRects(*clip, window) : window;
     }
-
-private:
-    void FindRootCanvases(Transform& at) {
-        GameObject& object = at.gameObject();
-        if (!object.activeInHierarchy())
-            return;
-        if (Canvas* canvas = object.GetComponent<Canvas>()) {
-            if (canvas->enabled()) {
-                canvas->SyncWithScreen();
-                AddGroup(*canvas);
-            }
-            return;
-        }
-        for (Transform* child : at.children())
-            FindRootCanvases(*child);
-    }
-
-    void AddGroup(Canvas& canvas) {
-        int index = static_cast<int>(_groups.size());
-        _groups.push_back({&canvas, canvas.sortingOrder(), index, {}});
-        Visit(canvas.transform(), index, true);
-    }
-
-    void Visit(Transform& at, int group, bool groupRoot) {
-        GameObject& object = at.gameObject();
-        if (!object.activeInHierarchy())
-            return;
-        if (Canvas* nested = groupRoot ? nullptr : object.GetComponent<Canvas>()) {
-            if (!nested->enabled())
-                return;
-            if (nested->overrideSorting()) {
-                AddGroup(*nested);
-                return;
-            }
-        }
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->enabled())
-                _groups[group].graphics.push_back(graphic);
-        }
-        for (Transform* child : at.children())
-            Visit(*child, group, false);
-    }
-
-    std::vector<SortingGroup> _groups;
-};
+    return clip;
+}
 
 }  // namespace
 
 std::vector<DrawnGraphic> UiRaycaster::CollectDrawList(const Scene& scene) {
-    DrawListBuilder builder;
-    builder.AddRoots(scene.roots());
-    return builder.Finish();
+    UiRaycaster raycaster;
+    return raycaster.Collect(scene);
 }
 
 std::vector<RaycastResult> UiRaycaster::RaycastAll(const Scene& scene, const Vector2& screenPoint) {
-    std::vector<DrawnGraphic> drawn = CollectDrawList(scene);
+    UiRaycaster raycaster;
+    const std::vector<DrawnGraphic>& drawn = raycaster.Collect(scene);
     std::vector<RaycastResult> hits;
     for (int depth = static_cast<int>(drawn.size()) - 1; depth >= 0; --depth) {
         Graphic& graphic = *drawn[depth].graphic;
-        if (!graphic.raycastTarget() || !graphic.ContainsScreenPoint(screenPoint))
-            continue;
-        if (!CanvasGroup::Resolve(graphic.gameObject()).blocksRaycasts)
-            continue;
-        hits.push_back({Ref<GameObject>(graphic.gameObject()), Ref<Graphic>(graphic),
-                        drawn[depth].sortingOrder, depth, screenPoint});
+        if (IsHit(drawn[depth], screenPoint))
+            hits.push_back({Ref<GameObject>(graphic.gameObject()), Ref<Graphic>(graphic),
+                            drawn[depth].sortingOrder, depth, screenPoint});
     }
     return hits;
+}
+
+RaycastResult UiRaycaster::RaycastTop(const Scene& scene, const Vector2& screenPoint) {
+    const std::vector<DrawnGraphic>& drawn = Collect(scene);
+    for (int depth = static_cast<int>(drawn.size()) - 1; depth >= 0; --depth) {
+        Graphic& graphic = *drawn[depth].graphic;
+        if (IsHit(drawn[depth], screenPoint))
+            return {Ref<GameObject>(graphic.gameObject()), Ref<Graphic>(graphic),
+                    drawn[depth].sortingOrder, depth, screenPoint};
+    }
+    return {};
+}
+
+bool UiRaycaster::IsHit(const DrawnGraphic& drawn, const Vector2& screenPoint) {
+    const Graphic& graphic = *drawn.graphic;
+    return graphic.raycastTarget() && graphic.ContainsScreenPoint(screenPoint) &&
+           (!drawn.clip || drawn.clip->Contains(screenPoint)) &&
+           CanvasGroup::Resolve(graphic.gameObject()).blocksRaycasts;
+}
+
+const std::vector<DrawnGraphic>& UiRaycaster::Collect(const Scene& scene) {
+    _groupCount = 0;
+    // Root canvases in scene order: the first canvas of an active object with none above.
+    // A disabled root hides its subtree, nested canvases included. Only these few are
+    // ordered, so the rest of the scene may change every frame at no cost here.
+    _canvases.clear();
+    scene.ForEachComponentOfType<Canvas>([this](Canvas& canvas) {
+        if (canvas.gameObject().activeInHierarchy() &&
+            canvas.gameObject().GetComponent<Canvas>() == &canvas && !HasCanvasAbove(canvas))
+            _canvases.push_back(&canvas);
+    });
+    std::sort(_canvases.begin(), _canvases.end(),
+              [](const Canvas* a, const Canvas* b) { return Scene::IsBefore(*a, *b); });
+    for (Canvas* canvas : _canvases) {
+        if (canvas->enabled()) {
+            canvas->SyncWithScreen();
+            AddGroup(*canvas, Clip{});
+        }
+    }
+    // Sequences are distinct, so this order is total and matches a stable sort by order.
+    _groupOrder.resize(_groupCount);
+    for (std::size_t i = 0; i < _groupCount; ++i)
+        _groupOrder[i] = static_cast<std::uint32_t>(i);
+    std::sort(_groupOrder.begin(), _groupOrder.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const SortingGroup& first = _groups[a];
+        const SortingGroup& second = _groups[b];
+        return first.order != second.order ? first.order < second.order
+                                           : first.sequence < second.sequence;
+    });
+    _drawn.clear();
+    for (std::uint32_t index : _groupOrder) {
+        const SortingGroup& group = _groups[index];
+        for (const ClippedGraphic& drawn : group.graphics)
+            _drawn.push_back({drawn.graphic, group.canvas, group.order, drawn.clip});
+    }
+    return _drawn;
+}
+
+void UiRaycaster::AddGroup(Canvas& canvas, const Clip& clip) {
+    const int index = static_cast<int>(_groupCount);
+    if (_groupCount == _groups.size())
+        _groups.emplace_back();
+    SortingGroup& group = _groups[_groupCount++];
+    group.canvas = &canvas;
+    group.order = canvas.sortingOrder();
+    group.sequence = index;
+    group.graphics.clear();
+    Visit(canvas.transform(), index, true, clip);
+}
+
+void UiRaycaster::Visit(Transform& at, int group, bool groupRoot, const Clip& outerClip) {
+    GameObject& object = at.gameObject();
+    if (!object.activeInHierarchy())
+        return;
+    if (Canvas* nested = groupRoot ? nullptr : object.GetComponent<Canvas>()) {
+        if (!nested->enabled())
+            return;
+        if (nested->overrideSorting()) {
+            AddGroup(*nested, outerClip);
+            return;
+        }
+    }
+    const Clip clip = ClipBy(object, outerClip);
+    for (const auto& component : object.components()) {
+        Graphic* graphic = ComponentCast<Graphic>(component.get());
+        if (graphic && graphic->enabled())
+            _groups[group].graphics.push_back({graphic, graphic->maskable() ? clip : Clip{}});
+    }
+    for (Transform* child : at.children())
+        Visit(*child, group, false, clip);
 }
 
 }  // namespace Platform

@@ -1,7 +1,7 @@
 #include "runner/views/TrackObservation.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cmath>
 
 #include "platform/math/TextFormat.h"
 #include "platform/physics/Collider.h"
@@ -16,6 +16,7 @@ namespace Brisa::Runner {
 namespace {
 
 constexpr float kBehindTheCar = 1.0f;
+constexpr float kSameColumn = 0.5f;
 
 float HalfWidthOf(const Platform::GameObject& gate) {
     auto* box = gate.GetComponent<Platform::BoxCollider>();
@@ -38,21 +39,6 @@ void ReadPlayer(const PlayerController& player, TrackObservation& seen) {
     }
 }
 
-SeenGate SeeStatGate(const BaseGateBehavior& gate, const std::string& shownText,
-                     std::uint64_t groupId) {
-    SeenGate seen;
-    seen.position = gate.transform().position();
-    seen.halfWidth = HalfWidthOf(gate.gameObject());
-    seen.statType = gate.GetEffectingStatType();
-    seen.amount = gate.GetEffectAmount();
-    seen.shownText = shownText;
-    seen.canTrigger = gate.GetCanTriggerWithGate();
-    seen.isWeaponGate = dynamic_cast<const WeaponGate*>(&gate) != nullptr;
-    seen.isLocked = gate.IsGateLocked();
-    seen.groupId = groupId;
-    return seen;
-}
-
 SeenGate SeeCarGate(const CarGate& gate) {
     SeenGate seen;
     seen.position = gate.transform().position();
@@ -65,10 +51,168 @@ SeenGate SeeCarGate(const CarGate& gate) {
     return seen;
 }
 
-void ReadBlocks(const Platform::Scene& scene, TrackObservation& seen) {
+bool IsActive(const Platform::Component& component) {
+    return component.gameObject().activeInHierarchy();
+}
+
+void NearestFirst(std::vector<SeenGate>& gates) {
+    std::sort(gates.begin(), gates.end(),
+              [](const SeenGate& a, const SeenGate& b) { return a.position.z < b.position.z; });
+}
+
+void NearestFirst(std::vector<SeenBlock>& blocks) {
+    std::sort(blocks.begin(), blocks.end(),
+              [](const SeenBlock& a, const SeenBlock& b) { return a.position.z < b.position.z; });
+}
+
+void GroupIntoColumns(TrackObservation& seen) {
+    for (const SeenBlock& block : seen.blocksAhead) {
+        auto column = std::find_if(seen.blockColumns.begin(), seen.blockColumns.end(),
+                                   [&block](const SeenColumn& c) {
+                                       return std::fabs(c.x - block.position.x) < kSameColumn;
+                                   });
+        if (column == seen.blockColumns.end())
+            seen.blockColumns.push_back(SeenColumn{block.position.x, block.health});
+        else
+            column->health += block.health;
+    }
+}
+
+// Empties the observation but keeps the lists' storage.
+void Clear(TrackObservation& seen) {
+    seen.hasPlayer = false;
+    seen.isDriving = false;
+    seen.carPosition = Platform::Vector3(0, 0, 0);
+    seen.leftBoundary = seen.rightBoundary = 0;
+    seen.movementSpeed = seen.attackRange = 0;
+    seen.weaponLevel = seen.carLevel = 0;
+    seen.gatesAhead.clear();
+    seen.blocksAhead.clear();
+    seen.blockColumns.clear();
+    seen.blocksDestroyed = 0;
+}
+
+}  // namespace
+
+void TrackObserver::Observe(const Platform::Scene& scene, TrackObservation& seen) {
+    if (_scene != &scene || _structureVersion != scene.StructureVersion())
+        Find(scene);
+    Clear(seen);
+    auto player = std::find_if(_players.begin(), _players.end(),
+                               [](const PlayerController* p) { return IsActive(*p); });
+    if (player == _players.end())
+        return;
+    ReadPlayer(**player, seen);
+    ReadLabelsAndGroups();
+    ReadGates(seen);
+    ReadBlocks(seen);
+}
+
+void TrackObserver::Forget() {
+    _scene = nullptr;
+    _players.clear();
+    _gates.clear();
+    _carGates.clear();
+    _views.clear();
+    _groups.clear();
+    _zones.clear();
+}
+
+void TrackObserver::Find(const Platform::Scene& scene) {
+    _scene = &scene;
+    _structureVersion = scene.StructureVersion();
+    // Inactive ones too, in scene order: activity is checked every frame.
+    scene.FindObjectsOfType(_players, true);
+    scene.FindObjectsOfType(_foundGates, true);
+    _gates.clear();
+    for (BaseGateBehavior* gate : _foundGates)
+        _gates.push_back({gate, Platform::ComponentCast<WeaponGate>(gate) != nullptr, nullptr, 0});
+    scene.FindObjectsOfType(_carGates, true);
+    scene.FindObjectsOfType(_views, true);
+    scene.FindObjectsOfType(_groups, true);
+    // A zone found before keeps its blocks (they are fixed once it has woken up); zones
+    // are matched by instance id, which is never reused.
+    scene.FindObjectsOfType(_foundZones, true);
+    _keptZones.clear();
+    std::swap(_keptZones, _zones);
+    for (EndGameBlockController* zone : _foundZones) {
+        WatchedZone& watched = _zones.emplace_back();
+        watched.zone = zone;
+        watched.instanceId = zone->GetInstanceID();
+        auto kept = std::find_if(_keptZones.begin(), _keptZones.end(), [&](const WatchedZone& z) {
+            return z.instanceId == watched.instanceId;
+        });
+        watched.blocksRead = kept != _keptZones.end() && kept->blocksRead;
+        if (watched.blocksRead)
+            std::swap(watched.blocks, kept->blocks);
+    }
+}
+
+TrackObserver::WatchedGate* TrackObserver::Watched(const BaseGateBehavior* gate) {
+    for (WatchedGate& watched : _gates) {
+        if (watched.gate == gate)
+            return &watched;
+    }
+    return nullptr;
+}
+
+void TrackObserver::ReadLabelsAndGroups() {
+    for (WatchedGate& watched : _gates) {
+        watched.view = nullptr;
+        watched.groupId = 0;
+    }
+    // Later ones win, as they would in a map filled in scene order.
+    for (const GateView* view : _views) {
+        if (!IsActive(*view))
+            continue;
+        if (WatchedGate* watched = Watched(view->GetGate()))
+            watched->view = view;
+    }
+    for (const MultiGateController* group : _groups) {
+        if (!IsActive(*group))
+            continue;
+        for (const auto& gate : group->GetConnectedGates()) {
+            if (WatchedGate* watched = Watched(gate.Get()))
+                watched->groupId = group->GetInstanceID();
+        }
+    }
+}
+
+void TrackObserver::ReadGates(TrackObservation& seen) {
     const float rear = seen.carPosition.z - kBehindTheCar;
-    for (EndGameBlockController* zone : scene.FindObjectsOfType<EndGameBlockController>()) {
-        for (EndGameBlockBehaviour* block : zone->GetBlocks()) {
+    for (const WatchedGate& watched : _gates) {
+        const BaseGateBehavior& gate = *watched.gate;
+        if (!IsActive(gate) || gate.transform().position().z <= rear)
+            continue;
+        SeenGate& out = seen.gatesAhead.emplace_back();
+        out.position = gate.transform().position();
+        out.halfWidth = HalfWidthOf(gate.gameObject());
+        out.statType = gate.GetEffectingStatType();
+        out.amount = gate.GetEffectAmount();
+        if (watched.view)
+            out.shownText = watched.view->GetShownText();
+        out.canTrigger = gate.GetCanTriggerWithGate();
+        out.isWeaponGate = watched.isWeaponGate;
+        out.isLocked = gate.IsGateLocked();
+        out.groupId = watched.groupId;
+    }
+    for (const CarGate* gate : _carGates) {
+        if (IsActive(*gate) && gate->transform().position().z > rear)
+            seen.gatesAhead.push_back(SeeCarGate(*gate));
+    }
+    NearestFirst(seen.gatesAhead);
+}
+
+void TrackObserver::ReadBlocks(TrackObservation& seen) {
+    const float rear = seen.carPosition.z - kBehindTheCar;
+    for (WatchedZone& watched : _zones) {
+        if (!IsActive(*watched.zone))
+            continue;
+        if (!watched.blocksRead) {
+            watched.blocks = watched.zone->GetBlocks();
+            watched.blocksRead = true;
+        }
+        for (const EndGameBlockBehaviour* block : watched.blocks) {
             Platform::GameObject* object = block->GetBlockObject();
             if (!object)
                 continue;
@@ -82,39 +226,13 @@ void ReadBlocks(const Platform::Scene& scene, TrackObservation& seen) {
                                                      standing});
         }
     }
-    std::sort(seen.blocksAhead.begin(), seen.blocksAhead.end(),
-              [](const SeenBlock& a, const SeenBlock& b) { return a.position.z < b.position.z; });
+    NearestFirst(seen.blocksAhead);
+    GroupIntoColumns(seen);
 }
-
-}  // namespace
 
 TrackObservation ObserveTrack(const Platform::Scene& scene) {
     TrackObservation seen;
-    auto* player = scene.FindObjectOfType<PlayerController>();
-    if (!player)
-        return seen;
-    ReadPlayer(*player, seen);
-
-    std::unordered_map<const BaseGateBehavior*, std::string> shown;
-    for (GateView* view : scene.FindObjectsOfType<GateView>())
-        shown[view->GetGate()] = view->GetShownText();
-    std::unordered_map<const BaseGateBehavior*, std::uint64_t> groupOf;
-    for (MultiGateController* group : scene.FindObjectsOfType<MultiGateController>()) {
-        for (const auto& gate : group->GetConnectedGates())
-            groupOf[gate.Get()] = group->GetInstanceID();
-    }
-    const float rear = seen.carPosition.z - kBehindTheCar;
-    for (BaseGateBehavior* gate : scene.FindObjectsOfType<BaseGateBehavior>()) {
-        if (gate->transform().position().z > rear)
-            seen.gatesAhead.push_back(SeeStatGate(*gate, shown[gate], groupOf[gate]));
-    }
-    for (CarGate* gate : scene.FindObjectsOfType<CarGate>()) {
-        if (gate->transform().position().z > rear)
-            seen.gatesAhead.push_back(SeeCarGate(*gate));
-    }
-    std::sort(seen.gatesAhead.begin(), seen.gatesAhead.end(),
-              [](const SeenGate& a, const SeenGate& b) { return a.position.z < b.position.z; });
-    ReadBlocks(scene, seen);
+    TrackObserver().Observe(scene, seen);
     return seen;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "flow/input/FloatingJoystick.h"
+#include "flow/input/JoystickTestSupport.h"
 #include "helpers/EngineFixture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -27,30 +28,15 @@ protected:
     void SetUp() override {
         FloatingJoystick::ListenForLevelStarts(&levelStarted);
         _events = &engine.AddSystem<EventSystem>(engine.scene());
-        Canvas& canvas = Ui::CreateCanvas();
-        GameObject& area = Ui::CreateObject("Joystick", &canvas.transform());
-        auto& areaRect = static_cast<RectTransform&>(area.transform());
-        areaRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
-        areaRect.SetSizeDelta(Vector2(0.0f));
-        area.AddComponent<Image>().SetColor({1, 1, 1, 0});
-        background = MakeRect("Background", area.transform(), 200);
-        handle = MakeRect("Handle", *background, 80);
-        joystick = &area.AddComponent<FloatingJoystick>();
-        joystick->SetBackground(background);
-        joystick->SetHandle(handle);
+        const TestSupport::ScreenJoystick made = TestSupport::MakeScreenJoystick();
+        joystick = made.joystick;
+        background = made.background;
+        handle = made.handle;
         Step();
     }
     void TearDown() override {
         FloatingJoystick::ListenForLevelStarts(nullptr);
         levelStarted.Clear();
-    }
-
-    static RectTransform* MakeRect(const char* name, Transform& parent, float size) {
-        GameObject& object = Ui::CreateObject(name, &parent);
-        object.AddComponent<Image>();
-        auto* rect = static_cast<RectTransform*>(&object.transform());
-        rect->SetSizeDelta(Vector2(size));
-        return rect;
     }
 
     void Press(float x, float y) {

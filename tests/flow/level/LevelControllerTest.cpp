@@ -18,7 +18,6 @@
 #include "flow/level/GameOverPanelParams.h"
 #include "flow/level/LevelTestSupport.h"
 #include "flow/level/LoadingPanel.h"
-#include "flow/level/placeholder/PlaceholderGameOverPanel.h"
 #include "helpers/EngineFixture.h"
 #include "helpers/TempDir.h"
 #include "navigation/CrossfadeBehaviour.h"
@@ -30,6 +29,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Selectable.h"
+#include "progression/GameOverPanel.h"
 
 namespace {
 
@@ -146,8 +147,12 @@ protected:
     std::shared_ptr<GameOverPanelParams> GameOverParams() {
         return std::dynamic_pointer_cast<GameOverPanelParams>(Nav::Panel()->ActiveParams);
     }
-    Brisa::Game::PlaceholderGameOverPanel& GameOverPanel() {
-        return dynamic_cast<Brisa::Game::PlaceholderGameOverPanel&>(*Nav::Panel()->ActiveView);
+    Brisa::Game::GameOverPanel& GameOverPanel() {
+        return dynamic_cast<Brisa::Game::GameOverPanel&>(*Nav::Panel()->ActiveView);
+    }
+    // The game over panel's claim button (it hides once pressed).
+    static Platform::Button& ClaimButton(Brisa::Game::GameOverPanel& panel) {
+        return *panel.GetComponentInChildren<Platform::Button>();
     }
 };
 
@@ -288,8 +293,9 @@ TEST_P(LevelRewardTest, TheGameOverPanelPaysTheRewardAndLoadsTheNextLevel) {
     EXPECT_EQ(GameOverParams()->IsSuccess(), c.won);
     EXPECT_EQ(GameOverPanel().GetComponentInChildren<Platform::Text>()->text(), c.headline);
 
-    GameOverPanel().OnContinueClicked();
-    GameOverPanel().OnContinueClicked();
+    Platform::Button& claim = ClaimButton(GameOverPanel());
+    claim.onClick().Invoke();
+    claim.onClick().Invoke();  // a press is handled once per opening
     EXPECT_EQ(Data().CurrencyAmount(), currency + c.reward);
     ASSERT_TRUE(StepUntilLevelRuns());
     EXPECT_EQ(Data().PlayerLevel(), c.nextPlayerLevel);
@@ -308,18 +314,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
 
 // What a player sees frame by frame from the press on the game over panel until the next
-// level is playable: always a panel or the full cover, and the new level first behind it.
+// level is playable: the new level first appears behind the full cover, and the in-game
+// panel is up by the time the cover is gone. (The game over panel itself closes, with the
+// finished level, as the cover starts to fade in.)
 TEST_F(LevelLoopTest, TheNextLevelIsBuiltBehindACoveredScreen) {
     LoadScene();
     ASSERT_TRUE(StepUntilLevelRuns());
     ASSERT_TRUE(FinishLevel(true));
 
-    GameOverPanel().OnContinueClicked();
+    ClaimButton(GameOverPanel()).onClick().Invoke();
     bool newLevelSeen = false;
     for (int frame = 0; frame < 300 && !StepUntilLevelRuns(0); ++frame) {
         Step();
         SCOPED_TRACE(frame);
-        EXPECT_TRUE(!ActivePanel().empty() || CoverAlpha() == 1.0f) << "an empty, uncovered screen";
+        if (newLevelSeen) {
+            EXPECT_TRUE(ActivePanel() == "InGamePanel" || CoverAlpha() > 0.0f)
+                << "the new level uncovered without its panel";
+        }
         if (!newLevelSeen && RunningLevelName() == "Level_B(Clone)") {
             newLevelSeen = true;
             EXPECT_EQ(CoverAlpha(), 1.0f) << "the new level shows before the screen is covered";
@@ -366,15 +377,14 @@ TEST_P(BrokenLevelTest, TheErrorNamesTheTemplateAndProgressIsKept) {
 INSTANTIATE_TEST_SUITE_P(
     LevelLoop, BrokenLevelTest,
     testing::Values(
-        BrokenCase{
-            "BadFieldFallsBackToTheNextTemplate",
-            {"Broken", "A"},
-            {"D"},
-            false,
-            "Level_A(Clone)",
-            {R"(Levels/Level_Broken.json: object "FinishLine": component "BoxCollider": )"
-             R"(field "isTrigger")",
-             "LevelController: level template Levels/Level_Broken could not be loaded"}},
+        BrokenCase{"BadFieldFallsBackToTheNextTemplate",
+                   {"Broken", "A"},
+                   {"D"},
+                   false,
+                   "Level_A(Clone)",
+                   {R"(Levels/Level_Broken.json: object "FinishLine": component "BoxCollider": )"
+                    R"(field "isTrigger")",
+                    "LevelController: level template Levels/Level_Broken could not be loaded"}},
         BrokenCase{"NoUsableTemplateLeavesTheScreenCovered",
                    {"Broken", "NoRoot", "Missing"},
                    {"D"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,4 +93,30 @@ TEST(Event, CopiesStartEmptyAssignmentKeepsOwnObserversMoveTakesThem) {
     moved.Invoke();
     original.Invoke();
     EXPECT_EQ(calls, 11);
+}
+
+// Holders of removed observers are reused, but what an observer captured goes when it is
+// removed (at once, or at the end of the raise that removed it), and a reused holder runs
+// only its new observer.
+TEST(Event, RemovedObserversReleaseTheirCapturesAndTheirPlaceIsReused) {
+    Event<> changed;
+    auto owned = std::make_shared<int>(1);
+    std::vector<std::string> calls;
+    EventToken first = changed.Add([owned, &calls] { calls.push_back("first"); });
+    ASSERT_EQ(owned.use_count(), 2);
+    changed.Remove(first);
+    EXPECT_EQ(owned.use_count(), 1) << "released on removal";
+
+    EventToken self = 0;
+    self = changed.Add([owned, &calls, &changed, &self] {
+        calls.push_back("self");
+        changed.Remove(self);
+    });
+    changed.Invoke();
+    EXPECT_EQ(owned.use_count(), 1) << "released when the raise that removed it ended";
+
+    changed.Add([&calls] { calls.push_back("new"); });
+    changed.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "new"}));
+    EXPECT_EQ(changed.Count(), 1);
 }

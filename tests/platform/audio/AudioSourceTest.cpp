@@ -12,7 +12,7 @@ using namespace Platform;
 class AudioSourceTest : public TestSupport::EngineTest {
 protected:
     AudioSourceTest() {
-        auto recording = std::make_unique<NullAudioBackend>();
+        auto recording = std::make_unique<RecordingAudioBackend>();
         backend = recording.get();
         engine.AddSystem<AudioSystem>(std::move(recording));
     }
@@ -27,7 +27,7 @@ protected:
     // 0.5 s: thirty frames of 1/60 s.
     AudioClip halfSecond{"beep", 22050, 1, 44100};
     AudioClip quarterSecond{"tick", 11025, 1, 44100};
-    NullAudioBackend* backend = nullptr;
+    RecordingAudioBackend* backend = nullptr;
 };
 
 TEST_F(AudioSourceTest, PlaysForTheClipLengthThenReplaysFromTheStart) {

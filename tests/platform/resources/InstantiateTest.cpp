@@ -59,6 +59,23 @@ TEST_F(ResourcesInstantiate, CopyIsADeepCloneAndTheOriginalIsLeftAlone) {
     EXPECT_EQ(Errors(), 0);
 }
 
+// Setting a rotation normalises it, and normalising this unit quaternion again moves it by
+// a rounding step: copies made through the setter drifted a little with every generation.
+TEST_F(ResourcesInstantiate, CopiesOfCopiesHoldThePoseOfTheOriginalBitForBit) {
+    GameObject& original = Create("Windshield");
+    original.transform().SetLocalPosition({0, 0.94f, 0.40375f});
+    original.transform().SetLocalRotation(Mathf::Euler(-30, 0, 0));
+    original.transform().SetLocalScale({1.369f, 0.36f, 0.05f});
+    GameObject* copy = &original;
+    for (int generation = 1; generation <= 3; ++generation) {
+        copy = &Instantiate(*copy);
+        SCOPED_TRACE(generation);
+        EXPECT_EQ(copy->transform().localRotation(), original.transform().localRotation());
+        EXPECT_EQ(copy->transform().localPosition(), original.transform().localPosition());
+        EXPECT_EQ(copy->transform().localScale(), original.transform().localScale());
+    }
+}
+
 TEST_F(ResourcesInstantiate, ReferencesIntoTheOriginalFollowTheCopyAndSharedOnesAreKept) {
     GameObject& car = LoadOrFail("Cars/Car");
     GameObject& copy = Instantiate(car);

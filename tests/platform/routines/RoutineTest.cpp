@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "AllocationCounter.h"
 #include "helpers/EngineFixture.h"
+#include "platform/core/BlockPool.h"
 #include "platform/routines/Routine.h"
 
 using namespace Platform;
@@ -253,6 +255,52 @@ TEST_F(Routines, ExceptionEndsTheRoutineWithALoggedErrorNamingIt) {
     Step();
     EXPECT_TRUE(log.Contains(LogType::Exception, "Throws: boom"));
     EXPECT_EQ(engine.routines().RunningCount(), 0);
+}
+
+// Every kind of wait and a nested routine.
+Routine EveryWait(Journal& journal, bool& gate, int& done) {
+    co_yield NextFrame{};
+    co_yield WaitForSeconds{0.05f};
+    co_yield WaitForSecondsRealtime{0.05f};
+    co_yield WaitUntil{[&gate] { return gate; }};
+    co_yield Inner(journal);
+    ++done;
+}
+
+// The frames of routines, and their rarely used parts (predicate, nested routine), come
+// from the block pool and go back to it: once a round of routines has run, the next
+// round, started, stopped and finished the same way, allocates nothing.
+TEST_F(Routines, FramesComeFromTheBlockPoolSoAWarmRoundAllocatesNothing) {
+    bool gate = false;
+    int done = 0;
+    struct Blocks {
+        std::size_t before, running, after;
+    };
+    auto round = [&] {
+        Blocks blocks{BlockPool::BlocksInUse(), 0, 0};
+        RoutineId stopped = host.StartCoroutine(Forever(done));
+        for (int i = 0; i < 3; ++i)
+            host.StartCoroutine(EveryWait(journal, gate, done));
+        blocks.running = BlockPool::BlocksInUse();
+        Step(2);
+        host.StopCoroutine(stopped);
+        Step(10);
+        gate = true;
+        Step(3);
+        gate = false;
+        blocks.after = BlockPool::BlocksInUse();
+        journal.clear();
+        return blocks;
+    };
+    const Blocks first = round();
+    EXPECT_GE(first.running, first.before + 4) << "frames from the pool";
+    EXPECT_EQ(first.after, first.before) << "every block given back";
+    EXPECT_EQ(done, 3 + 3);
+    EXPECT_EQ(engine.routines().RunningCount(), 0);
+
+    const std::uint64_t allocations = Bench::AllocationCount();
+    round();
+    EXPECT_EQ(Bench::AllocationCount() - allocations, 0u);
 }
 
 TEST(RoutineName, IsTheQualifiedFunctionName) {

@@ -18,6 +18,7 @@
 #include "platform/sdl/FrontEnd.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
@@ -325,4 +326,31 @@ TEST_F(SdlRenderer, AModelIsDrawnInItsOwnColoursTimesTheMaterial) {
     EXPECT_EQ(black, 0) << "the material multiplies the model's colours";
     Resources::SetRoot(oldRoot);
     MeshAssets::Clear();
+}
+
+// A window over the lower-left quarter: the full-screen red image under it shows only
+// there, while a green strip under it that is not maskable shows across the screen.
+TEST_F(SdlRenderer, MaskedImagesShowOnlyInsideTheirWindow) {
+    CameraAtOrigin({0, 0, 0, 1});
+    Canvas& canvas = Ui::CreateCanvas();
+    GameObject& window = Ui::CreateObject("Window", &canvas.transform());
+    auto& rect = static_cast<RectTransform&>(window.transform());
+    rect.SetAnchors({0, 0}, {0.5f, 0.5f});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    window.AddComponent<RectMask2D>();
+    Image& red = FullScreenImage(window.transform(), {1, 0, 0, 1});
+    static_cast<RectTransform&>(red.transform()).SetAnchors({0, 0}, {2, 2});
+    Image& strip = FullScreenImage(window.transform(), {0, 1, 0, 1});
+    auto& stripRect = static_cast<RectTransform&>(strip.transform());
+    stripRect.SetAnchors({0, 0}, {2, 0.1f});
+    strip.SetMaskable(false);
+
+    RgbaImage image = Draw();
+    EXPECT_TRUE(Near(At(image, kWidth / 4, kHeight / 4), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(image, kWidth * 3 / 4, kHeight / 4), {0, 0, 0})) << "right of the window";
+    EXPECT_TRUE(Near(At(image, kWidth / 4, kHeight * 3 / 4), {0, 0, 0})) << "above the window";
+    EXPECT_TRUE(Near(At(image, kWidth * 3 / 4, 4), {0, 255, 0})) << "the unmasked strip";
+    EXPECT_TRUE(Near(At(image, kWidth / 2 - 2, kHeight / 4), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(image, kWidth / 2 + 2, kHeight / 4), {0, 0, 0}));
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "platform/sdl/UiClip.h"
 #include "platform/sdl/UiGeometry.h"
 
 using Platform::Color;
@@ -164,4 +166,39 @@ TEST(SdlUiGeometry, PreservedAspectFitsInsideAndCentres) {
     ExpectRect(PreserveAspect({100, 200}, 2.0f), {0, 0.375f, 1, 0.25f}, "wide image, tall box");
     ExpectRect(PreserveAspect({200, 100}, 0.5f), {0.375f, 0, 0.25f, 1}, "tall image, wide box");
     ExpectRect(PreserveAspect({100, 100}, 0.0f), {0, 0, 1, 1}, "no aspect");
+}
+
+// The quad (10..110 × 20..220) cut by windows that keep all, none or part of it: what
+// remains covers exactly the overlap, and the picture is cut with it (the texture's u runs
+// 0..1 left to right, so a cut at x = 60 ends it at 0.5).
+TEST(SdlUiClip, TrianglesAreCutToTheWindowWithTheirPicture) {
+    std::vector<UiVertex> quad;
+    AppendRegion(quad, kQuad, kWhole, Color{1, 1, 1, 1});
+    struct Case {
+        const char* name;
+        Rect window;
+        Rect kept;  // zero size: nothing kept
+    };
+    const Case cases[] = {
+        {"window around it", {0, 0, 500, 500}, {10, 20, 100, 200}},
+        {"window beside it", {200, 0, 50, 50}, {0, 0, 0, 0}},
+        {"right half cut away", {0, 0, 60, 500}, {10, 20, 50, 200}},
+        {"a band across the middle", {0, 100, 500, 40}, {10, 100, 100, 40}},
+        {"a hole inside it", {30, 50, 20, 20}, {30, 50, 20, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<UiVertex> kept = ClipTriangles(quad, c.window);
+        EXPECT_EQ(kept.size() % 3, 0u);
+        EXPECT_NEAR(Area(kept), c.kept.width * c.kept.height, 0.5f);
+        if (c.kept.width > 0)
+            ExpectRect(BoundsOf(kept), c.kept, c.name);
+        else
+            EXPECT_TRUE(kept.empty());
+    }
+    float highestU = 0;
+    for (const UiVertex& vertex : ClipTriangles(quad, {0, 0, 60, 500}))
+        highestU = std::max(highestU, vertex.uv.x);
+    EXPECT_NEAR(highestU, 0.5f, 1e-5f);
+    EXPECT_EQ(ClipTriangles(quad, {0, 0, 500, 500}).size(), quad.size()) << "inside: unchanged";
 }

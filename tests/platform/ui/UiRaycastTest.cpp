@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/UiTestSupport.h"
 
 using namespace Platform;
@@ -109,4 +110,35 @@ TEST_F(UiRaycast, OnlyEnabledActiveRaycastTargetsCount) {
         EXPECT_EQ(TopAt({10, 10}), c.expectedTop);
         canvas.gameObject().SetActive(false);
     }
+}
+
+// A window of 200x100 at (100, 100) with a row under it that reaches beyond it on every
+// side; the row is hit only inside the window, the masks below it narrow the window, and
+// a row that is not maskable is hit all over.
+TEST_F(UiRaycast, MasksLetTheirChildrenBeHitOnlyInsideTheWindow) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    MakeImage("Back", canvas, {0, 0, 1000, 1000});
+    Image& window = MakeImage("Window", canvas, {100, 100, 200, 100});
+    window.SetRaycastTarget(false);
+    RectMask2D& mask = window.gameObject().AddComponent<RectMask2D>();
+    Image& row = MakeImage("Row", window, {-50, 25, 300, 50});
+
+    EXPECT_EQ(TopAt({150, 140}), "Row");
+    EXPECT_EQ(TopAt({299, 140}), "Row") << "the window's last column";
+    EXPECT_EQ(TopAt({60, 140}), "Back") << "left of the window, over the row";
+    EXPECT_EQ(TopAt({320, 140}), "Back") << "right of the window, over the row";
+
+    Image& inner = MakeImage("Inner", window, {0, 0, 100, 100});
+    inner.SetRaycastTarget(false);
+    inner.gameObject().AddComponent<RectMask2D>();
+    row.transform().SetParent(&inner.transform(), false);
+    EXPECT_EQ(TopAt({150, 140}), "Row");
+    EXPECT_EQ(TopAt({250, 140}), "Back") << "outside the inner window, inside the outer";
+
+    row.SetMaskable(false);
+    EXPECT_EQ(TopAt({320, 140}), "Row") << "not maskable: every mask is ignored";
+    row.SetMaskable(true);
+    mask.SetEnabled(false);
+    inner.GetComponent<RectMask2D>()->SetEnabled(false);
+    EXPECT_EQ(TopAt({320, 140}), "Row") << "disabled masks clip nothing";
 }

@@ -34,7 +34,8 @@ protected:
 class DamageModelTest : public TestSupport::EngineTest {
 protected:
     DamageModelTest()
-        : audio(engine.AddSystem<Platform::AudioSystem>()),
+        : audio(engine.AddSystem<Platform::AudioSystem>(
+              std::make_unique<Platform::RecordingAudioBackend>())),
           haptics(engine.AddSystem<Platform::HapticsSystem>(
               std::make_unique<Platform::NullHapticsBackend>())) {
         Create("Sound").AddComponent<Brisa::Game::SoundController>();
@@ -43,7 +44,7 @@ protected:
         subject->Died.Add([this] { ++died; });
     }
     int VoicesStarted() {
-        return static_cast<Platform::NullAudioBackend&>(audio.backend())
+        return static_cast<Platform::RecordingAudioBackend&>(audio.backend())
             .Count(AudioCallKind::PlayVoice);
     }
     int HapticsPlayed() {
