@@ -382,7 +382,7 @@ def tap_to_start():
     return ui("TapToStart", FULL, [{"type": "CanvasGroup"}, {"type": "TapToStartController", "fields": {
         "_textTransform": ref(base + "/Visuals/Prompt"), "_visuals": ref(base + "/Visuals")}}], [
         ui("Visuals", FULL, children=[
-            label("Prompt", "TAP TO START", 84, at(0, 640, 900, 130, (0.5, 0), (0.5, 0.5)))],
+            label("Prompt", "TAP TO START", 84, at(0, 1180, 900, 130, (0.5, 0), (0.5, 0.5)))],
            active=False)])
 
 

@@ -21,7 +21,7 @@ HAND_SPRITE, RIPPLE_SPRITE, ARROW_SPRITE = "Icons/TutorialHand", "Icons/Tutorial
 HAND_TEXTS = [(0, "Top", (0, 200)), (1, "Down", (0, -330)), (2, "Right", (420, -90)),
               (3, "Left", (-420, -90))]
 # Sequence ids: MoveWithJoystickSequence 1, SwerveSequence 2, DragRaceSequence 3.
-JOYSTICK_PATH = [(-200, 400), (200, 400)]
+JOYSTICK_PATH = [(-200, 800), (200, 800)]  # above the upgrade cards of the start screen
 SWERVE_POINTS = {"Left": (-240, 520), "Right": (240, 520)}
 
 

@@ -211,9 +211,10 @@ TEST_F(FrontEndOffscreen, TheCarOnTheStartLineCastsAShadowOnTheRoad) {
     Png png(shot);
     ASSERT_NE(png.pixels, nullptr) << stbi_failure_reason();
 
-    // The car's red paint.
+    // The car's red paint, above the start screen's upgrade cards and buttons (the lower
+    // third, where icons have red in them too).
     int left = png.width, right = -1, bottom = -1;
-    for (int y = 0; y < png.height; ++y) {
+    for (int y = 0; y < png.height * 2 / 3; ++y) {
         for (int x = 0; x < png.width; ++x) {
             const unsigned char* p = png.At(x, y);
             if (p[0] > 150 && p[1] < 80 && p[2] < 80) {
