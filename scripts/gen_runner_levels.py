@@ -193,11 +193,17 @@ class Level:
         self.wall, self.drones = wall, drones
         self.first_wall = first_wall or wall
         self.leaderboard = name in LEADERBOARD_LEVELS
+        self.swerve_tutorial = False  # set below for the first SWERVE_TUTORIAL_LEVELS
 
 
 # The levels with a leaderboard gate on the start line (where the car stands when the level
 # starts, so the table shows on the start screen).
 LEADERBOARD_LEVELS = {"Harbor", "Canyon", "Summit", "Glacier", "Foundry", "Skyline"}
+
+# The first levels carry the swerve tutorial's volume across the road at z = 20, ahead of
+# the first gate row (z = 45), so the hand shows while there is room to steer.
+SWERVE_TUTORIAL_LEVELS = 3
+SWERVE_TUTORIAL_Z = 20
 
 # Difficulty rises over the list; Dunes, Orchard, Meadow and Boardwalk are breathers. Rows
 # stand about 65 units apart; the wall is the health of its three rows for a player who
@@ -613,7 +619,9 @@ def level_document(level):
                 {"name": "Track", "children": track(level)},
                 player(level),
             ] + ([instance("LeaderboardTrigger", "Meta/LeaderboardTrigger", [0, 0, 1])]
-                 if level.leaderboard else []) + [
+                 if level.leaderboard else []) + (
+                [instance("SwerveTutorialTrigger", "Tutorial/SwerveTutorialTrigger",
+                          [0, 0, SWERVE_TUTORIAL_Z])] if level.swerve_tutorial else []) + [
                 {"name": "Gates", "children": rows},
                 {"name": "Hazards", "children": hazards(level)},
                 {"name": "Pieces", "components": [{"type": "CarPieceActivationController"}],
@@ -622,6 +630,11 @@ def level_document(level):
                 end_zone(level),
                 instance("FinishLine", "Track/FinishLine", [0, 0, level.finish]),
             ]}
+
+
+for early in LEVELS[:SWERVE_TUTORIAL_LEVELS]:
+    assert early.rows[0]["z"] > SWERVE_TUTORIAL_Z, early.name
+    early.swerve_tutorial = True
 
 
 def write_levels():

@@ -23,6 +23,7 @@
 #include "flow/input/InputController.h"
 #include "flow/level/LevelBehaviour.h"
 #include "helpers/ShippedLevelLists.h"
+#include "meta/leaderboard/OpenLeaderboardPopupTrigger.h"
 #include "platform/resources/Resources.h"
 #include "runner/RunnerTestSupport.h"
 #include "runner/ShippedRunnerParts.h"
@@ -35,6 +36,7 @@
 #include "runner/controllers/locks/BaseGateLockController.h"
 #include "runner/views/GateView.h"
 #include "runner/views/TrackObservation.h"
+#include "tutorial/steps/SwerveTutorialTrigger.h"
 
 using namespace Brisa::Runner;
 using Brisa::Game::InputController;
@@ -48,6 +50,11 @@ constexpr int kWeaponModels = 5;
 
 bool IsFirstLevel(const std::string& name) {
     return name == TestSupport::ShippedRunnerLevels().front();
+}
+
+int PlaceInList(const std::string& name) {
+    const std::vector<std::string> names = TestSupport::ShippedRunnerLevels();
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 class RunnerLevelsTest : public RunnerTest::RunnerTest,
@@ -100,6 +107,15 @@ TEST_P(RunnerLevelsTest, LoadsWithEverythingARunnerLevelNeeds) {
     EXPECT_EQ(scene.FindObjectsOfType<BaseGateLockController>().empty(), IsFirstLevel(GetParam()));
     EXPECT_EQ(scene.FindObjectsOfType<Brisa::Game::CarPieceActivationController>().size(), 1u);
     EXPECT_FALSE(scene.FindObjectsOfType<Brisa::Game::CarPiece>().empty()) << "no scrap piece";
+    // The first three levels teach the swerve before their first gate row, and only they.
+    const auto swerves = scene.FindObjectsOfType<Brisa::Tutorial::SwerveTutorialTrigger>();
+    ASSERT_EQ(swerves.size(), PlaceInList(GetParam()) < 3 ? 1u : 0u);
+    if (!swerves.empty()) {
+        float firstRow = 1e9f;
+        for (BaseGateBehavior* gate : scene.FindObjectsOfType<BaseGateBehavior>())
+            firstRow = std::min(firstRow, gate->transform().position().z);
+        EXPECT_LT(swerves.front()->transform().position().z, firstRow);
+    }
 }
 
 // Every finished piece's junk rides the belt (world x -8) along +z until the belt's ray
@@ -166,11 +182,12 @@ TEST(RunnerTemplates, EveryShippedRunnerTemplateLoadsWithoutAMessage) {
 }
 
 // At least twenty levels, each named once and each with its own theme: the road's material
-// (Materials/Themes/<theme>/Track) differs from every other level's.
+// (Materials/Themes/<theme>/Track) differs from every other level's. Some levels, the first
+// not among them, carry a leaderboard gate.
 TEST(RunnerLevelList, TwentyLevelsOrMoreEachWithItsOwnTheme) {
     const std::vector<std::string> names = TestSupport::ShippedRunnerLevels();
     EXPECT_GE(names.size(), 20u);
-    std::set<std::string> distinctNames(names.begin(), names.end()), themes;
+    std::set<std::string> distinctNames(names.begin(), names.end()), themes, leaderboards;
     EXPECT_EQ(distinctNames.size(), names.size()) << "a level is listed twice";
     for (const std::string& name : names) {
         std::ifstream file(std::string(BRISA_ASSETS_DIR) + "/Levels/Level_" + name + ".json");
@@ -184,7 +201,12 @@ TEST(RunnerLevelList, TwentyLevelsOrMoreEachWithItsOwnTheme) {
                         road = piece["components"][0]["fields"]["material"]["asset"];
         EXPECT_EQ(road.rfind("Materials/Themes/", 0), 0u) << name << " road: " << road;
         EXPECT_TRUE(themes.insert(road).second) << name << " shares its road with another level";
+        for (const auto& part : level["children"])
+            if (part.value("instance", "") == "Meta/LeaderboardTrigger")
+                leaderboards.insert(name);
     }
+    EXPECT_GE(leaderboards.size(), 4u);
+    EXPECT_EQ(leaderboards.count(names.front()), 0u) << "a new player meets the league later";
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, RunnerLevelsTest,
