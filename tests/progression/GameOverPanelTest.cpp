@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "framework/utils/Singleton.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "framework/utils/Singleton.h"
 #include "platform/ui/Ui.h"
 #include "progression/FieldBinder.h"
 #include "progression/GameOverPanel.h"
