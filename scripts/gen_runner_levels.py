@@ -26,6 +26,8 @@ Layout rules every level follows (so a designer writes only what differs):
     and 0.8 of it, or of the level's first_wall, for 0, 1 and 2 ends reached), so that a
     newcomer is not walled in and a player who comes back to the first levels after the
     list wraps around meets a wall made for them;
+  - a level may take one gate row without shooting: hold-fire and open-fire zones around
+    it (hold_fire, see HOLD_FIRE_BEFORE);
   - props every 40 units on both sides, clear of the belt on the left (x <= -10), under
     Track/Props, which the level's theme tints."""
 import math, os, sys
@@ -187,11 +189,12 @@ class Level:
     and by a seasoned player after the list wraps around."""
 
     def __init__(self, name, theme, story, finish, rows, hazards, wall, drones=False,
-                 first_wall=None):
+                 first_wall=None, hold_fire=None):
         self.name, self.theme, self.story = name, theme, story
         self.finish, self.rows, self.hazards = finish, rows, hazards
         self.wall, self.drones = wall, drones
         self.first_wall = first_wall or wall
+        self.hold_fire = hold_fire  # the z of a gate row taken without shooting, see below
         self.leaderboard = name in LEADERBOARD_LEVELS
         self.swerve_tutorial = False  # set below for the first SWERVE_TUTORIAL_LEVELS
 
@@ -204,6 +207,13 @@ LEADERBOARD_LEVELS = {"Harbor", "Canyon", "Summit", "Glacier", "Foundry", "Skyli
 # the first gate row (z = 45), so the hand shows while there is room to steer.
 SWERVE_TUTORIAL_LEVELS = 3
 SWERVE_TUTORIAL_Z = 20
+
+# A level may hold its fire over one gate row: a HoldFireZone HOLD_FIRE_BEFORE units ahead
+# of the row switches the guns and drones off, an OpenFireZone HOLD_FIRE_AFTER units past it
+# switches them on again, so that row's gates are taken as they stand (no shooting a bad
+# gate up or a speed trap down) and the scrap piece after it can still be shot. The stretch
+# holds no lock, enemy or piece.
+HOLD_FIRE_BEFORE, HOLD_FIRE_AFTER = 20, 4
 
 # Difficulty rises over the list; Dunes, Orchard, Meadow and Boardwalk are breathers. Rows
 # stand about 65 units apart; the wall is the health of its three rows for a player who
@@ -274,7 +284,7 @@ LEVELS = [
            R(240, G("Range", 15), G("Fire", 15)),
            R(305, G("Speed", 1), G("Fire", 20))],
           [Enemy(0, 80), Barrier(3.5, 145), Enemy(-2.75, 210)],
-          (100, 140, 180)),
+          (100, 140, 180), hold_fire=240),
     Level("Marsh", "Marsh",
           "slow going: speed traps beside the good gates, patrols in the reeds",
           470,
@@ -345,7 +355,7 @@ LEVELS = [
            R(370, G("Range", 10), G("Fire", 30), G("Speed", 1))],
           [Enemy(-2.75, 80), Battle(130, 200, (-3.5, 145), (0, 150), (3.5, 148)),
            Shooter(2.75, 270), Enemy(0, 340, patrol=(-4, 4))],
-          (760, 1000, 1270), drones=True),
+          (760, 1000, 1270), drones=True, hold_fire=240),
     Level("Volcano", "Volcano",
           "lava fields: locks everywhere, enemies that shoot back",
           510,
@@ -391,7 +401,7 @@ LEVELS = [
            R(365, G("Fire", 30), G("Speed", 1))],
           [Enemy(0, 85, patrol=(-4, 4)), Shooter(2.75, 165), Barrier(-3.5, 245),
            Battle(320, 390, (0, 335), (3.5, 340))],
-          (380, 480, 610), drones=True),
+          (380, 480, 610), drones=True, hold_fire=205),
     Level("Jungle", "Jungle",
           "dense green: patrols everywhere, the best gates behind locks",
           520,
@@ -428,7 +438,7 @@ LEVELS = [
            R(430, G("Car"), G("Weapon", 15, lock=("damage", 240)))],
           [Battle(75, 145, (0, 90), (-3.5, 95)), Shooter(2.75, 140), Enemy(0, 210, patrol=(-4, 4)),
            Battle(270, 340, (-3.5, 285), (0, 290), (3.5, 288))],
-          (380, 500, 630), drones=True),
+          (380, 500, 630), drones=True, hold_fire=370),
     Level("Skyline", "Skyline",
           "the last tower run: every kind of gate, lock and enemy, and the hardest wall",
           540,
@@ -609,6 +619,23 @@ def player(level):
                     children=[instance("AutomaticQueue", "Queue/AutomaticQueue")])
 
 
+def fire_zones(level, placed):
+    if level.hold_fire is None:
+        return []
+    start, end = level.hold_fire - HOLD_FIRE_BEFORE, level.hold_fire + HOLD_FIRE_AFTER
+    row = next(r for r in level.rows if r["z"] == level.hold_fire)
+    assert not any(g["lock"] for g in row["gates"]), (level.name, "a lock needs shooting")
+    for hazard in level.hazards:
+        assert not start <= hazard["z"] <= end and not (
+            "final" in hazard and hazard["z"] <= end and hazard["final"] >= start), \
+            (level.name, "a hazard in the hold-fire stretch", hazard)
+    for piece in placed:
+        assert not start <= piece["transform"]["position"][2] <= end, (level.name, "a piece")
+    assert end < level.finish - END_ZONE_OFFSET, level.name
+    return [instance("HoldFireZone", "Track/HoldFireZone", [0, 0, start]),
+            instance("OpenFireZone", "Track/OpenFireZone", [0, 0, end])]
+
+
 def level_document(level):
     rows, lanes = gate_rows(level)
     placed = pieces(level, lanes)
@@ -626,7 +653,7 @@ def level_document(level):
                 {"name": "Hazards", "children": hazards(level)},
                 {"name": "Pieces", "components": [{"type": "CarPieceActivationController"}],
                  "children": placed},
-            ] + junk_belt(level, placed) + [
+            ] + fire_zones(level, placed) + junk_belt(level, placed) + [
                 end_zone(level),
                 instance("FinishLine", "Track/FinishLine", [0, 0, level.finish]),
             ]}

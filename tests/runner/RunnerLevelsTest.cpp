@@ -27,6 +27,7 @@
 #include "platform/resources/Resources.h"
 #include "runner/RunnerTestSupport.h"
 #include "runner/ShippedRunnerParts.h"
+#include "runner/controllers/AttackActivationController.h"
 #include "runner/controllers/endgame/CameraTransitionController.h"
 #include "runner/controllers/endgame/EndGameBlockController.h"
 #include "runner/controllers/enemies/EnemyVehicleBase.h"
@@ -118,6 +119,36 @@ TEST_P(RunnerLevelsTest, LoadsWithEverythingARunnerLevelNeeds) {
     }
 }
 
+// A hold-fire zone is always followed by an open-fire zone before the end zone, and the
+// stretch between them holds nothing that must be shot: no lock, enemy or scrap piece.
+TEST_P(RunnerLevelsTest, EveryHoldFireStretchOpensAgainBeforeAnythingNeedsShooting) {
+    const auto& scene = engine.scene();
+    std::vector<AttackActivationController*> zones =
+        scene.FindObjectsOfType<AttackActivationController>();
+    std::sort(zones.begin(), zones.end(), [](auto* a, auto* b) {
+        return a->transform().position().z < b->transform().position().z;
+    });
+    ASSERT_EQ(zones.size() % 2, 0u) << "a hold-fire zone without its open-fire zone";
+    const float endZone =
+        scene.FindObjectsOfType<EndGameBlockController>().front()->transform().position().z;
+    std::vector<float> mustBeShot;
+    for (auto* lock : scene.FindObjectsOfType<BaseGateLockController>())
+        mustBeShot.push_back(lock->transform().position().z);
+    for (auto* enemy : scene.FindObjectsOfType<EnemyVehicleBase>())
+        mustBeShot.push_back(enemy->transform().position().z);
+    for (auto* piece : scene.FindObjectsOfType<Brisa::Game::CarPiece>())
+        mustBeShot.push_back(piece->transform().position().z);
+    for (std::size_t i = 0; i < zones.size(); i += 2) {
+        EXPECT_FALSE(zones[i]->ActivatesAttacking()) << zones[i]->name();
+        EXPECT_TRUE(zones[i + 1]->ActivatesAttacking()) << zones[i + 1]->name();
+        const float from = zones[i]->transform().position().z;
+        const float to = zones[i + 1]->transform().position().z;
+        EXPECT_LT(to, endZone) << "the guns must be back for the wall";
+        for (float z : mustBeShot)
+            EXPECT_FALSE(z >= from && z <= to) << "something to shoot at z " << z;
+    }
+}
+
 // Every finished piece's junk rides the belt (world x -8) along +z until the belt's ray
 // finds a shredder: some shredder must stand ahead of every piece, within the ray.
 TEST_P(RunnerLevelsTest, TheJunkOfEveryPieceRidesIntoAShredder) {
@@ -183,11 +214,11 @@ TEST(RunnerTemplates, EveryShippedRunnerTemplateLoadsWithoutAMessage) {
 
 // At least twenty levels, each named once and each with its own theme: the road's material
 // (Materials/Themes/<theme>/Track) differs from every other level's. Some levels, the first
-// not among them, carry a leaderboard gate.
+// not among them, carry a leaderboard gate, and some a gate row taken without shooting.
 TEST(RunnerLevelList, TwentyLevelsOrMoreEachWithItsOwnTheme) {
     const std::vector<std::string> names = TestSupport::ShippedRunnerLevels();
     EXPECT_GE(names.size(), 20u);
-    std::set<std::string> distinctNames(names.begin(), names.end()), themes, leaderboards;
+    std::set<std::string> distinctNames(names.begin(), names.end()), themes, leaderboards, holdFire;
     EXPECT_EQ(distinctNames.size(), names.size()) << "a level is listed twice";
     for (const std::string& name : names) {
         std::ifstream file(std::string(BRISA_ASSETS_DIR) + "/Levels/Level_" + name + ".json");
@@ -201,11 +232,16 @@ TEST(RunnerLevelList, TwentyLevelsOrMoreEachWithItsOwnTheme) {
                         road = piece["components"][0]["fields"]["material"]["asset"];
         EXPECT_EQ(road.rfind("Materials/Themes/", 0), 0u) << name << " road: " << road;
         EXPECT_TRUE(themes.insert(road).second) << name << " shares its road with another level";
-        for (const auto& part : level["children"])
+        for (const auto& part : level["children"]) {
             if (part.value("instance", "") == "Meta/LeaderboardTrigger")
                 leaderboards.insert(name);
+            if (part.value("instance", "") == "Track/HoldFireZone")
+                holdFire.insert(name);
+        }
     }
     EXPECT_GE(leaderboards.size(), 4u);
+    EXPECT_GE(holdFire.size(), 2u) << "levels with a gate row taken without shooting";
+    EXPECT_EQ(holdFire.count(names.front()), 0u);
     EXPECT_EQ(leaderboards.count(names.front()), 0u) << "a new player meets the league later";
 }
 
