@@ -346,6 +346,9 @@ def gauge(path):
             "_flashColor": [1.0, 0.76, 0.03, 1], "_flashTime": 0.25,
             "_perfectAudio": "Sounds/ShiftPerfect.wav", "_badAudio": "Sounds/ShiftBad.wav",
             "_earlyAudio": "Sounds/ShiftEarly.wav", "_lateAudio": "Sounds/ShiftLate.wav"}},
+        {"type": "DragEngineSound", "fields": {
+            "_shiftController": ref(path), "_engine": sound("EngineLoop", 0.45),
+            "_idlePitch": 0.7, "_topPitch": 1.8}},
     ], [ui("Visuals", FULL, children=[
         ui("Dial", at(0, DIAL_Y + DIAL / 4, DIAL, DIAL / 2), [image(WHITE, "Icons/DragGauge", raycast=False)]),
         ui("Markers", FULL, children=[
