@@ -2,8 +2,8 @@
 """Writes the runner content under assets/ that is built from primitives and tables:
 materials, gate data and gate templates (in the widths of the three row layouts), pooled
 objects, the player car, car and weapon models with icons, and the track pieces (finish
-line, lamps, trees, rocks). The runner levels themselves are hand-made layout files that
-instance these templates and the hand-made ones.
+line, hold-fire and open-fire zones, lamps, trees, rocks). The runner levels are layout
+files that instance these templates and the hand-made ones.
 
     python3 scripts/gen_runner_assets.py [assets]"""
 import json, os, struct, sys, zlib
@@ -483,9 +483,26 @@ def finish_line():
         obj("Label", [0, 4.1, -0.15], components=[label("FINISH", 0.5, WHITE)]),
     ])
 
+def fire_zone(name, opens_fire, text, material):
+    """A gate across the road that switches the car's guns (and drones) off or on again."""
+    return obj(name, components=[
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [12, 3, 1], "center": [0, 1.5, 0]}},
+        {"type": "AttackActivationController", "fields": {"_activatesAttacking": opens_fire}}], children=[
+        obj("Stripe", [0, 0.03, 0], scale=[12, 0.05, 0.8], components=[mesh("box", material)]),
+        obj("PostLeft", [-6.2, 1.6, 0], scale=[0.3, 3.2, 0.3], components=[mesh("box", M + "Post")]),
+        obj("PostRight", [6.2, 1.6, 0], scale=[0.3, 3.2, 0.3], components=[mesh("box", M + "Post")]),
+        obj("Banner", [0, 3.3, 0], scale=[12.6, 0.5, 0.15], components=[mesh("box", material)]),
+        obj("Label", [0, 3.3, -0.12], components=[label(text, 0.42, [1, 1, 1, 1])]),
+    ])
+
 def write_track_pieces():
     write("Track/FinishLine.json", finish_line(),
           "The finish line across the track: crossing its trigger wins the level.")
+    write("Track/HoldFireZone.json", fire_zone("HoldFireZone", False, "HOLD FIRE", M + "GateFrameBad"),
+          "Crossing it switches the car's guns and drones off: the gates after it are taken as\n"
+          "they stand, without shooting them up. An OpenFireZone further on gives the guns back.")
+    write("Track/OpenFireZone.json", fire_zone("OpenFireZone", True, "OPEN FIRE", M + "GateFrameGood"),
+          "Crossing it switches the car's guns and drones on again after a HoldFireZone.")
     # The props are the mesh models of scripts/gen_models.py (Props/*, their origin on the
     # ground); levels place these with the centre heights the box props had, so each holds
     # its model that far down, sunk a little into the verge. A lamp's arm reaches over its
