@@ -280,8 +280,10 @@ GAUGE_Y = 300  # the gauge's centre above the bottom edge of the screen
 
 
 def transition_button(path):
+    # A white image tinted by state: blue while the race can be entered, grey while locked.
+    unlocked = {"normalColor": BLUE, "pressedColor": [c * 0.62 for c in BLUE[:3]] + [1], "disabledColor": GREY}
     return ui("DragRace", at(-MARGIN, MARGIN, 600, BOTTOM_ROW, (1, 0), (1, 0)), [
-        image(AMBER), {"type": "Button", "fields": {"colors": PRESSED}}, CLICK,
+        image(WHITE), {"type": "Button", "fields": {"colors": unlocked}}, CLICK,
         {"type": "TransitionButton", "fields": {
             "_transitionButton": ref(path), "_transitionInfo": ref(path + "/Info")}},
     ], [
