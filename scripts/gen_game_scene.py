@@ -13,9 +13,10 @@ import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_runner_assets as assets  # noqa: E402  (shared JSON and PNG writers)
 import gen_drag_assets as drag  # noqa: E402  (the drag levels and drag-car models)
+import gen_runner_levels as runner_levels  # noqa: E402  (the runner levels, in play order)
 import gen_tutorial_scene as tutorial  # noqa: E402
 
-RUNNER_LEVELS = ["Avenue", "Harbor", "Canyon", "Forest", "Summit"]
+RUNNER_LEVELS = runner_levels.NAMES
 CAR_MODELS, WEAPON_MODELS = 10, 5
 POOLS = [("PlayerBullet", "Pooled/PlayerBullet", 12), ("EnemyBullet", "Pooled/EnemyBullet", 6),
          ("GateHitVFX", "Pooled/GateHitVFX", 6), ("Coin", "EndZone/Coin", 6),
@@ -524,16 +525,20 @@ def game_over_panel():
     ad = base + "/WithGauge"
     plain = base + "/Plain"
     cell_w = 150
+    # The panel pays the first cell whose Field lies right of the needle, so each cell's
+    # Field is a marker on its right edge (halfway across the gap to the next cell), not
+    # the cell itself: the cell under the needle is the one paid.
     cells = [ui(f"Cell_{i}", at((i - 2) * cell_w, 0, cell_w - 8, 110),
                 [image([0.95, 0.55, 0.1, 1] if m == 5 else ([0.3, 0.6, 0.95, 1] if m == 3 else
                                                             [0.35, 0.75, 0.4, 1]), raycast=False)],
-                [label("Text", f"x{m}", 54, FULL)]) for i, m in enumerate(MULTIPLIERS)]
+                [label("Text", f"x{m}", 54, FULL), ui("RightEdge", at(cell_w / 2, 0, 2, 2))])
+             for i, m in enumerate(MULTIPLIERS)]
     counted = {"type": "SpawnFeedback", "fields": {"_sound": sound("CoinsCounted", 0.6, 0.04)}}
     coins = [ui(f"Coin_{i}", at(0, 0, 80, 80), [image(WHITE, "Icons/Coin", raycast=False), counted],
                 active=False) for i in range(8)]
     fields = {
         "_victoryEmoji": ref(base + "/Emojis/Victory"), "_defeatEmoji": ref(base + "/Emojis/Defeat"),
-        "_multiplierFields": [{"Field": ref(f"{ad}/Gauge/Cells/Cell_{i}"),
+        "_multiplierFields": [{"Field": ref(f"{ad}/Gauge/Cells/Cell_{i}/RightEdge"),
                                "FieldText": ref(f"{ad}/Gauge/Cells/Cell_{i}/Text"), "MultiplierValue": m}
                               for i, m in enumerate(MULTIPLIERS)],
         "_currencyElement": ref("UiCanvas/TopBar/Currency"),

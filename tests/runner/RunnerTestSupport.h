@@ -35,6 +35,7 @@
 #include "stats/PlayerData.h"
 #include "stats/PlayerStats.h"
 #include "stats/StatsTestSupport.h"
+#include "tutorial/RegisterTutorialComponents.h"
 
 namespace RunnerTest {
 
@@ -77,7 +78,8 @@ inline void RegisterAll() {
     Brisa::Game::RegisterProgressionComponents();
     Brisa::Game::RegisterPoolComponents();
     Brisa::Runner::RegisterRunnerComponents();
-    Brisa::Game::RegisterMetaComponents();  // the leaderboard gates of some levels
+    Brisa::Game::RegisterMetaComponents();          // the leaderboard gates of some levels
+    Brisa::Tutorial::RegisterTutorialComponents();  // the swerve tutorial's volume
 }
 
 class RunnerTest : public StatsTestSupport::StatsEngineTest {
