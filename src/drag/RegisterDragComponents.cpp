@@ -3,6 +3,7 @@
 #include "drag/DragCameraController.h"
 #include "drag/DragCarController.h"
 #include "drag/DragEnemy.h"
+#include "drag/DragEngineSound.h"
 #include "drag/DragFinishLine.h"
 #include "drag/DragProgressBar.h"
 #include "drag/DragProgressController.h"
@@ -23,6 +24,7 @@ void RegisterDragComponents() {
         return;
     components.Register<DragCarController>("DragCarController");
     components.Register<DragEnemy>("DragEnemy");
+    components.Register<DragEngineSound>("DragEngineSound");
     components.Register<RaceController>("RaceController");
     components.Register<DragFinishLine>("DragFinishLine");
     components.Register<ShiftController>("ShiftController");
