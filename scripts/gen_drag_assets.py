@@ -17,6 +17,7 @@ import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_runner_assets as assets  # noqa: E402  (shared JSON writers)
+import gen_models as models_lib  # noqa: E402  (the drag cars' measures)
 from gen_runner_assets import obj, label  # noqa: E402
 
 D = "Materials/Drag/"
@@ -33,25 +34,15 @@ MATERIALS = {
     "Asphalt": [0.17, 0.18, 0.2], "LaneMark": [0.95, 0.95, 0.95], "Kerb": [0.85, 0.2, 0.15],
     "Metal": [0.55, 0.57, 0.62], "DarkMetal": [0.22, 0.23, 0.26], "Checker": [0.08, 0.08, 0.08],
     "LightRed": [1.0, 0.15, 0.1], "LightAmber": [1.0, 0.7, 0.1], "LightGreen": [0.2, 0.95, 0.35],
-    "Glass": [0.45, 0.65, 0.85], "Tire": [0.07, 0.07, 0.08], "Rim": [0.78, 0.8, 0.84],
-    "HeadLight": [1.0, 0.97, 0.8], "TailLight": [0.85, 0.05, 0.05], "Chrome": [0.88, 0.9, 0.93],
-    "Rival": [0.2, 0.21, 0.24], "RivalStripe": [0.98, 0.55, 0.0],
+    "HeadLight": [1.0, 0.97, 0.8],
     "Sand": [0.86, 0.66, 0.42], "Mesa": [0.72, 0.42, 0.28], "Grass": [0.36, 0.62, 0.32],
     "Sea": [0.16, 0.46, 0.72], "Palm": [0.45, 0.32, 0.18], "PalmLeaf": [0.2, 0.55, 0.25],
     "NightGround": [0.1, 0.11, 0.16], "Building": [0.16, 0.18, 0.26], "Window": [1.0, 0.85, 0.45],
     "Neon": [0.3, 0.8, 1.0], "Stand": [0.4, 0.42, 0.48], "Crowd": [0.9, 0.55, 0.3],
 }
-# One paint per car level: blue family first (the player's colour), then further hues.
-PAINT = [[0.12, 0.53, 0.9], [0.1, 0.4, 0.8], [0.2, 0.65, 0.95], [0.35, 0.3, 0.85],
-         [0.1, 0.6, 0.6], [0.85, 0.85, 0.9], [0.55, 0.25, 0.85], [0.1, 0.1, 0.14],
-         [0.9, 0.75, 0.2], [0.75, 0.1, 0.35]]
-
-
 def write_materials():
     for name, color in MATERIALS.items():
         assets.write(f"{D}{name}.json", {"type": "Material", "fields": {"color": color}})
-    for i, color in enumerate(PAINT, 1):
-        assets.write(f"{D}Paint_{i}.json", {"type": "Material", "fields": {"color": color}})
 
 
 # ---------------------------------------------------------------- drag cars
@@ -85,56 +76,27 @@ def with_material(material):
     return [{"type": "MeshRenderer", "fields": {"material": {"asset": material}}}]
 
 
-def wheel(name, x, z, radius, width):
-    """A wheel: the object the car spins about its own x axis, holding the tyre and rim."""
-    return obj(name, [x, radius, z], children=[
-        obj("Tyre", rotation=[0, 0, 90], scale=[radius * 2, width, radius * 2],
-            components=[mesh("Cylinder", D + "Tire")]),
-        obj("Rim", [0.02 * (1 if x > 0 else -1), 0, 0], rotation=[0, 0, 90],
-            scale=[radius * 1.2, width * 1.08, radius * 1.2], components=[mesh("Cylinder", D + "Rim")]),
-    ])
+def model(path):
+    """A mesh model of scripts/gen_models.py, drawn in its own colours."""
+    return {"type": "MeshRenderer", "fields": {"mesh": "Box", "material": {"asset": "Materials/Runner/Model"},
+                                               "meshFile": path}}
 
 
-def car_body(level, paint, stripe=None):
-    """Body and wheels of a drag car, front along +z; `level` adds visible parts."""
-    length, width = 4.0 + 0.05 * level, 1.8 + 0.01 * level
-    front_r, rear_r = 0.34, 0.42 + 0.012 * level
-    half_l, half_w = length / 2, width / 2
-    body = [
-        box("Chassis", [0, 0.45, 0], [width, 0.42, length], paint),
-        box("Hood", [0, 0.72, half_l * 0.52], [width * 0.92, 0.14, length * 0.42], paint),
-        box("Cabin", [0, 0.92, -length * 0.1], [width * 0.8, 0.44, length * 0.38], paint),
-        box("Windshield", [0, 0.94, length * 0.095], [width * 0.74, 0.36, 0.05], D + "Glass",
-            rotation=[-30, 0, 0]),
-        box("RearWindow", [0, 0.94, -length * 0.29], [width * 0.72, 0.32, 0.05], D + "Glass",
-            rotation=[30, 0, 0]),
-        box("SideWindowLeft", [-width * 0.405, 0.95, -length * 0.1], [0.03, 0.26, length * 0.3], D + "Glass"),
-        box("SideWindowRight", [width * 0.405, 0.95, -length * 0.1], [0.03, 0.26, length * 0.3], D + "Glass"),
-        box("FrontBumper", [0, 0.32, half_l + 0.06], [width * 1.02, 0.18, 0.14], D + "DarkMetal"),
-        box("RearBumper", [0, 0.34, -half_l - 0.06], [width * 1.02, 0.2, 0.14], D + "DarkMetal"),
-        box("HeadLightLeft", [-half_w * 0.7, 0.55, half_l + 0.01], [0.34, 0.1, 0.05], D + "HeadLight"),
-        box("HeadLightRight", [half_w * 0.7, 0.55, half_l + 0.01], [0.34, 0.1, 0.05], D + "HeadLight"),
-        box("TailLightLeft", [-half_w * 0.72, 0.56, -half_l - 0.01], [0.36, 0.1, 0.05], D + "TailLight"),
-        box("TailLightRight", [half_w * 0.72, 0.56, -half_l - 0.01], [0.36, 0.1, 0.05], D + "TailLight"),
-    ]
-    if stripe or level >= 4:
-        body.append(box("Stripe", [0, 0.8, half_l * 0.1], [0.34, 0.02, length * 0.98],
-                        stripe or D + "Chrome"))
-    if level >= 3:
-        body += [box("SpoilerLeft", [-half_w * 0.7, 0.9, -half_l + 0.2], [0.08, 0.3, 0.12], D + "DarkMetal"),
-                 box("SpoilerRight", [half_w * 0.7, 0.9, -half_l + 0.2], [0.08, 0.3, 0.12], D + "DarkMetal"),
-                 box("Wing", [0, 1.06 + 0.03 * level, -half_l + 0.2], [width * 1.0, 0.06, 0.42], paint)]
-    if level >= 6:
-        body.append(box("Scoop", [0, 0.9, half_l * 0.4], [0.5, 0.22, 0.6], D + "DarkMetal"))
-    if level >= 8:
-        body += [box("ExhaustLeft", [-half_w * 0.4, 0.3, -half_l - 0.12], [0.12, 0.12, 0.2], D + "Chrome"),
-                 box("ExhaustRight", [half_w * 0.4, 0.3, -half_l - 0.12], [0.12, 0.12, 0.2], D + "Chrome")]
-    if level >= 10:
-        body.append(box("WheelieBar", [0, 0.25, -half_l - 0.55], [0.5, 0.08, 1.0], D + "Chrome"))
-    zf, zr, xw = half_l * 0.66, -half_l * 0.62, half_w + 0.02
-    wheels = [wheel("FrontLeft", -xw, zf, front_r, 0.26), wheel("FrontRight", xw, zf, front_r, 0.26),
-              wheel("RearLeft", -xw, zr, rear_r, 0.36), wheel("RearRight", xw, zr, rear_r, 0.36)]
-    return [obj("Body", children=body), obj("Wheels", children=wheels)]
+def car_body(level, models):
+    """Body and wheels of a drag car, front along +z: the mesh models `models` + "_Body",
+    "_FrontWheel" and "_RearWheel", the wheels where the body's model expects them. A wheel
+    is the object the car spins about its own x axis."""
+    wheels = []
+    for name, (x, y, z, _, _) in models_lib.drag_wheel_layout(level).items():
+        kind = "FrontWheel" if name.startswith("Front") else "RearWheel"
+        wheels.append(obj(name, [x, y, z], children=[obj("Mesh", components=[model(f"{models}_{kind}")])]))
+    return [obj("Body", components=[model(f"{models}_Body")]), obj("Wheels", children=wheels)]
+
+
+def shadow(level):
+    """The contact shadow under a drag car, a little larger than the car."""
+    length, width, _ = models_lib.drag_dimensions(level)
+    return {"type": "BlobShadow", "fields": {"size": [width + 0.9, length + 1.2], "opacity": 0.6}}
 
 
 WHEEL_PATHS = ["Wheels/FrontLeft", "Wheels/FrontRight", "Wheels/RearLeft", "Wheels/RearRight"]
@@ -143,8 +105,8 @@ WHEEL_PATHS = ["Wheels/FrontLeft", "Wheels/FrontRight", "Wheels/RearLeft", "Whee
 def drag_car(level):
     fields = {"_level": level, "_dragCarSO": {"asset": f"DragCars/Data/DragCar_{level}"},
               "_tires": [{"object": path} for path in WHEEL_PATHS]}
-    return obj(f"DragCar_{level}", components=[{"type": "DragCar", "fields": fields}],
-               children=car_body(level, f"{D}Paint_{level}"))
+    return obj(f"DragCar_{level}", components=[{"type": "DragCar", "fields": fields}, shadow(level)],
+               children=car_body(level, f"Models/DragCars/DragCar_{level}"))
 
 
 def write_drag_cars():
@@ -308,8 +270,8 @@ def opponent_car():
     fields = {"_tires": [{"object": path} for path in WHEEL_PATHS]}
     return obj("OpponentCar", tag="Enemy", components=[
         {"type": "BoxCollider", "fields": {"size": [1.9, 1.2, 4.2], "center": [0, 0.6, 0]}},
-        {"type": "DragEnemy", "fields": fields},
-    ], children=car_body(5, D + "Rival", D + "RivalStripe"))
+        {"type": "DragEnemy", "fields": fields}, shadow(models_lib.RIVAL_LOOK),
+    ], children=car_body(models_lib.RIVAL_LOOK, "Models/DragCars/Rival"))
 
 
 def camera_rig():

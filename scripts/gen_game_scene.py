@@ -13,17 +13,25 @@ import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_runner_assets as assets  # noqa: E402  (shared JSON and PNG writers)
 import gen_drag_assets as drag  # noqa: E402  (the drag levels and drag-car models)
+import gen_runner_levels as runner_levels  # noqa: E402  (the runner levels, in play order)
 import gen_tutorial_scene as tutorial  # noqa: E402
 
-RUNNER_LEVELS = ["Avenue", "Harbor", "Canyon", "Forest", "Summit"]
+RUNNER_LEVELS = runner_levels.NAMES
 CAR_MODELS, WEAPON_MODELS = 10, 5
 POOLS = [("PlayerBullet", "Pooled/PlayerBullet", 12), ("EnemyBullet", "Pooled/EnemyBullet", 6),
          ("GateHitVFX", "Pooled/GateHitVFX", 6), ("Coin", "EndZone/Coin", 6),
          ("CoinDropFX", "EndZone/CoinDropFX", 4), ("CoinCollectFX", "EndZone/CoinCollectFX", 4),
          ("AutoTestElement", "Queue/AutoTestElement", 4), ("Junk", "Pieces/Junk", 12)]
 
-WHITE, GOLD, DARK = [1, 1, 1, 1], [1, 0.85, 0.2, 1], [0.05, 0.08, 0.15, 0.85]
-GREEN, ORANGE, PANEL = [0.2, 0.7, 0.3, 1], [0.95, 0.55, 0.1, 1], [0.16, 0.2, 0.32, 1]
+# One palette for every screen, told apart with red-green colour blindness: blue for good
+# and the main action, orange for bad or leaving, grey for inactive, gold for coins and
+# rewards. Meaning never rests on colour alone (a sign, an icon or a caption goes with it).
+BLUE, ORANGE, GREY, GOLD = [0.12, 0.53, 0.9, 1], [0.98, 0.55, 0.0, 1], [0.56, 0.64, 0.68, 1], [1, 0.76, 0.03, 1]
+AMBER = ORANGE
+WHITE, DARK, PANEL = [1, 1, 1, 1], [0.05, 0.08, 0.15, 0.85], [0.16, 0.2, 0.32, 1]
+# The type scale (px at 1080 x 1920): screen titles, labels and buttons, small print. No text
+# is smaller than SMALL, so every screen reads in a screenshot scaled to 360 px wide.
+TITLE, LABEL, SMALL = 100, 56, 40
 ROW = [0.22, 0.27, 0.42, 1]
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 
@@ -218,7 +226,7 @@ def upgrade_card(path, index, kind, title, icon):
         ui("Icon", at(0, -10, 88, 88, (0.5, 1), (0.5, 1)), [image(WHITE, icon, raycast=False)]),
         label("Title", title, 40, at(0, -98, CARD_W - 8, 46, (0.5, 1), (0.5, 1))),
         label("Level", "Level 1", 40, at(0, -142, CARD_W - 8, 44, (0.5, 1), (0.5, 1)), [0.8, 0.85, 1, 1]),
-        hud_button("Buy", at(0, 0, CARD_W, BUTTON_MIN, (0.5, 0), (0.5, 0)), GREEN,
+        hud_button("Buy", at(0, 0, CARD_W, BUTTON_MIN, (0.5, 0), (0.5, 0)), BLUE,
                    [label("Label", "$50", 52, FULL)], feedback=UPGRADE_FEEDBACK),
     ])
 
@@ -264,7 +272,6 @@ def settings_menu(path):
 
 
 # ---------------------------------------------------------------- drag race views
-BLUE, AMBER, GREY = [0.12, 0.53, 0.9, 1], [0.98, 0.55, 0.0, 1], [0.56, 0.64, 0.68, 1]
 # The gauge's scale: the needle rests pointing left and sweeps clockwise over the top to the
 # right (180 degrees); the good-shift zone starts GOOD_START degrees in and is GOOD_WIDTH wide.
 GAUGE_SWEEP, GOOD_START, GOOD_WIDTH = 180.0, 60.0, 70.0
@@ -274,8 +281,10 @@ GAUGE_Y = 300  # the gauge's centre above the bottom edge of the screen
 
 
 def transition_button(path):
+    # A white image tinted by state: blue while the race can be entered, grey while locked.
+    unlocked = {"normalColor": BLUE, "pressedColor": [c * 0.62 for c in BLUE[:3]] + [1], "disabledColor": GREY}
     return ui("DragRace", at(-MARGIN, MARGIN, 600, BOTTOM_ROW, (1, 0), (1, 0)), [
-        image(AMBER), {"type": "Button", "fields": {"colors": PRESSED}}, CLICK,
+        image(WHITE), {"type": "Button", "fields": {"colors": unlocked}}, CLICK,
         {"type": "TransitionButton", "fields": {
             "_transitionButton": ref(path), "_transitionInfo": ref(path + "/Info")}},
     ], [
@@ -346,6 +355,9 @@ def gauge(path):
             "_flashColor": [1.0, 0.76, 0.03, 1], "_flashTime": 0.25,
             "_perfectAudio": "Sounds/ShiftPerfect.wav", "_badAudio": "Sounds/ShiftBad.wav",
             "_earlyAudio": "Sounds/ShiftEarly.wav", "_lateAudio": "Sounds/ShiftLate.wav"}},
+        {"type": "DragEngineSound", "fields": {
+            "_shiftController": ref(path), "_engine": sound("EngineLoop", 0.45),
+            "_idlePitch": 0.7, "_topPitch": 1.8}},
     ], [ui("Visuals", FULL, children=[
         ui("Dial", at(0, DIAL_Y + DIAL / 4, DIAL, DIAL / 2), [image(WHITE, "Icons/DragGauge", raycast=False)]),
         ui("Markers", FULL, children=[
@@ -411,7 +423,6 @@ def top_bar():
 GARAGE_X = 2000
 CELL_ROWS, CELL_COLUMNS, CELL_STEP = 4, 3, 1.5
 ITEM_CHAINS = [("Engine", "ENGINE"), ("Wheel", "WHEEL"), ("Turbo", "TURBO")]
-BLUE = [0.12, 0.53, 0.9, 1]
 
 
 def cell_name(row, column):
@@ -429,7 +440,7 @@ def garage_entry(base):
 def garage_panel():
     base = "UiCanvas/Panels/Garage"
     spawns = [ui(f"Spawn{name}", at((i - 1) * 330, 160, 300, 170, (0.5, 0), (0.5, 0)), [
-        image(GREEN), {"type": "Button"}, CLICK,
+        image(BLUE), {"type": "Button"}, CLICK,
         {"type": "MergeTableItemSpawner", "fields": {"_mergeTableItemTemplate": {"template": f"Merge/Items/{name}"}}}],
         [label("Label", "+ " + caption, 50, FULL)]) for i, (name, caption) in enumerate(ITEM_CHAINS)]
     return ui("Garage", FULL, [
@@ -514,16 +525,20 @@ def game_over_panel():
     ad = base + "/WithGauge"
     plain = base + "/Plain"
     cell_w = 150
+    # The panel pays the first cell whose Field lies right of the needle, so each cell's
+    # Field is a marker on its right edge (halfway across the gap to the next cell), not
+    # the cell itself: the cell under the needle is the one paid.
     cells = [ui(f"Cell_{i}", at((i - 2) * cell_w, 0, cell_w - 8, 110),
                 [image([0.95, 0.55, 0.1, 1] if m == 5 else ([0.3, 0.6, 0.95, 1] if m == 3 else
                                                             [0.35, 0.75, 0.4, 1]), raycast=False)],
-                [label("Text", f"x{m}", 54, FULL)]) for i, m in enumerate(MULTIPLIERS)]
+                [label("Text", f"x{m}", 54, FULL), ui("RightEdge", at(cell_w / 2, 0, 2, 2))])
+             for i, m in enumerate(MULTIPLIERS)]
     counted = {"type": "SpawnFeedback", "fields": {"_sound": sound("CoinsCounted", 0.6, 0.04)}}
     coins = [ui(f"Coin_{i}", at(0, 0, 80, 80), [image(WHITE, "Icons/Coin", raycast=False), counted],
                 active=False) for i in range(8)]
     fields = {
         "_victoryEmoji": ref(base + "/Emojis/Victory"), "_defeatEmoji": ref(base + "/Emojis/Defeat"),
-        "_multiplierFields": [{"Field": ref(f"{ad}/Gauge/Cells/Cell_{i}"),
+        "_multiplierFields": [{"Field": ref(f"{ad}/Gauge/Cells/Cell_{i}/RightEdge"),
                                "FieldText": ref(f"{ad}/Gauge/Cells/Cell_{i}/Text"), "MultiplierValue": m}
                               for i, m in enumerate(MULTIPLIERS)],
         "_currencyElement": ref("UiCanvas/TopBar/Currency"),
@@ -563,12 +578,12 @@ def game_over_panel():
         ]),
         earned(),
         label("Multiplied", "+0", 64, at(0, -60, 600, 90), WHITE),
-        button("Claim", at(0, -200, 600, 160), "CLAIM", 64, GREEN, feedback=CLAIM),
+        button("Claim", at(0, -200, 600, 160), "CLAIM", 64, BLUE, feedback=CLAIM),
         button("NoThanks", at(0, -360, 420, 100), "No, thanks", 44, [0.35, 0.38, 0.45, 1]),
     ])
     plain_group = ui("Plain", at(0, -260, 1000, 900), children=[
         earned(),
-        button("Claim", at(0, -200, 600, 160), "CONTINUE", 64, GREEN, feedback=CLAIM),
+        button("Claim", at(0, -200, 600, 160), "CONTINUE", 64, BLUE, feedback=CLAIM),
     ], active=False)
     return ui("GameOver", FULL, [image(DARK), {"type": "GameOverPanel", "fields": fields}], [
         label("Headline", "LEVEL COMPLETED!", 84, at(0, 640, 1000, 160)),
@@ -603,9 +618,9 @@ def upgrade_row(index, kind, title, component, icon, dots):
               "_upgradePrice": ref(path + "/Buy/Label"), "_upgradeButton": ref(path + "/Buy")}
     children = [
         ui("Icon", at(-300, 0, 150, 150), [image(WHITE, icon, raycast=False)]),
-        label("Title", title, 52, at(-20, 50, 360, 70)),
+        label("Title", title, LABEL, at(-20, 50, 360, 76)),
         label("Level", "Level 1", 44, at(-20, -5, 360, 60), [0.8, 0.85, 1, 1]),
-        button("Buy", at(270, 0, 230, 130), "$50", 52, GREEN, feedback=UPGRADE_FEEDBACK),
+        button("Buy", at(270, 0, 230, 130), "$50", 52, BLUE, feedback=UPGRADE_FEEDBACK),
     ]
     if dots:
         fields["_upgradeImage"] = ref(path + "/Icon")
@@ -630,7 +645,7 @@ def upgrade_popup():
             "CloseButton": ref(base + "/Continue"),
             "_upgradeElements": [ref(f"{base}/Rows/Row_{i}") for i in range(len(rows))]}},
     ], [
-        label("Title", "UPGRADES", 84, at(0, 600, 800, 130)),
+        label("Title", "UPGRADES", TITLE, at(0, 600, 800, 140)),
         ui("Rows", at(0, 0, 800, 1000), children=rows),
         button("Continue", at(0, -600, 520, 140), "Continue", 60, ORANGE),
     ], active=False)

@@ -10,7 +10,7 @@ model stands on y = 0 unless it replaces a primitive, in which case it keeps the
 primitive's size and centre (see "Shapes").
 
   Cars/Car_N_Body, Cars/Car_N_Wheel   runner cars 1-10, each level adding something visible
-  DragCars/DragCar_N_Body, _Wheel     five drag cars in the same style, long and low
+  DragCars/DragCar_N_Body, _Wheel     drag cars 1-10 in the same style, long and low; Rival_*
   Weapons/Weapon_N                    the car's guns 1-5, muzzle along +z
   Enemies/Enemy{Chassis,Cabin,...}    bevelled parts of the enemy cars
   Pieces/{EngineBlock,Wheel,Turbo,Door,Bumper}  scrap car pieces
@@ -99,6 +99,8 @@ class Mesh:
 def colour(name):
     if name.startswith("Paint_"):
         return PAINT[int(name.split("_")[1]) - 1]
+    if name.startswith("DragPaint_"):
+        return DRAG_PAINT[int(name.split("_")[1]) - 1]
     return COLOURS[name]
 
 
@@ -323,7 +325,7 @@ def wheel(radius, width, rim="Rim", spokes=6, segments=12, big_rim=False):
 
 
 # ---------------------------------------------------------------- cars
-CARS, DRAG_CARS, WEAPONS = 10, 5, 5
+CARS, DRAG_CARS, WEAPONS = 10, 10, 5
 
 
 def car_dimensions(level):
@@ -333,24 +335,21 @@ def car_dimensions(level):
     return length, width, radius
 
 
-def car_body(level, paint, drag=False):
+def car_body(level, paint):
     """The body of a car standing on its wheels, y = 0 at the axles' height minus the
     wheel radius (the car template lifts the body by the wheel radius)."""
     length, width, radius = car_dimensions(level)
-    if drag:
-        length, width, radius = 4.2 + 0.15 * level, 1.7 + 0.03 * level, 0.42
     L = length / 2
-    low = 0.08 if level >= 5 or drag else 0.14  # sportier cars sit lower
-    top = 0.62 if not drag else 0.5
-    nose = 0.42 if not drag else 0.3
+    low = 0.08 if level >= 5 else 0.14  # sportier cars sit lower
+    top, nose = 0.62, 0.42
     # Side profile (z forward, y up): rear bumper, boot, roof line is the cabin's.
     profile = [(-L, low + 0.05), (-L + 0.05, low), (L - 0.1, low), (L, low + 0.08),
                (L, nose - 0.05), (L - 0.35, nose + 0.05), (-L + 0.3, top), (-L, top - 0.08)]
     m = extrude_x(paint, profile, width, bevel=0.08)
     # The cabin: a trapezoid with sloping windscreen and rear window, glass on the sides.
-    cab_front, cab_back = L * (0.35 if not drag else 0.1), -L * (0.45 if not drag else 0.4)
-    cab_low, cab_top = top - 0.02, top + (0.45 if not drag else 0.33)
-    slope = 0.32 if not drag else 0.5
+    cab_front, cab_back = L * 0.35, -L * 0.45
+    cab_low, cab_top = top - 0.02, top + 0.45
+    slope = 0.32
     cabin = [(cab_back, cab_low), (cab_front, cab_low), (cab_front - slope, cab_top),
              (cab_back + 0.22, cab_top)]
     cw = width * 0.82
@@ -375,15 +374,13 @@ def car_body(level, paint, drag=False):
     for s in (-1, 1):
         m.extend(box("Headlight", (s * width * 0.33, nose - 0.1, L - 0.02), (0.32, 0.11, 0.06), 0.02))
         m.extend(box("Taillight", (s * width * 0.35, top - 0.15, -L - 0.005), (0.3, 0.1, 0.05), 0.02))
-    extras(m, level, paint, length, width, top, cab_top, cab_back, low, drag)
+    extras(m, level, paint, length, width, top, cab_top, cab_back, low)
     # The body's origin is at the axles' height: it sits down over the wheels.
     return translate(m, (0, -radius * 0.55, 0))
 
 
-def extras(m, level, paint, length, width, top, cab_top, cab_back, low, drag):
+def extras(m, level, paint, length, width, top, cab_top, cab_back, low):
     L = length / 2
-    if drag:
-        level = 10 if level >= 4 else level + 5  # drag cars come dressed up
     if level >= 3:  # spoiler
         wing_h = 0.2 if level < 6 else 0.35
         wing = box(paint, (0, top + wing_h, -L + 0.2), (width * (0.9 if level < 6 else 1.02), 0.05,
@@ -418,11 +415,8 @@ def extras(m, level, paint, length, width, top, cab_top, cab_back, low, drag):
             m.extend(box("Neon", (s * width * 0.4, low - 0.02, 0), (0.05, 0.02, length * 0.6)))
 
 
-def car_wheel(level, drag=False, rear=False):
+def car_wheel(level):
     _, _, radius = car_dimensions(level)
-    if drag:
-        radius = 0.55 if rear else 0.36
-        return wheel(radius, 0.5 if rear else 0.24, "Chrome", 6, 16, True)
     rim = "RimGold" if level >= 8 else ("Chrome" if level >= 2 else "Rim")
     spokes = 5 if level < 5 else 6
     return wheel(radius, 0.26 + (0.04 if level >= 5 else 0), rim, spokes, 14, level >= 5)
@@ -432,11 +426,133 @@ def write_cars():
     for level in range(1, CARS + 1):
         car_body(level, f"Paint_{level}").write(f"Cars/Car_{level}_Body")
         car_wheel(level).write(f"Cars/Car_{level}_Wheel")
+
+
+# ---------------------------------------------------------------- drag cars
+# Drag cars stand on the ground (y = 0), nose along +z, their wheels placed by the drag car
+# templates at drag_wheel_layout(level). The player's car of level N wears DRAG_PAINT[N - 1];
+# the rival wears dark grey with orange stripes (the opponent's colour on the race's bar).
+DRAG_PAINT = [[0.12, 0.53, 0.9], [0.1, 0.4, 0.8], [0.2, 0.65, 0.95], [0.35, 0.3, 0.85],
+              [0.1, 0.6, 0.6], [0.85, 0.85, 0.9], [0.55, 0.25, 0.85], [0.1, 0.1, 0.14],
+              [0.9, 0.75, 0.2], [0.75, 0.1, 0.35]]
+COLOURS.update({"Rival": [0.2, 0.21, 0.24], "RivalStripe": [0.98, 0.55, 0.0]})
+RIVAL_LOOK = 5  # the rival's parts are those of a level-5 car
+
+
+def drag_dimensions(level):
+    """Length, width and ground clearance of the drag car of `level`."""
+    return 4.3 + 0.05 * level, 1.8 + 0.01 * level, 0.22 if level < 5 else 0.16
+
+
+def drag_wheel_layout(level):
+    """{wheel: (x, y, z, radius, tyre width)} of the drag car of `level`: skinny front
+    wheels, rear slicks that grow with the level."""
+    length, width, _ = drag_dimensions(level)
+    front_r = 0.33
+    rear_r = 0.44 + 0.015 * level + (0.04 if level >= 5 else 0)
+    rear_w = 0.36 + (0.1 if level >= 5 else 0) + (0.06 if level >= 9 else 0)
+    zf, zr = length / 2 * 0.68, -length / 2 * 0.6
+    xf, xr = width / 2 - 0.04, width / 2 + 0.02
+    return {"FrontLeft": (-xf, front_r, zf, front_r, 0.22), "FrontRight": (xf, front_r, zf, front_r, 0.22),
+            "RearLeft": (-xr, rear_r, zr, rear_r, rear_w), "RearRight": (xr, rear_r, zr, rear_r, rear_w)}
+
+
+def drag_body(level, paint, stripe="White"):
+    """A drag car's body without its wheels: a long low body with a short cabin set back;
+    each level adds something visible (see the models README)."""
+    length, width, low = drag_dimensions(level)
+    L, w = length / 2, width / 2
+    belt, hood, nose = 0.86, 0.78, 0.5
+    profile = [(-L, low + 0.1), (-L + 0.1, low), (L - 0.15, low), (L, low + 0.1),
+               (L, nose), (L - 0.55, hood), (-L + 0.25, belt), (-L, belt - 0.06)]
+    m = extrude_x(paint, profile, width, bevel=0.09)
+    cab_back, cab_front, cab_low, cab_top = -L * 0.42, L * 0.12, belt - 0.03, 1.3
+    cabin = [(cab_back, cab_low), (cab_front, cab_low), (cab_front - 0.5, cab_top), (cab_back + 0.35, cab_top)]
+    cw = width * 0.8
+    m.extend(extrude_x(paint, cabin, cw, bevel=0.06))
+    side = [(cab_back + 0.14, cab_low + 0.07), (cab_front - 0.14, cab_low + 0.07),
+            (cab_front - 0.5 + 0.02, cab_top - 0.07), (cab_back + 0.37, cab_top - 0.07)]
+    for s in (-1, 1):
+        pts = [(s * (cw / 2 + 0.005), y, z) for z, y in side]
+        m.face("Glass", pts if s > 0 else list(reversed(pts)))
+    m.face("Glass", [(-cw / 2 + 0.1, cab_low + 0.06, cab_front - 0.01), (cw / 2 - 0.1, cab_low + 0.06, cab_front - 0.01),
+                     (cw / 2 - 0.12, cab_top - 0.04, cab_front - 0.47), (-cw / 2 + 0.12, cab_top - 0.04, cab_front - 0.47)])
+    m.face("Glass", [(-cw / 2 + 0.12, cab_top - 0.04, cab_back + 0.32), (cw / 2 - 0.12, cab_top - 0.04, cab_back + 0.32),
+                     (cw / 2 - 0.1, cab_low + 0.06, cab_back - 0.01), (-cw / 2 + 0.1, cab_low + 0.06, cab_back - 0.01)])
+    # Bumpers, grille, lights.
+    m.extend(box("Bumper", (0, low + 0.12, L + 0.03), (width * 0.98, 0.18, 0.14), 0.04))
+    m.extend(box("Bumper", (0, low + 0.14, -L - 0.03), (width * 0.98, 0.2, 0.14), 0.04))
+    m.extend(box("Black", (0, nose - 0.12, L + 0.005), (width * 0.42, 0.14, 0.04), 0.02))
+    for s in (-1, 1):
+        m.extend(box("Headlight", (s * w * 0.68, nose - 0.1, L - 0.005), (0.34, 0.12, 0.06), 0.02))
+        m.extend(box("Taillight", (s * w * 0.7, belt - 0.2, -L - 0.01), (0.38, 0.11, 0.05), 0.02))
+    drag_extras(m, level, paint, stripe, length, width, low, belt, hood, cab_back, cab_front, cab_top)
+    return m
+
+
+def drag_extras(m, level, paint, stripe, length, width, low, belt, hood, cab_back, cab_front, cab_top):
+    L, w = length / 2, width / 2
+    wheels = drag_wheel_layout(level)
+    if level >= 2:  # a stripe down the middle of the bonnet
+        m.extend(box(stripe, (0, hood + 0.05, L * 0.45), (0.3, 0.012, L * 0.8)))
+    if level >= 3:  # a ducktail spoiler on the boot lid
+        m.extend(box(paint, (0, belt + 0.06, -L + 0.12), (width * 0.92, 0.08, 0.22), 0.03))
+    if level >= 4:  # twin stripes over roof and boot, a front splitter
+        colour = "RimGold" if level >= 10 else stripe
+        for s in (-1, 1):
+            m.extend(box(colour, (s * 0.28, cab_top + 0.004, (cab_back + cab_front - 0.5) / 2 + 0.1),
+                         (0.14, 0.012, 0.7)))
+            m.extend(box(colour, (s * 0.28, belt + 0.002, -L * 0.75), (0.14, 0.012, L * 0.4)))
+            m.extend(box(colour, (s * 0.28, hood + 0.06, L * 0.45), (0.14, 0.012, L * 0.8)))
+        m.extend(box("Black", (0, low + 0.02, L + 0.08), (width * 1.02, 0.04, 0.3), 0.015))
+    if level >= 5:  # black flares over the rear slicks
+        _, y, z, r, tw = wheels["RearLeft"]
+        for s in (-1, 1):
+            m.extend(box("Black", (s * (w + 0.04), y + r * 0.55, z), (tw * 0.7, 0.12, r * 2.1), 0.04))
+    if level >= 6:  # side skirts and a bonnet scoop
+        for s in (-1, 1):
+            m.extend(box("Black", (s * (w + 0.01), low + 0.06, L * 0.05), (0.06, 0.12, length * 0.4), 0.02))
+        m.extend(box("Black", (0, hood + 0.1, L * 0.42), (0.6, 0.14, 0.7), 0.05))
+    if level >= 7:  # a tall wing with end plates, side exhausts
+        wing_y = cab_top + 0.08
+        m.extend(box(paint, (0, wing_y, -L + 0.25), (width * 1.04, 0.06, 0.5), 0.02))
+        for s in (-1, 1):
+            m.extend(box("Black", (s * width * 0.3, (belt + wing_y) / 2, -L + 0.25), (0.06, wing_y - belt, 0.16)))
+            m.extend(box("Black", (s * (width * 0.52 + 0.03), wing_y - 0.05, -L + 0.25), (0.04, 0.28, 0.6), 0.01))
+            m.extend(cylinder("Chrome", (s * (w + 0.06), low + 0.12, L * 0.15), 0.06, 0.7, "z", 8, cap="Black"))
+    if level >= 8:  # racing roundels on the doors
+        for s in (-1, 1):
+            x = s * (w + 0.005)
+            m.extend(disc_face("White", (x, (low + belt) / 2 + 0.05, -L * 0.12), 0.24, 12, s))
+            m.extend(box("Black", (x + s * 0.006, (low + belt) / 2 + 0.05, -L * 0.12), (0.012, 0.26, 0.07)))
+    if level >= 9:  # a chrome supercharger through the bonnet, underglow
+        m.extend(box("Chrome", (0, hood + 0.3, L * 0.42), (0.46, 0.34, 0.5), 0.05))
+        m.extend(box("Black", (0, hood + 0.52, L * 0.42), (0.5, 0.1, 0.32), 0.03))
+        for s in (-1, 1):
+            m.extend(box("Neon", (s * w * 0.8, low - 0.02, 0), (0.05, 0.02, length * 0.6)))
+    if level >= 10:  # a wheelie bar with its small wheels and a parachute pack
+        for s in (-1, 1):
+            m.extend(box("Chrome", (s * 0.3, low + 0.05, -L - 0.55), (0.05, 0.05, 1.0)))
+            m.extend(cylinder("Tire", (s * 0.3, 0.09, -L - 1.02), 0.09, 0.08, "x", 8, cap="Chrome"))
+        m.extend(box("Chrome", (0, low + 0.05, -L - 0.95), (0.65, 0.05, 0.05)))
+        m.extend(cylinder("Black", (0, belt - 0.02, -L - 0.12), 0.14, 0.22, "z", 10, cap="RimGold"))
+
+
+def drag_wheel(level, rear):
+    _, _, _, radius, tyre = drag_wheel_layout(level)["RearLeft" if rear else "FrontLeft"]
+    rim = "RimGold" if level >= 8 else ("Chrome" if level >= 2 else "Rim")
+    return wheel(radius, tyre, rim, 6 if level >= 5 else 5, 16 if rear else 12, rear and level >= 5)
+
+
+def write_drag_cars():
     for level in range(1, DRAG_CARS + 1):
-        paint = f"Paint_{[1, 5, 3, 8, 10][level - 1]}"
-        car_body(level, paint, drag=True).write(f"DragCars/DragCar_{level}_Body")
-        car_wheel(level, drag=True).write(f"DragCars/DragCar_{level}_FrontWheel")
-        car_wheel(level, drag=True, rear=True).write(f"DragCars/DragCar_{level}_RearWheel")
+        paint = f"DragPaint_{level}"
+        drag_body(level, paint).write(f"DragCars/DragCar_{level}_Body")
+        drag_wheel(level, False).write(f"DragCars/DragCar_{level}_FrontWheel")
+        drag_wheel(level, True).write(f"DragCars/DragCar_{level}_RearWheel")
+    drag_body(RIVAL_LOOK, "Rival", "RivalStripe").write("DragCars/Rival_Body")
+    drag_wheel(RIVAL_LOOK, False).write("DragCars/Rival_FrontWheel")
+    drag_wheel(RIVAL_LOOK, True).write("DragCars/Rival_RearWheel")
 
 
 # ---------------------------------------------------------------- weapons
@@ -656,6 +772,7 @@ def write_prop_templates():
 def main():
     assets.ROOT = ROOT
     write_cars()
+    write_drag_cars()
     write_weapons()
     write_shapes()
     write_enemy_parts()

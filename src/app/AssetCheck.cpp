@@ -12,6 +12,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/MeshAsset.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/JsonParse.h"
 #include "platform/resources/ResourceCache.h"
@@ -105,8 +107,24 @@ private:
         }
         if (path.starts_with(kLevelsFolder))
             BuildLevel(*loaded.value, file);
+        CheckModels(*loaded.value, file);
         for (auto* controller : loaded.value->GetComponentsInChildren<Game::LevelController>(true))
             CheckLevelLists(*loaded.value, *controller, file);
+    }
+
+    // A renderer whose model cannot be loaded would draw its bare primitive instead, which
+    // looks like a forgotten box rather than a fault: each one is a problem at its place
+    // (the loader's own line says what is wrong with the file).
+    void CheckModels(const GameObject& root, const std::string& file) {
+        for (auto* renderer : root.GetComponentsInChildren<Platform::MeshRenderer>(true)) {
+            const std::string& model = renderer->meshFile();
+            if (model.empty() || Platform::MeshAssets::Load(model))
+                continue;
+            _problems.push_back(
+                file + ": " +
+                Platform::ObjectPlace(PathInside(root, renderer->gameObject()), root.name()) +
+                ": component \"MeshRenderer\": field \"meshFile\": no model " + model);
+        }
     }
 
     // The copy the level controller would make, left asleep, then thrown away.
@@ -152,6 +170,7 @@ AssetCheckReport CheckAssets(const fs::path& assetsDir) {
     AssetCheckReport report;
     {
         Platform::ScopedLogCapture log;
+        Platform::MeshAssets::Clear();  // every model is read afresh, its faults said again
         Platform::Engine engine;
         Checker checker(engine, assetsDir);
         for (const std::string& path : JsonResources(assetsDir)) {
@@ -159,6 +178,7 @@ AssetCheckReport CheckAssets(const fs::path& assetsDir) {
             ++report.filesChecked;
         }
         report.problems = checker.TakeProblems();
+        Platform::MeshAssets::Clear();
         for (const Platform::LogEntry& entry : log.Entries()) {
             if (entry.type != Platform::LogType::Log)
                 AddLines(entry.message, report.problems);

@@ -6,7 +6,8 @@
 // refers to), an object with a "type" a data asset. Each level template (under Levels/)
 // is then built as a copy in a scratch scene that never runs, as the level controller
 // would build it, and must have a LevelBehaviour on its root. A LevelController found in
-// any template (the game scene's) must name only levels whose files exist.
+// any template (the game scene's) must name only levels whose files exist, and every
+// model a MeshRenderer names ("meshFile") must load.
 //
 // Each problem is one line that says where it is (file, object path, component, field)
 // and what is wrong, as the loaders word it; errors and warnings that the engine logs

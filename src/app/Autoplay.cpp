@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "progression/UpgradeContainer.h"
 #include "progression/UpgradeElement.h"
 #include "progression/UpgradePopup.h"
+#include "runner/controllers/endgame/CollectableCoinController.h"
 #include "stats/PlayerData.h"
 
 namespace Brisa::App {
@@ -32,6 +34,10 @@ using TillerNavigation::Nav;
 
 constexpr int kPointerId = 0;
 constexpr float kEdgeMargin = 60.0f;
+// The seed's streams for the reactions and the runner pilot's slips, apart from the
+// drag pilot's (which takes the seed as it is).
+constexpr std::uint32_t kReactionStream = 0x85EBCA6Bu;
+constexpr std::uint32_t kSteeringStream = 0x9E3779B9u;
 // How far a finger answering a tutorial drag hand moves: past the 10-pixel drag threshold.
 constexpr float kHandDragPixels = 12.0f;
 constexpr float kHandSwipePixels = 40.0f;
@@ -64,13 +70,15 @@ std::string FinishedLevel::ToLine() const {
     line += ", upgrades bought: " + JoinList(upgradesBought);
     if (isRunner) {
         line += "; gates: " + JoinList(gatesTaken);
-        line += "; coins collected " + std::to_string(coinsCollected) + ", blocks destroyed " +
+        line += "; coins picked up " + std::to_string(coinsPickedUp) + ", currency from coins " +
+                std::to_string(currencyFromCoins) + ", blocks destroyed " +
                 std::to_string(finalStats.blocksDestroyed);
         line += "; " + PieceExperienceTally::Describe(pieceExperience, carLevelUps);
         line +=
             "; final stats: speed " + std::to_string(static_cast<int>(finalStats.movementSpeed)) +
             ", range " + std::to_string(static_cast<int>(finalStats.attackRange)) + ", weapon " +
             std::to_string(finalStats.weaponLevel) + ", car " + std::to_string(finalStats.carLevel);
+        line += "; " + RunClock::Describe(runSeconds);
     }
     if (dragRace) {
         line += "; shifts: " + DragPilot::Summary(shifts);
@@ -80,7 +88,10 @@ std::string FinishedLevel::ToLine() const {
 }
 
 AutoplayDriver::AutoplayDriver(AutoplaySettings settings)
-    : _settings(std::move(settings)), _dragPilot(_settings.seed) {
+    : _settings(std::move(settings)),
+      _reactions(_settings.seed ^ kReactionStream),
+      _pilot(_settings.seed ^ kSteeringStream, _settings.steeringSlipChance),
+      _dragPilot(_settings.seed) {
     _startedToken = Game::LevelBehaviour::Started.Add([this] { OnLevelStarted(); });
     _upgradeToken = Game::UpgradeContainer::UpgradedStat.Add(
         [this](Game::UpgradeType type) { OnUpgradeBought(type); });
@@ -107,14 +118,29 @@ void AutoplayDriver::EndOfFrame() {
     if (!target.IsSet() || target.object != _watched.object) {
         _watched = target;
         _watchedFrames = target.IsSet() ? 1 : 0;
+        _reactionFrames = DrawReactionFrames(target);
         return;
     }
     _watched.point = target.point;
-    if (++_watchedFrames < _settings.reactionFrames)
+    if (++_watchedFrames < _reactionFrames)
         return;
     Act(_watched);
     _watched = Target{};
     _watchedFrames = 0;
+}
+
+int AutoplayDriver::DrawReactionFrames(const Target& target) {
+    if (target.isPurchase)
+        return _settings.reactionFrames;  // tapping the same buy button again and again
+    int frames = _settings.reactionFrames +
+                 _reactions.Range(0, std::max(0, _settings.reactionJitterFrames) + 1);
+    TillerNavigation::PopupManager* popups = Nav::Popup();
+    const bool onGameOverPanel =
+        (!popups || !popups->ActiveView) && Nav::Panel() &&
+        Nav::Panel()->CompareActiveContentType(Game::GameOverPanelParams::PanelContentType);
+    if (onGameOverPanel)
+        frames += _reactions.Range(0, std::max(0, _settings.gaugeWatchFrames));
+    return frames;
 }
 
 AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
@@ -304,6 +330,7 @@ bool AutoplayDriver::SteerRunnerLevel() {
     _pilot.Observe(seen);
     _lastSeen = seen;
     _currencyDuringRun = Game::PlayerData::Instance().CurrencyAmount();
+    _coinValueDuringRun = Runner::CollectableCoinController::CoinValue();
     if (!_finger.down) {
         if (!_finger.pressAgain)
             return false;  // the first press goes through the reaction delay
@@ -312,7 +339,7 @@ bool AutoplayDriver::SteerRunnerLevel() {
     }
     if (AnswerTutorialDrag())
         return true;
-    const float step = RunnerPilot::NextStep(seen);
+    const float step = _pilot.Steer(seen);
     if (step == 0)
         return true;
     Platform::Vector2 next{_finger.point.x + step, _finger.point.y};
@@ -391,8 +418,12 @@ void AutoplayDriver::RememberFinishingLevel() {
     _finishing.isRunner = _lastSeen.hasPlayer && !_finishing.dragRace;
     _finishing.gatesTaken = _pilot.GatesTaken();
     _finishing.finalStats = _lastSeen;
-    _finishing.coinsCollected =
-        _finishing.isRunner ? _currencyDuringRun - _currencyAtLevelStart : 0;
+    if (_finishing.isRunner) {
+        _finishing.currencyFromCoins = _currencyDuringRun - _currencyAtLevelStart;
+        _finishing.coinsPickedUp =
+            _coinValueDuringRun > 0 ? _finishing.currencyFromCoins / _coinValueDuringRun : 0;
+        _finishing.runSeconds = _runClock.Seconds();
+    }
     _finishing.shifts = _dragPilot.Shifts();
     _finishing.pieceExperience = _pieces.Experience();
     _finishing.carLevelUps = _pieces.CarLevelUps();
@@ -408,6 +439,7 @@ void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
 void AutoplayDriver::OnLevelStarted() {
     _lastSeen = Runner::TrackObservation{};
     _pieces.Reset();
+    _runClock.Reset();
     _currencyAtLevelStart = _currencyDuringRun = Game::PlayerData::Instance().CurrencyAmount();
     OnDragRaceStarted();
     if (!_hasFinishingLevel)

@@ -26,22 +26,31 @@
 // target at its centre is the button itself (so nothing covers it: not the crossfade, not
 // a popup); the catcher is pressed at the first of a few points where it is the top target.
 // A player needs a moment to react: a target is acted on once it has been on screen for
-// `reactionFrames` frames in a row, and a pressed button other than a buy button is not
-// pressed again until it has gone away or could not be pressed for a frame. Steering has
-// no delay.
+// `reactionFrames` frames in a row, plus a seeded 0 … `reactionJitterFrames` more drawn
+// afresh for each target but a buy button (tapped again and again at the plain pace); on
+// the game over panel the player also watches the gauge for a seeded moment of up to
+// `gaugeWatchFrames` (one back-and-forth of its needle), so the needle is caught anywhere
+// on its path and the multiplier differs from seed to seed. A pressed button other than a
+// buy button is not pressed again until it has gone away or could not be pressed for a
+// frame. Steering has no delay; its slips are the RunnerPilot's, at `steeringSlipChance`
+// per gate row.
 //
 // Reports. A level counts as finished when the game over panel's button is pressed; its
 // line is written when the next level starts (by then the reward is credited), through
 // `printLine`:
 //     level 3 (Levels/Level_Canyon): won, reward 150 x3, currency 40 -> 490,
 //         upgrades bought: Weapon 2, AttackSpeed 2; gates: MovementSpeed +2, weapon 2;
-//         coins collected 6, blocks destroyed 5; pieces: experience +185, car level-ups
-//         2, 3; final stats: speed 16, range 45, weapon 2, car 3
+//         coins picked up 3, currency from coins 6, blocks destroyed 5; pieces:
+//         experience +185, car level-ups 2, 3; final stats: speed 16, range 45, weapon 2,
+//         car 3; run time 31.4 s
 // (one line), where the multiplier is the credited amount over the reward, the upgrades
 // are those bought in the popup before that game over panel, the gates and stats are
-// those of the runner car at the end of the run, the coins are the currency the run
-// itself earned (the end zone's coins), and the pieces part is the experience scrap car
-// pieces paid during the run and the car levels reached meanwhile (PieceExperienceTally).
+// those of the runner car at the end of the run, the coins are the end zone's coins the
+// car drove over and the currency they paid (the run's own earnings: a coin pays the
+// income upgrade's value, which no purchase changes during a run, so the count is the
+// earnings over that value), the pieces part is the experience scrap car pieces paid
+// during the run and the car levels reached meanwhile (PieceExperienceTally), and the run
+// time is the game time from the first tap to the run's end (RunClock).
 // A drag race's line reads
 //     level 10, drag race 1 (Levels/DragLevels/Level_Sunset): won, reward 5000 x2,
 //         currency 812 -> 10812, upgrades bought: Income 4; shifts: Early 1, Bad 1,
@@ -57,6 +66,7 @@
 #include <vector>
 
 #include "app/AutoplayPieces.h"
+#include "app/AutoplayRunClock.h"
 #include "app/DragPilot.h"
 #include "app/RunnerPilot.h"
 #include "framework/utils/Event.h"
@@ -84,8 +94,11 @@ struct AutoplaySettings {
     int levels = 0;
     int reactionFrames = 12;
     std::function<void(const std::string&)> printLine;
-    // Seeds the drag pilot's choice of shifts.
+    // Seeds the drag pilot's choice of shifts, the runner pilot's slips and the reactions.
     std::uint32_t seed = Platform::Rand::DefaultSeed;
+    int reactionJitterFrames = 6;
+    int gaugeWatchFrames = 72;
+    float steeringSlipChance = 0.15f;
 };
 
 struct FinishedLevel {
@@ -100,10 +113,12 @@ struct FinishedLevel {
     std::vector<std::string> upgradesBought;
     bool isRunner = false;
     std::vector<std::string> gatesTaken;
-    int coinsCollected = 0;
+    int coinsPickedUp = 0;
+    int currencyFromCoins = 0;
     float pieceExperience = 0;
     std::vector<int> carLevelUps;
     Runner::TrackObservation finalStats;
+    double runSeconds = 0;
     DragPilot::Tally shifts{};
     int dragLevelAfter = 0;
 
@@ -143,6 +158,8 @@ private:
     };
 
     Target ChooseTarget();
+    // The frames to wait before acting on a target that has just come on screen.
+    int DrawReactionFrames(const Target& target);
     Target PressableButtonIn(Platform::GameObject& view);
     Target CheapestUpgradeIn(Platform::GameObject& popup);
     bool CanPressNow(const Platform::Button& button, Platform::Vector2& centre) const;
@@ -170,6 +187,8 @@ private:
     AutoplaySettings _settings;
     Target _watched;
     int _watchedFrames = 0;
+    int _reactionFrames = 0;
+    Platform::Random _reactions;
     Platform::Ref<Platform::Button> _lastPressed;
     Platform::Ref<Platform::Object> _tappedLevel;
     bool _hasFinishingLevel = false;
@@ -189,8 +208,10 @@ private:
     Platform::Ref<Platform::Object> _steeredLevel;
     Runner::TrackObservation _lastSeen;
     PieceExperienceTally _pieces;
+    RunClock _runClock;
     int _currencyAtLevelStart = 0;
     int _currencyDuringRun = 0;
+    int _coinValueDuringRun = 0;
 };
 
 }  // namespace Brisa::App

@@ -114,9 +114,55 @@ float RunnerPilot::ClearLane(const TrackObservation& seen) {
     return seen.carPosition.x;
 }
 
-float RunnerPilot::NextStep(const TrackObservation& seen) {
-    return std::clamp((TargetX(seen) - seen.carPosition.x) * PixelsPerUnit, -MaxStepPixels,
+float RunnerPilot::SecondChoiceX(const TrackObservation& seen) {
+    // The choices in order, the clear lane first, so that it wins ties with gates worth
+    // nothing, as in TargetX; the best two by worth, the earlier of equals first.
+    struct Choice {
+        float x = 0;
+        float worth = 0;
+        bool set = false;
+    };
+    Choice best{ClearLane(seen), 0.0f, true}, second;
+    ForEachInNearestRow(seen, [&](const SeenGate& gate) {
+        const Choice choice{gate.position.x, Worth(gate, seen), true};
+        if (choice.worth > best.worth) {
+            second = best;
+            best = choice;
+        } else if (!second.set || choice.worth > second.worth) {
+            second = choice;
+        }
+    });
+    return second.set ? second.x : best.x;
+}
+
+float RunnerPilot::StepToward(float targetX, const TrackObservation& seen) {
+    return std::clamp((targetX - seen.carPosition.x) * PixelsPerUnit, -MaxStepPixels,
                       MaxStepPixels);
+}
+
+float RunnerPilot::NextStep(const TrackObservation& seen) {
+    return StepToward(TargetX(seen), seen);
+}
+
+RunnerPilot::RunnerPilot(std::uint32_t seed, float slipChance)
+    : _random(seed), _slipChance(slipChance) {}
+
+float RunnerPilot::Steer(const TrackObservation& seen) {
+    float rowZ = 0;
+    bool nearest = true;
+    const bool hasRow = ForEachInNearestRow(seen, [&](const SeenGate& gate) {
+        if (nearest)
+            rowZ = gate.position.z;
+        nearest = false;
+    });
+    if (!hasRow)
+        return NextStep(seen);
+    if (!_hasRow || std::fabs(rowZ - _rowZ) > kRowDepth) {
+        _hasRow = true;
+        _rowZ = rowZ;
+        _slipsThisRow = _slipChance > 0.0f && _random.Value() < _slipChance;
+    }
+    return _slipsThisRow ? StepToward(SecondChoiceX(seen), seen) : NextStep(seen);
 }
 
 void RunnerPilot::Observe(const TrackObservation& seen) {
@@ -136,6 +182,7 @@ void RunnerPilot::Observe(const TrackObservation& seen) {
 void RunnerPilot::Reset() {
     _previous.clear();
     _taken.clear();
+    _hasRow = false;
 }
 
 std::vector<std::string> RunnerPilot::GatesTaken() const {

@@ -67,5 +67,5 @@ TEST(Application, TheSameSeedPlaysTheSameFiveLevels) {
     ASSERT_EQ(runs[0].size(), 5u);
     EXPECT_EQ(runs[0], runs[1]);
     for (const std::string& line : runs[0])
-        EXPECT_NE(line.find("coins collected "), std::string::npos) << line;
+        EXPECT_NE(line.find("coins picked up "), std::string::npos) << line;
 }

@@ -8,6 +8,7 @@
 #include "app/GameBoot.h"
 #include "helpers/RunBinary.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Eq;
 using testing::HasSubstr;
@@ -20,11 +21,12 @@ const std::filesystem::path kBroken =
 
 }  // namespace
 
-// One file per kind of problem under Broken/, a level without its root component and a
-// level list naming a missing level; the sound files beside them report nothing.
+// One file per kind of problem under Broken/ (a model that is not there among them), a level
+// without its root component and a level list naming a missing level; the sound files beside
+// them report nothing.
 TEST(AssetCheck, ReportsEveryKindOfProblemWithItsPlace) {
     Brisa::App::AssetCheckReport report = Brisa::App::CheckAssets(kBroken);
-    EXPECT_EQ(report.filesChecked, 18);
+    EXPECT_EQ(report.filesChecked, 19);
     EXPECT_THAT(
         report.problems,
         ElementsAre(
@@ -39,6 +41,8 @@ TEST(AssetCheck, ReportsEveryKindOfProblemWithItsPlace) {
                R"(Resource not found: Parts/Pole)"),
             Eq(R"(Broken/MissingAsset.json: root object "Crate": component "MeshRenderer": )"
                R"(field "material": Resource not found: Parts/Nope)"),
+            Eq(R"(Broken/MissingModel.json: object "Lid": component "MeshRenderer": )"
+               R"(field "meshFile": no model Models/Nope)"),
             Eq(R"(Broken/MissingObject.json: root object "Row": component "MultiGateController": )"
                R"(field "_connectedGates[0]": no object "Gate_1" in this file)"),
             Eq(R"(Broken/NeitherKind.json: not a template or scene (an object with a "name") )"
@@ -57,7 +61,8 @@ TEST(AssetCheck, ReportsEveryKindOfProblemWithItsPlace) {
             Eq(R"(Levels/Level_NoBehaviour.json: root object "Level_NoBehaviour": )"
                R"(a level needs a LevelBehaviour on its root)"),
             Eq(R"(Scenes/Game.json: object "Levels": component "LevelController": )"
-               R"(field "_levelList[1]": no level file Levels/Level_Missing.json)")));
+               R"(field "_levelList[1]": no level file Levels/Level_Missing.json)"),
+            AllOf(StartsWith("Mesh "), HasSubstr("Models/Nope.obj cannot be read"))));
 }
 
 TEST(AssetCheck, TheCommandPassesTheShippedAssetsAndFailsBrokenOnes) {
@@ -67,7 +72,7 @@ TEST(AssetCheck, TheCommandPassesTheShippedAssetsAndFailsBrokenOnes) {
         std::string summary;
     };
     for (const Case& c :
-         {Case{BRISA_ASSETS_DIR, 0, ": no problems"}, Case{kBroken.string(), 1, ": 15 problems"}}) {
+         {Case{BRISA_ASSETS_DIR, 0, ": no problems"}, Case{kBroken.string(), 1, ": 17 problems"}}) {
         TestSupport::ProcessResult run =
             TestSupport::RunBrisa("--check-assets --assets " + c.assets);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;

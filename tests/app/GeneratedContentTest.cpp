@@ -29,7 +29,8 @@ TEST(GeneratedContent, EveryScriptWritesWhatIsCommitted) {
     const fs::path source = fs::path(BRISA_ASSETS_DIR).parent_path();
     TestSupport::TempDir folder("brisa-generated");
     const fs::path& out = folder.Path();
-    for (const char* script : {"gen_runner_assets.py", "gen_drag_assets.py", "gen_game_scene.py"}) {
+    for (const char* script : {"gen_runner_assets.py", "gen_runner_levels.py", "gen_drag_assets.py",
+                               "gen_game_scene.py"}) {
         const std::string command = std::string(BRISA_PYTHON3) + " " +
                                     (source / "scripts" / script).string() + " " + out.string();
         ASSERT_EQ(std::system(command.c_str()), 0) << command;

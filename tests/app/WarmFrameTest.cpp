@@ -13,6 +13,7 @@
 #include "app/Autoplay.h"
 #include "app/GameBoot.h"
 #include "flow/level/LevelTestSupport.h"
+#include "helpers/ShippedLevelLists.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/resources/Resources.h"
 
@@ -20,8 +21,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kLevelFrameLimit = 120 * 60;
-// The runner list repeats after its five levels: the sixth plays the first one again.
-constexpr int kRunnerLevelsShipped = 5;
+constexpr int kFramesBeforeJudging = 90;
+// The runner level whose frames are judged: the first level again, once the list has been
+// played through and wrapped around, so that it and every pool are warm.
+int JudgedRunnerLevel() {
+    return static_cast<int>(TestSupport::ShippedRunnerLevels().size()) + 1;
+}
 
 class WarmFrame : public ::testing::Test {
 protected:
@@ -53,16 +58,17 @@ private:
     std::filesystem::path _previousRoot;
 };
 
-// Once the first runner level has used every pool, a frame of the second one that makes
+// Once the level list has used every pool, a frame of a level played again that makes
 // or removes no object and saves nothing allocates nothing: input and the UI raycast,
 // physics and contacts, Update, routines, tweens, animators, text labels and the driver's
 // observation and steering all run on kept storage. Frames that instantiate, destroy,
 // reparent or save may allocate and are not counted.
 TEST_F(WarmFrame, AWarmRunnerFrameAllocatesNothing) {
-    ASSERT_TRUE(Bench::StepUntilRunnerLevelDrives(kRunnerLevelsShipped + 1,
-                                                  (kRunnerLevelsShipped + 1) * kLevelFrameLimit,
+    ASSERT_TRUE(Bench::StepUntilRunnerLevelDrives(JudgedRunnerLevel(),
+                                                  JudgedRunnerLevel() * kLevelFrameLimit,
                                                   [this] { engine.Step(kFrame); }));
-    for (int i = 0; i < 60; ++i)
+    // Past the swerve tutorial's volume near the start, whose hand shows until the next drag.
+    for (int i = 0; i < kFramesBeforeJudging; ++i)
         engine.Step(kFrame);
 
     int counted = 0;

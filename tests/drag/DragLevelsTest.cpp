@@ -6,15 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "DragTestSupport.h"
 #include "assembly/ItemHolders.h"
 #include "drag/DragCameraController.h"
+#include "helpers/ShippedLevelLists.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Ui.h"
 #include "progression/LevelExperienceController.h"
@@ -25,21 +23,8 @@ namespace {
 
 constexpr int kCarLevels = 10;
 
-// The LevelController's "_dragLevelList" in the game scene file.
 std::vector<std::string> DragLevelNames() {
-    std::ifstream file(std::string(BRISA_ASSETS_DIR) + "/Scenes/Game.json");
-    const nlohmann::json scene = nlohmann::json::parse(file, nullptr, false, true);
-    std::vector<std::string> names;
-    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& node) {
-        for (const auto& component : node.value("components", nlohmann::json::array()))
-            if (component.value("type", "") == "LevelController")
-                names = component["fields"]["_dragLevelList"].get<std::vector<std::string>>();
-        for (const auto& child : node.value("children", nlohmann::json::array()))
-            visit(child);
-    };
-    if (!scene.is_discarded())
-        visit(scene);
-    return names;
+    return TestSupport::ShippedDragLevels();
 }
 
 // The game scene's progression (item holders, experience) and the in-game panel's drag

@@ -1,6 +1,6 @@
 // Gear shifting on the gauge: its geometry, the shift table, what a tap does in each
-// zone and how it is shown, felt and heard, the automatic shift, nitro, the tutorial's
-// perfect-zone notice, a car without data, and the gauge at the finish.
+// zone and how it is shown, felt and heard, the engine's note, the automatic shift, nitro, the
+// tutorial's perfect-zone notice, a car without data, and the gauge at the finish.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DragTestSupport.h"
+#include "drag/DragEngineSound.h"
 #include "flow/SoundController.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -127,6 +128,38 @@ TEST_F(ShiftTest, APerfectTapShiftsAndIsShownHeardAndFeltInTheSameFrame) {
     EXPECT_EQ(Errors() + Warnings(), 0) << "the missing clips of other shifts stay silent";
     Platform::AudioClips::SetRoot("assets");
     std::filesystem::remove_all(clips);
+}
+
+TEST_F(ShiftTest, TheEngineIdlesThroughTheCountdownClimbsWithTheNeedleAndStopsAtTheLine) {
+    const std::filesystem::path previousRoot = Platform::AudioClips::Root();
+    Platform::AudioClips::SetRoot(BRISA_ASSETS_DIR);
+    auto& sound = Create("Sound").AddComponent<SoundController>();
+    auto& engineSound = Find<DragEngineSound>();
+    DragCarController& car = MakePlayerCar(&Asset(2, {60, 90, 120}));
+    Step();
+    EXPECT_FALSE(engineSound.IsPlaying()) << "silent before the countdown";
+
+    RaceController::TimeToStartChanged.Invoke(3);
+    ASSERT_TRUE(engineSound.IsPlaying());
+    EXPECT_FLOAT_EQ(engineSound.Pitch(), 0.5f) << "idling on the line";
+    RaceController::TimeToStartChanged.Invoke(2);
+    car.StartCar();
+    StepUntilNeedleAt(100.0f);
+    Step();
+    const float expected = 0.5f + 1.5f * gauge->GetNeedleDeflection() / gauge->GetMaxRPM();
+    EXPECT_NEAR(engineSound.Pitch(), expected, 0.02f) << "the pitch follows the needle";
+    const float beforeShift = engineSound.Pitch();
+    Tap();
+    StepSeconds(0.5f);
+    EXPECT_LT(engineSound.Pitch(), beforeShift) << "the note drops with the needle at a shift";
+
+    RaceController::RaceCompleted.Invoke();
+    EXPECT_FALSE(engineSound.IsPlaying()) << "through the line";
+    sound.SetIsOn(false);
+    RaceController::TimeToStartChanged.Invoke(3);
+    EXPECT_FALSE(engineSound.IsPlaying()) << "no engine with the sound off";
+    EXPECT_EQ(Errors() + Warnings(), 0);
+    Platform::AudioClips::SetRoot(previousRoot);
 }
 
 TEST_F(ShiftTest, AnEarlyTapKeepsTheGearAndTheEngineSpeed) {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/GameBoot.h"
 #include "framework/utils/Singleton.h"
+#include "platform/resources/Instantiate.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
 #include "progression/FieldBinder.h"
 #include "progression/GameOverPanel.h"
@@ -273,3 +280,48 @@ TEST_F(GameOverPanelTest, ItsLimitsAreSoundFormsNotCrashesOrWraps) {
 }
 
 }  // namespace
+
+// The game over panel the game ships: wherever the needle stands on its path, the cell
+// under it (by its "x<n>" label) is the multiplier paid. The gaps between cells belong
+// to neither and are skipped.
+using ShippedGameOverPanel = ProgressionTestSupport::ProgressionTest;
+
+TEST_F(ShippedGameOverPanel, GaugePaysTheCellUnderTheNeedle) {
+    Brisa::App::ConnectLevelStarts();
+    const std::filesystem::path previousRoot = Platform::Resources::Root();
+    Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
+    Platform::GameObject* scene = Platform::Resources::LoadTemplate(Brisa::App::kGameScenePath);
+    ASSERT_NE(scene, nullptr);
+    Platform::Canvas& canvas = Platform::Ui::CreateCanvas("UiCanvas");
+    Platform::GameObject& panelObject = Platform::Instantiate(
+        scene->transform().Find("UiCanvas/Panels/GameOver")->gameObject(), &canvas.transform());
+    Platform::Resources::SetRoot(previousRoot);
+    const auto* panel = panelObject.GetComponent<GameOverPanel>();
+    ASSERT_NE(panel, nullptr);
+    Platform::Transform& gauge = *panelObject.transform().Find("WithGauge/Gauge");
+    const float start = gauge.Find("Start")->position().x;
+    const float end = gauge.Find("End")->position().x;
+
+    struct Cell {
+        float left, right;
+        int multiplier;
+    };
+    std::vector<Cell> cells;
+    for (Platform::Transform* cell : gauge.Find("Cells")->children()) {
+        Platform::Vector3 corners[4];
+        dynamic_cast<Platform::RectTransform&>(*cell).GetWorldCorners(corners);
+        const std::string shown = cell->Find("Text")->GetComponent<Platform::Text>()->text();
+        cells.push_back({corners[0].x, corners[2].x, std::stoi(shown.substr(1))});
+    }
+    ASSERT_EQ(cells.size(), 5u);
+    std::set<std::size_t> visited;
+    for (float x = start; x <= end; x += 1.0f) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (x < cells[i].left || x > cells[i].right)
+                continue;
+            visited.insert(i);
+            EXPECT_EQ(panel->MultiplierAt(x), cells[i].multiplier) << "needle at x " << x;
+        }
+    }
+    EXPECT_EQ(visited.size(), cells.size()) << "the needle passes over every cell";
+}

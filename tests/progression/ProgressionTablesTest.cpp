@@ -73,6 +73,28 @@ TEST_F(ProgressionTablesTest, ExperienceTableCoversTheCarUpgradeLevelEveryFinish
     }
 }
 
+// The car row (the Experience upgrade) at every stage a player meets it: each popup can
+// take it one level further, and the finish line lifts it to the reached-end value before
+// the popup shows (to 25 at the first finish, level 1 at the earliest; to 45 at the second,
+// level 2 at the earliest). The price shown at the earliest popup of a stage must be payable
+// from at most three levels' rewards, that level's and the next two (50 × the level number
+// each, before the gauge multiplies it).
+TEST_F(ProgressionTablesTest, CarRowStaysWithinThreeLevelsRewardsAtEveryStage) {
+    const auto& table = TableOf(UpgradeType::Experience);
+    const int firstFinish = CarLevelsByEndReached::GetUpgradeLevelByEndReached(0);
+    const int secondFinish = CarLevelsByEndReached::GetUpgradeLevelByEndReached(1);
+    for (int stage = 1; stage < static_cast<int>(table.size()); ++stage) {
+        int earliestLevel = stage;
+        if (stage >= secondFinish)
+            earliestLevel = 2 + (stage - secondFinish);
+        else if (stage >= firstFinish)
+            earliestLevel = 1 + (stage - firstFinish);
+        const float threeRewards = 50.0f * static_cast<float>(3 * earliestLevel + 3);
+        EXPECT_LE(table[stage - 1].Price, threeRewards)
+            << "car-upgrade level " << stage << ", first shown after level " << earliestLevel;
+    }
+}
+
 TEST_F(ProgressionTablesTest, ExperienceTableHasOneThresholdPerCarLevelRisingStrictly) {
     ASSERT_EQ(static_cast<int>(levels->Levels.size()), kCarLevels);
     for (std::size_t i = 1; i < levels->Levels.size(); ++i)

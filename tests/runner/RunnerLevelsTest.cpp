@@ -1,29 +1,43 @@
-// The shipped runner levels under assets/: each one loads without a message, holds what a
-// runner level needs, and can be played to the finish through the input alone by the
-// autoplay's steering (RunnerPilot).
+// The shipped runner levels, every name of the game scene's level list: each one loads
+// without a message, holds what a runner level needs (scrap pieces whose junk reaches a
+// shredder among it), has a theme of its own, and can be played to its end through the
+// input alone by the autoplay's steering (RunnerPilot).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/RunnerPilot.h"
 #include "assembly/Car.h"
+#include "assembly/pieces/CarPiece.h"
+#include "assembly/pieces/CarPieceActivationController.h"
+#include "assembly/pieces/ConveyorBeltController.h"
 #include "flow/input/InputController.h"
 #include "flow/level/LevelBehaviour.h"
+#include "helpers/ShippedLevelLists.h"
+#include "meta/leaderboard/OpenLeaderboardPopupTrigger.h"
 #include "platform/resources/Resources.h"
 #include "runner/RunnerTestSupport.h"
+#include "runner/ShippedRunnerParts.h"
+#include "runner/controllers/AttackActivationController.h"
 #include "runner/controllers/endgame/CameraTransitionController.h"
 #include "runner/controllers/endgame/EndGameBlockController.h"
 #include "runner/controllers/enemies/EnemyVehicleBase.h"
+#include "runner/controllers/enemies/ShredderBehavior.h"
 #include "runner/controllers/gates/MultiGateController.h"
 #include "runner/controllers/gates/WeaponGate.h"
 #include "runner/controllers/locks/BaseGateLockController.h"
 #include "runner/views/GateView.h"
 #include "runner/views/TrackObservation.h"
+#include "tutorial/steps/SwerveTutorialTrigger.h"
 
 using namespace Brisa::Runner;
 using Brisa::Game::InputController;
@@ -35,52 +49,24 @@ namespace {
 constexpr int kCarModels = 10;
 constexpr int kWeaponModels = 5;
 
-// What the game scene carries for runner levels: the runner level controller, the upgrade
-// and experience controllers with the shipped tables, the item holders and the pool.
-std::string RunnerSceneParts() {
-    auto groups = [](const char* kind, int count) {
-        std::string list;
-        for (int i = 1; i <= count; ++i) {
-            const std::string n = kind + std::string("_") + std::to_string(i);
-            list += (i > 1 ? "," : "") + std::string("{\"leveledItem\": {\"template\": \"") + kind +
-                    "s/" + n + "\"}, \"itemIcon\": \"Icons/" + n + "\"}";
-        }
-        return list;
-    };
-    return R"({"name": "RunnerParts", "children": [
-      {"name": "InLevelController", "components": [{"type": "InLevelController"}]},
-      {"name": "Upgrades", "components": [{"type": "UpgradeContainer",
-        "fields": {"_upgradeTables": {"asset": "Progression/UpgradeTables"}}}]},
-      {"name": "Experience", "components": [{"type": "LevelExperienceController",
-        "fields": {"_levelTable": {"asset": "Progression/ExperienceLevels"}}}]},
-      {"name": "ItemHolders", "components": [{"type": "ItemHolders", "fields": {
-        "_carHolder": {"_itemGroups": [)" +
-           groups("Car", kCarModels) + R"(]},
-        "_weaponHolder": {"_itemGroups": [)" +
-           groups("Weapon", kWeaponModels) + R"(]}}}]},
-      {"name": "ObjectPool", "components": [{"type": "ObjectPool", "fields": {"pools": [
-        {"tag": "PlayerBullet", "template": {"template": "Pooled/PlayerBullet"}, "size": 12},
-        {"tag": "EnemyBullet", "template": {"template": "Pooled/EnemyBullet"}, "size": 6},
-        {"tag": "GateHitVFX", "template": {"template": "Pooled/GateHitVFX"}, "size": 6},
-        {"tag": "Coin", "template": {"template": "EndZone/Coin"}, "size": 6},
-        {"tag": "CoinDropFX", "template": {"template": "EndZone/CoinDropFX"}, "size": 4},
-        {"tag": "CoinCollectFX", "template": {"template": "EndZone/CoinCollectFX"}, "size": 4},
-        {"tag": "AutoTestElement", "template": {"template": "Queue/AutoTestElement"}, "size": 4}]}}]}]})";
+bool IsFirstLevel(const std::string& name) {
+    return name == TestSupport::ShippedRunnerLevels().front();
+}
+
+int PlaceInList(const std::string& name) {
+    const std::vector<std::string> names = TestSupport::ShippedRunnerLevels();
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 class RunnerLevelsTest : public RunnerTest::RunnerTest,
-                         public ::testing::WithParamInterface<const char*> {
+                         public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         RunnerTest::SetUp();
         Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
         Brisa::Runner::RunnerProgression::SetSource(nullptr);  // the game's own tables
-        GameObject* parts =
-            Platform::Resources::LoadTemplateFromText("RunnerParts", RunnerSceneParts());
-        ASSERT_NE(parts, nullptr);
-        Platform::Instantiate(*parts);
-        GameObject* original =
-            Platform::Resources::LoadTemplate(std::string("Levels/Level_") + GetParam());
+        ShippedRunner::InstantiateParts();
+        GameObject* original = Platform::Resources::LoadTemplate("Levels/Level_" + GetParam());
         ASSERT_NE(original, nullptr) << (log.Entries().empty() ? "" : log.Entries().back().message);
         level = Platform::Instantiate(*original).GetComponent<LevelBehaviour>();
         ASSERT_NE(level, nullptr);
@@ -90,13 +76,16 @@ protected:
     }
     // One frame of a player who steers the way the autoplay does.
     void SteerTowardTheBestGate() {
-        pointerX += Brisa::App::RunnerPilot::NextStep(ObserveTrack(engine.scene()));
+        const TrackObservation seen = ObserveTrack(engine.scene());
+        gatesTaken.Observe(seen);
+        pointerX += Brisa::App::RunnerPilot::NextStep(seen);
         InputController::Dragging.Invoke(Platform::Vector3(pointerX, 400, 0));
     }
 
     LevelBehaviour* level = nullptr;
     std::vector<bool> results;
     float pointerX = 500;
+    Brisa::App::RunnerPilot gatesTaken;  // only its log of the gates driven through
 };
 
 }  // namespace
@@ -116,8 +105,64 @@ TEST_P(RunnerLevelsTest, LoadsWithEverythingARunnerLevelNeeds) {
     EXPECT_EQ(scene.FindObjectsOfType<CameraTransitionController>().size(), 1u);
     EXPECT_FALSE(scene.FindObjectsOfType<EnemyVehicleBase>().empty()) << "no enemy to shoot";
     // The first level stays open for a new player; every later one locks a gate.
-    const bool firstLevel = std::string(GetParam()) == "Avenue";
-    EXPECT_EQ(scene.FindObjectsOfType<BaseGateLockController>().empty(), firstLevel);
+    EXPECT_EQ(scene.FindObjectsOfType<BaseGateLockController>().empty(), IsFirstLevel(GetParam()));
+    EXPECT_EQ(scene.FindObjectsOfType<Brisa::Game::CarPieceActivationController>().size(), 1u);
+    EXPECT_FALSE(scene.FindObjectsOfType<Brisa::Game::CarPiece>().empty()) << "no scrap piece";
+    // The first three levels teach the swerve before their first gate row, and only they.
+    const auto swerves = scene.FindObjectsOfType<Brisa::Tutorial::SwerveTutorialTrigger>();
+    ASSERT_EQ(swerves.size(), PlaceInList(GetParam()) < 3 ? 1u : 0u);
+    if (!swerves.empty()) {
+        float firstRow = 1e9f;
+        for (BaseGateBehavior* gate : scene.FindObjectsOfType<BaseGateBehavior>())
+            firstRow = std::min(firstRow, gate->transform().position().z);
+        EXPECT_LT(swerves.front()->transform().position().z, firstRow);
+    }
+}
+
+// A hold-fire zone is always followed by an open-fire zone before the end zone, and the
+// stretch between them holds nothing that must be shot: no lock, enemy or scrap piece.
+TEST_P(RunnerLevelsTest, EveryHoldFireStretchOpensAgainBeforeAnythingNeedsShooting) {
+    const auto& scene = engine.scene();
+    std::vector<AttackActivationController*> zones =
+        scene.FindObjectsOfType<AttackActivationController>();
+    std::sort(zones.begin(), zones.end(), [](auto* a, auto* b) {
+        return a->transform().position().z < b->transform().position().z;
+    });
+    ASSERT_EQ(zones.size() % 2, 0u) << "a hold-fire zone without its open-fire zone";
+    const float endZone =
+        scene.FindObjectsOfType<EndGameBlockController>().front()->transform().position().z;
+    std::vector<float> mustBeShot;
+    for (auto* lock : scene.FindObjectsOfType<BaseGateLockController>())
+        mustBeShot.push_back(lock->transform().position().z);
+    for (auto* enemy : scene.FindObjectsOfType<EnemyVehicleBase>())
+        mustBeShot.push_back(enemy->transform().position().z);
+    for (auto* piece : scene.FindObjectsOfType<Brisa::Game::CarPiece>())
+        mustBeShot.push_back(piece->transform().position().z);
+    for (std::size_t i = 0; i < zones.size(); i += 2) {
+        EXPECT_FALSE(zones[i]->ActivatesAttacking()) << zones[i]->name();
+        EXPECT_TRUE(zones[i + 1]->ActivatesAttacking()) << zones[i + 1]->name();
+        const float from = zones[i]->transform().position().z;
+        const float to = zones[i + 1]->transform().position().z;
+        EXPECT_LT(to, endZone) << "the guns must be back for the wall";
+        for (float z : mustBeShot)
+            EXPECT_FALSE(z >= from && z <= to) << "something to shoot at z " << z;
+    }
+}
+
+// Every finished piece's junk rides the belt (world x -8) along +z until the belt's ray
+// finds a shredder: some shredder must stand ahead of every piece, within the ray.
+TEST_P(RunnerLevelsTest, TheJunkOfEveryPieceRidesIntoAShredder) {
+    const auto& scene = engine.scene();
+    const auto shredders = scene.FindObjectsOfType<ShredderBehavior>();
+    for (Brisa::Game::CarPiece* piece : scene.FindObjectsOfType<Brisa::Game::CarPiece>()) {
+        const float z = piece->transform().position().z;
+        const bool reached = std::any_of(shredders.begin(), shredders.end(), [z](auto* shredder) {
+            const Platform::Vector3 at = shredder->transform().position();
+            return std::fabs(at.x + 8.0f) < 1.5f && at.z > z &&
+                   at.z - z < Brisa::Game::ConveyorBeltController::ShredderRayLength;
+        });
+        EXPECT_TRUE(reached) << piece->name() << " at z " << z;
+    }
 }
 
 // A new player (no upgrades, no end reached yet) steered the autoplay's way plays every
@@ -125,20 +170,18 @@ TEST_P(RunnerLevelsTest, LoadsWithEverythingARunnerLevelNeeds) {
 // ones may need upgrades. A win counts the reached end.
 TEST_P(RunnerLevelsTest, ANewPlayerSteeringForTheBestGatesPlaysToTheEnd) {
     InputController::PointerDown.Invoke();
-    const float startSpeed = 14;
     int frames = 0;
-    for (; frames < 60 * 60 && !level->IsCompleted(); ++frames) {
+    for (; frames < 90 * 60 && !level->IsCompleted(); ++frames) {
         SteerTowardTheBestGate();
         Step();
     }
     EXPECT_TRUE(level->IsCompleted()) << "after " << frames << " frames";
     ASSERT_EQ(results.size(), 1u);
-    if (std::string(GetParam()) == "Avenue") {
+    if (IsFirstLevel(GetParam())) {
         EXPECT_TRUE(results.front()) << "a new player must be able to win the first level";
     }
     const TrackObservation seen = ObserveTrack(engine.scene());
-    EXPECT_TRUE(seen.movementSpeed != startSpeed || seen.attackRange != 40 || seen.weaponLevel != 1)
-        << "the car took no gate";
+    EXPECT_FALSE(gatesTaken.GatesTaken().empty()) << "the car took no gate";
     EXPECT_GT(seen.blocksDestroyed, 0) << "the car shot no block of the end zone";
     EXPECT_EQ(log.Count(Platform::LogType::Error), 0)
         << (log.Entries().empty() ? "" : log.Entries().back().message);
@@ -146,7 +189,6 @@ TEST_P(RunnerLevelsTest, ANewPlayerSteeringForTheBestGatesPlaysToTheEnd) {
 }
 
 TEST(RunnerTemplates, EveryShippedRunnerTemplateLoadsWithoutAMessage) {
-    RunnerTest::RegisterAll();
     Platform::ScopedLogCapture log;
     Platform::Engine engine;
     const std::filesystem::path previousRoot = Platform::Resources::Root();
@@ -169,5 +211,39 @@ TEST(RunnerTemplates, EveryShippedRunnerTemplateLoadsWithoutAMessage) {
     Platform::Resources::SetRoot(previousRoot);
 }
 
+// At least twenty levels, each named once and each with its own theme: the road's material
+// (Materials/Themes/<theme>/Track) differs from every other level's. Some levels, the first
+// not among them, carry a leaderboard gate, and some a gate row taken without shooting.
+TEST(RunnerLevelList, TwentyLevelsOrMoreEachWithItsOwnTheme) {
+    const std::vector<std::string> names = TestSupport::ShippedRunnerLevels();
+    EXPECT_GE(names.size(), 20u);
+    std::set<std::string> distinctNames(names.begin(), names.end()), themes, leaderboards, holdFire;
+    EXPECT_EQ(distinctNames.size(), names.size()) << "a level is listed twice";
+    for (const std::string& name : names) {
+        std::ifstream file(std::string(BRISA_ASSETS_DIR) + "/Levels/Level_" + name + ".json");
+        const nlohmann::json level = nlohmann::json::parse(file, nullptr, false, true);
+        ASSERT_FALSE(level.is_discarded()) << name;
+        std::string road;
+        for (const auto& part : level["children"])
+            if (part.value("name", "") == "Track")
+                for (const auto& piece : part["children"])
+                    if (piece.value("name", "") == "Road")
+                        road = piece["components"][0]["fields"]["material"]["asset"];
+        EXPECT_EQ(road.rfind("Materials/Themes/", 0), 0u) << name << " road: " << road;
+        EXPECT_TRUE(themes.insert(road).second) << name << " shares its road with another level";
+        for (const auto& part : level["children"]) {
+            if (part.value("instance", "") == "Meta/LeaderboardTrigger")
+                leaderboards.insert(name);
+            if (part.value("instance", "") == "Track/HoldFireZone")
+                holdFire.insert(name);
+        }
+    }
+    EXPECT_GE(leaderboards.size(), 4u);
+    EXPECT_GE(holdFire.size(), 2u) << "levels with a gate row taken without shooting";
+    EXPECT_EQ(holdFire.count(names.front()), 0u);
+    EXPECT_EQ(leaderboards.count(names.front()), 0u) << "a new player meets the league later";
+}
+
 INSTANTIATE_TEST_SUITE_P(Assets, RunnerLevelsTest,
-                         ::testing::Values("Avenue", "Harbor", "Canyon", "Forest", "Summit"));
+                         ::testing::ValuesIn(TestSupport::ShippedRunnerLevels()),
+                         [](const auto& info) { return info.param; });

@@ -60,8 +60,6 @@ inline void ResetRunnerStatics() {
     Brisa::Game::LevelBehaviour::ResetForTesting();
 }
 
-inline void RegisterAll() {}
-
 class RunnerTest : public StatsTestSupport::StatsEngineTest {
 protected:
     void SetUp() override {
@@ -70,7 +68,6 @@ protected:
         _previousRoot = Platform::Resources::Root();
         engine.AddSystem<Platform::TweenSystem>(engine.time());
         Platform::Physics::Install(engine);
-        RegisterAll();
         Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "runner");
         MorStats::PlayerStats::Initialize(Brisa::Game::PlayerData::Stats());
         Brisa::Runner::RunnerProgression::SetSource(&progression);

@@ -2,7 +2,8 @@
 // AttackActivationController: a zone on the track (a trigger volume) that switches the
 // car's guns. When a collider tagged "Player" enters it, that player car's attack
 // controllers are all switched to `_activatesAttacking`, so a zone with false stops the
-// shooting until a zone with true is crossed.
+// shooting until a zone with true is crossed. The shipped zones are the templates
+// Track/HoldFireZone (false) and Track/OpenFireZone (true), placed in pairs around a gate row.
 //
 // Editor fields: "_activatesAttacking" (false).
 
@@ -14,6 +15,7 @@ namespace Brisa::Runner {
 class AttackActivationController : public Platform::Behaviour {
 public:
     void SetActivatesAttacking(bool activates) { _activatesAttacking = activates; }
+    bool ActivatesAttacking() const { return _activatesAttacking; }
 
     void OnTriggerEnter(Platform::Collider& other) override;
     void Reflect(Platform::FieldVisitor& visitor) override;

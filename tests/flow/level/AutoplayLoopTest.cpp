@@ -17,25 +17,28 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// Three runner levels take about 45 s of play; two minutes are the bound.
-constexpr int kMaxFrames = 120 * 60;
+// A runner level takes 20 to 45 s of play and the screens between levels a few more; four
+// minutes are the bound for three levels.
+constexpr int kMaxFrames = 240 * 60;
 
 struct ReportedLevel {
     int level = 0;
     std::string track;
     bool won = false;
     int reward = 0, multiplier = 0, before = 0, after = 0;
-    std::string gates;
+    std::string upgrades, gates;
+    int coins = 0, currencyFromCoins = 0;
+    double runSeconds = 0;
 };
 
 // Reads one autoplay line; an unreadable line fails the test that reads it.
 ReportedLevel ParseLine(const std::string& line) {
     static const std::regex pattern(
         R"(level (\d+) \(Levels/Level_(\w+)\): (won|lost), reward (\d+) x(\d+), )"
-        R"(currency (\d+) -> (\d+), upgrades bought: [^;]+; gates: ([^;]+); )"
-        R"(coins collected \d+, blocks destroyed \d+; )"
-        R"(pieces: experience \+\d+, car level-ups (none|\d+(, \d+)*); )"
-        R"(final stats: speed \d+, range \d+, weapon \d+, car \d+)");
+        R"(currency (\d+) -> (\d+), upgrades bought: ([^;]+); gates: ([^;]+); )"
+        R"(coins picked up (\d+), currency from coins (\d+), blocks destroyed \d+; )"
+        R"(pieces: experience \+\d+, car level-ups (?:none|\d+(?:, \d+)*); )"
+        R"(final stats: speed \d+, range \d+, weapon \d+, car \d+; run time (\d+\.\d) s)");
     std::smatch match;
     ReportedLevel level;
     if (!std::regex_match(line, match, pattern)) {
@@ -49,7 +52,11 @@ ReportedLevel ParseLine(const std::string& line) {
     level.multiplier = std::stoi(match[5]);
     level.before = std::stoi(match[6]);
     level.after = std::stoi(match[7]);
-    level.gates = match[8];
+    level.upgrades = match[8];
+    level.gates = match[9];
+    level.coins = std::stoi(match[10]);
+    level.currencyFromCoins = std::stoi(match[11]);
+    level.runSeconds = std::stod(match[12]);
     return level;
 }
 
@@ -80,6 +87,8 @@ TEST(AutoplayLoop, ThreeLevelsAreFinishedThroughTheInputAndTheFourthIsSaved) {
     ASSERT_EQ(lines.size(), 3u);
     const std::vector<std::string> tracks = {"Avenue", "Harbor", "Canyon"};
     int currency = 0;
+    int incomeLevel = 1;
+    const std::regex incomeBought(R"(Income (\d+))");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
         const ReportedLevel level = ParseLine(lines[i]);
@@ -89,6 +98,15 @@ TEST(AutoplayLoop, ThreeLevelsAreFinishedThroughTheInputAndTheFourthIsSaved) {
         EXPECT_GE(level.multiplier, 1);
         EXPECT_EQ(level.after - level.before, level.reward * level.multiplier);
         EXPECT_NE(level.gates, "none") << "the car was steered through no gate";
+        // A coin pays the Income coefficient, which is the Income level, bought between runs.
+        EXPECT_EQ(level.currencyFromCoins, level.coins * incomeLevel);
+        if (level.won) {
+            EXPECT_GT(level.coins, 0) << "a won run drives over the coins of the blocks it shot";
+        }
+        EXPECT_GT(level.runSeconds, 10.0);
+        for (std::sregex_iterator it(level.upgrades.begin(), level.upgrades.end(), incomeBought);
+             it != std::sregex_iterator(); ++it)
+            incomeLevel = std::stoi((*it)[1]);
         if (i > 0) {
             EXPECT_LE(level.before, currency) << "upgrades only ever cost";
         }

@@ -40,7 +40,6 @@ protected:
 }  // namespace
 
 TEST(EndZoneTemplates, EveryShippedEndZoneTemplateLoadsWithoutAMessage) {
-    RunnerTest::RegisterAll();
     Platform::ScopedLogCapture log;
     Platform::Engine engine;
     const std::filesystem::path previousRoot = Platform::Resources::Root();

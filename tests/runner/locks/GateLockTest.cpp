@@ -312,7 +312,6 @@ TEST_F(GateLockTest, AnUnlinkedLockLogsWhatIsMissingAndStillBreaks) {
 }
 
 TEST(LockTemplates, EveryLockTemplateLoadsWithoutAMessage) {
-    RunnerTest::RegisterAll();
     Platform::ScopedLogCapture log;
     Platform::Engine engine;
     const std::filesystem::path previousRoot = Platform::Resources::Root();

@@ -5,7 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "assembly/Car.h"
+#include "platform/render/MeshRenderer.h"
+#include "runner/ShippedRunnerParts.h"
 #include "runner/queue/QueueTestSupport.h"
 
 using namespace Brisa::Runner;
@@ -50,4 +54,64 @@ TEST_F(QueueTemplatesTest, TheShippedRigBuildsItsColumnBesideTheCarAndFires) {
     StepSeconds(0.27f);
     EXPECT_EQ(BulletsInFlight(), 1);
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+// The drone queue as every level mounts it on the shipped player car: for each car model,
+// once the column is built, no shown drone overlaps the car's body seen from above, both
+// at the run's start (attack speed 0, so no queue tween moves) and after a fire-rate gate.
+TEST_F(QueueTemplatesTest, TheDronesRideBesideTheCarAtEveryCarLevel) {
+    ShippedRunner::InstantiateParts();
+    GameObject* rig = Platform::Resources::LoadTemplateFromText("Rig", R"({"name": "Rig",
+      "children": [{"name": "PlayerCar", "instance": "Player/PlayerCar",
+        "components": [{"type": "PlayerController", "fields": {"_attackControllers": [
+          {"object": "PlayerCar"}, {"object": "PlayerCar/AutomaticQueue"}]}}],
+        "children": [{"name": "AutomaticQueue", "instance": "Queue/AutomaticQueue"}]}]})");
+    ASSERT_NE(rig, nullptr);
+    auto topView = [](GameObject& object) {
+        std::vector<Platform::Bounds> boxes;
+        for (auto* renderer : object.GetComponentsInChildren<Platform::MeshRenderer>())
+            boxes.push_back(renderer->bounds());
+        return boxes;
+    };
+    auto overlap = [](const Platform::Bounds& a, const Platform::Bounds& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().z < b.max().z &&
+               b.min().z < a.max().z;
+    };
+    for (int carLevel = 1; carLevel <= 10; ++carLevel) {
+        for (const bool fireRateGate : {false, true}) {
+            SCOPED_TRACE("car level " + std::to_string(carLevel) +
+                         (fireRateGate ? ", after a fire-rate gate" : ", at the start"));
+            progression.carLevel = carLevel;
+            GameObject& copy = Platform::Instantiate(*rig);
+            auto& player = *copy.transform().Find("PlayerCar")->GetComponent<PlayerController>();
+            auto& drones = *copy.transform()
+                                .Find("PlayerCar/AutomaticQueue")
+                                ->GetComponent<AutomaticAttackController>();
+            BuildQueue();
+            StartRun();
+            if (fireRateGate)
+                drones.SetAttackSpeed(60);  // what the car hands on after a +60 gate
+            StepSeconds(1.0f);
+            ASSERT_EQ(player.GetCurrentCar()->Level(), carLevel);
+            const auto car = topView(player.GetCurrentCar()->gameObject());
+            ASSERT_FALSE(car.empty());
+            const QueueControllerBase& queue = *drones.GetQueueController();
+            int shown = 0;
+            for (QueueElementBase* drone : Elements(queue)) {
+                if (!drone->GetIsModelActive())
+                    continue;
+                ++shown;
+                bool inside = false;
+                for (const Platform::Bounds& part : topView(drone->gameObject()))
+                    for (const Platform::Bounds& body : car)
+                        inside = inside || overlap(part, body);
+                EXPECT_FALSE(inside) << "a drone at x " << drone->transform().position().x << ", z "
+                                     << drone->transform().position().z;
+            }
+            EXPECT_GE(shown, 2);
+            Platform::Destroy(copy);
+            Step();
+        }
+    }
+    EXPECT_EQ(log.Count(Platform::LogType::Error), 0);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "drag/RaceController.h"
 #include "flow/SoundController.h"
 #include "flow/level/LevelBehaviour.h"
 #include "helpers/RecordedSound.h"
@@ -136,6 +137,9 @@ TEST_F(FeedbackViewsTest, TheLevelPlaysMusicUntilTheFirstTapAndAJingleAtItsEnd) 
     EXPECT_TRUE(sounds->backend().Last(AudioCallKind::PlayVoice)->settings.loop);
     InLevelController::GameStarted.Invoke();
     EXPECT_FALSE(music->IsMusicPlaying()) << "the run has begun";
+    Brisa::Game::LevelBehaviour::Started.Invoke();
+    Brisa::Game::RaceController::TimeToStartChanged.Invoke(3);
+    EXPECT_FALSE(music->IsMusicPlaying()) << "a drag race's countdown has begun";
 
     for (bool won : {true, false}) {
         Brisa::Game::LevelBehaviour::Completed.Invoke(won);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "drag/RaceController.h"
 #include "flow/SoundController.h"
 #include "flow/level/LevelBehaviour.h"
 #include "platform/core/FieldVisitor.h"
@@ -20,12 +21,14 @@ void RunnerSounds::Awake() {
 void RunnerSounds::OnEnable() {
     _startedToken = Game::LevelBehaviour::Started.Add([this] { StartMusic(); });
     _gameStartedToken = InLevelController::GameStarted.Add([this] { StopMusic(); });
+    _countdownToken = Game::RaceController::TimeToStartChanged.Add([this](int) { StopMusic(); });
     _completedToken = Game::LevelBehaviour::Completed.Add([this](bool won) { OnCompleted(won); });
 }
 
 void RunnerSounds::OnDisable() {
     Game::LevelBehaviour::Started.Remove(std::exchange(_startedToken, 0));
     InLevelController::GameStarted.Remove(std::exchange(_gameStartedToken, 0));
+    Game::RaceController::TimeToStartChanged.Remove(std::exchange(_countdownToken, 0));
     Game::LevelBehaviour::Completed.Remove(std::exchange(_completedToken, 0));
     StopMusic();
 }

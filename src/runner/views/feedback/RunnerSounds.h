@@ -5,6 +5,7 @@
 //
 //   LevelBehaviour::Started      the music starts, looping, when the sound switch is on;
 //   InLevelController::GameStarted  the music stops (the run has begun);
+//   RaceController::TimeToStartChanged  the music stops (a drag race's countdown has begun);
 //   LevelBehaviour::Completed(won)  the music stops; `_levelWon` or `_levelLost` plays.
 // The music plays on an AudioSource of its own (added to this object at creation, without
 // play-on-awake), because the sound player's sources cannot be stopped. Switching the sound
@@ -41,6 +42,7 @@ private:
     Platform::Ref<Platform::AudioSource> _musicSource;
     TillerUtils::EventToken _startedToken = 0;
     TillerUtils::EventToken _gameStartedToken = 0;
+    TillerUtils::EventToken _countdownToken = 0;
     TillerUtils::EventToken _completedToken = 0;
 };
 
