@@ -53,7 +53,7 @@ std::filesystem::path ResolveAssetsDir(const Options& options) {
 void AddEngineSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
                       std::unique_ptr<Platform::AudioBackend> audio) {
     engine.AddSystem<Platform::PreferencesSystem>(dataDir / Platform::kPreferencesFileName);
-    engine.AddSystem<Platform::EventSystem>(engine.scene());
+    engine.AddSystem<Platform::EventSystem>(engine.GetScene());
     engine.AddSystem<Platform::AudioSystem>(std::move(audio));
     engine.AddSystem<Platform::HapticsSystem>();
     engine.AddSystem<Platform::DebugOptionsSystem>();

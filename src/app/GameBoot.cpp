@@ -55,7 +55,7 @@ void PrepareDataDir(const std::filesystem::path& dataDir) {
 void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
                     std::unique_ptr<Platform::AudioBackend> audio) {
     AddSystemOnce<Platform::PreferencesSystem>(engine, dataDir / Platform::kPreferencesFileName);
-    AddSystemOnce<Platform::EventSystem>(engine, engine.scene());
+    AddSystemOnce<Platform::EventSystem>(engine, engine.GetScene());
     Platform::Physics::Install(engine);
     AddSystemOnce<Platform::TweenSystem>(engine, engine.time());
     AddSystemOnce<Platform::AudioSystem>(engine, std::move(audio));
@@ -70,7 +70,7 @@ namespace {
 // F5 in a window: the running level again from disk. The demo scene has nothing to reload,
 // and nothing to explain.
 bool ReloadRunningLevel() {
-    Game::LevelController* levels = Game::LevelController::instance();
+    Game::LevelController* levels = Game::LevelController::Instance();
     return !levels || levels->ReloadLevel();
 }
 

@@ -59,7 +59,7 @@ void DragCarBase::MoveForward() {
 }
 
 void DragCarBase::Translate(float distance) {
-    transform().Translate(Platform::Vector3(0.0f, 0.0f, distance), Platform::Space::Self);
+    GetTransform().Translate(Platform::Vector3(0.0f, 0.0f, distance), Platform::Space::Self);
 }
 
 void DragCarBase::SpinTires() {

@@ -31,8 +31,8 @@ class ShiftController;
 
 class DragEngineSound : public Platform::Behaviour {
 public:
-    bool IsPlaying() const { return _source && _source->isPlaying(); }
-    float Pitch() const { return _source ? _source->pitch() : 0.0f; }
+    bool IsPlaying() const { return _source && _source->IsPlaying(); }
+    float Pitch() const { return _source ? _source->Pitch() : 0.0f; }
 
     void Awake() override;
     void OnEnable() override;

@@ -1,7 +1,7 @@
 #pragma once
 // SoundController: the scene singleton that plays every sound effect of the game.
 //
-//     SoundController::instance()->PlayAudio(clip, 1.0f, false);
+//     SoundController::Instance()->PlayAudio(clip, 1.0f, false);
 //
 // It plays through a growing set of AudioSources on its own scene object. At creation the
 // AudioSource already on that object (if any) becomes the first of the set. PlayAudio takes

@@ -21,7 +21,7 @@ void ClosableView::SetCloseButtonVisibility(bool willBeOpened) {
 }
 
 void ClosableView::ScaleIn(std::function<void()> onComplete) {
-    Platform::Transform& view = transform();
+    Platform::Transform& view = GetTransform();
     Tween::Kill(view);
     view.SetLocalScale(Vector3(OpeningStartScale));
     Tween::Scale(view, 1.0f, OpeningDuration)
@@ -31,7 +31,7 @@ void ClosableView::ScaleIn(std::function<void()> onComplete) {
 }
 
 void ClosableView::ScaleOut(std::function<void()> onComplete) {
-    Platform::Transform& view = transform();
+    Platform::Transform& view = GetTransform();
     Tween::Kill(view);
     Tween::Scale(view, ClosingEndScale, ClosingDuration)
         .SetEase(Platform::Ease::InBack)

@@ -13,7 +13,7 @@ void OverlayView::OpenOverlay(OverlayParamsPtr overlayParams) {
     OverlayParams = overlayParams;
     Open(std::move(overlayParams));
     SetCloseButtonVisibility(false);
-    Platform::Transform& view = transform();
+    Platform::Transform& view = GetTransform();
     Tween::Kill(view);
     view.SetLocalScale(Vector3(1.0f));
     if (!Animated()) {
@@ -35,7 +35,7 @@ void OverlayView::Open(OverlayParamsPtr overlayParams) {
 void OverlayView::Close() {
     SetCloseButtonVisibility(false);
     if (!Animated()) {
-        Tween::Kill(transform());
+        Tween::Kill(GetTransform());
         FinishClosing();
         return;
     }

@@ -271,7 +271,7 @@ PopupView* PopupManager::GetPopupView(const std::string& contentType) {
 void PopupManager::Start() {
     ContentManagerBase::Start();
     if (auto* canvas = GetComponentInParent<Platform::Canvas>())
-        _parentOrder = canvas->sortingOrder();
+        _parentOrder = canvas->SortingOrder();
 }
 
 void PopupManager::OnDestroy() {

@@ -50,7 +50,7 @@ void PopupView::ClosePopup() {
 }
 
 void PopupView::ClosingAnimation() {
-    transform().SetLocalScale(Vector3(1.0f));
+    GetTransform().SetLocalScale(Vector3(1.0f));
     ScaleOut([this] {
         BaseClose();
         OnClosed();
@@ -58,7 +58,7 @@ void PopupView::ClosingAnimation() {
 }
 
 void PopupView::ClosePopupNow() {
-    Tween::Kill(transform());
+    Tween::Kill(GetTransform());
     SetCloseButtonVisibility(false);
     BaseClose();
     OnClosed();

@@ -37,9 +37,9 @@ protected:
     }
     // A run from z = 2 that drives `metres` and ends won or lost.
     void Run(float metres, bool won) {
-        car->transform().SetPosition({0, 0, 2});
+        car->GetTransform().SetPosition({0, 0, 2});
         InLevelController::GameStarted.Invoke();
-        car->transform().SetPosition({1.5f, 0, 2 + metres});
+        car->GetTransform().SetPosition({1.5f, 0, 2 + metres});
         InLevelController::GameEnded.Invoke(won);
     }
 
@@ -88,9 +88,9 @@ TEST_F(ScoreTracker, EachRunAddsItsDistanceAndThePlacesItBought) {
     EXPECT_EQ(Data().LeaderboardPlacesToClimb(), 5);
 
     // A car that was knocked back behind its start drove nothing.
-    car->transform().SetPosition({0, 0, 10});
+    car->GetTransform().SetPosition({0, 0, 10});
     InLevelController::GameStarted.Invoke();
-    car->transform().SetPosition({0, 0, 6});
+    car->GetTransform().SetPosition({0, 0, 6});
     InLevelController::GameEnded.Invoke(false);
     EXPECT_EQ(Data().LeaderboardScore(), 485);
 }

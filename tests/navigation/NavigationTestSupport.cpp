@@ -31,10 +31,10 @@ TillerNavigation::CrossfadeBehaviour& NavigationFixture::Crossfade() {
 }
 
 Platform::GameObject& NavigationFixture::At(const std::string& path) {
-    Platform::Transform* found = root->transform().Find(path);
+    Platform::Transform* found = root->GetTransform().Find(path);
     if (!found)
         throw std::runtime_error("no object " + path + " in the demo scene");
-    return found->gameObject();
+    return found->GetGameObject();
 }
 
 int NavigationFixture::StepUntil(const std::function<bool()>& condition, int limit) {

@@ -35,11 +35,11 @@ TEST(SwerveTutorialTriggerTemplate, RaisesEveryTimeThePlayerEnters) {
         auto token = SwerveTutorialTrigger::SwerveTutorialTriggered.Add([&] { ++raised; });
 
         auto makeCar = [&](const char* tag, const Vector3& at) -> Platform::Transform& {
-            Platform::GameObject& car = engine.scene().CreateObject(tag);
+            Platform::GameObject& car = engine.GetScene().CreateObject(tag);
             car.SetTag(tag);
-            car.transform().SetPosition(at);
+            car.GetTransform().SetPosition(at);
             car.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
-            return car.transform();
+            return car.GetTransform();
         };
         Platform::Transform& enemy = makeCar("Enemy", Vector3(5, 0, 0));
         Platform::Transform& player = makeCar("Player", Vector3(0, 0, 0));

@@ -3,7 +3,7 @@
 // shooting elements, coins, effects, car junk) from tagged stocks of ready-made copies
 // instead of creating and destroying them during play.
 //
-//     GameObject* bullet = ObjectPool::instance()->SpawnFromPool("PlayerBullet", muzzle, aim);
+//     GameObject* bullet = ObjectPool::Instance()->SpawnFromPool("PlayerBullet", muzzle, aim);
 //     ...
 //     bullet->SetActive(false);   // back to the pool
 //

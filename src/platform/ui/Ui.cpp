@@ -15,7 +15,7 @@ GameObject& Ui::CreateObject(std::string name, Transform* parent) {
     GameObject& object =
         GameObject::Create(std::move(name), parent, std::make_unique<RectTransform>());
     // The new transform sits at the parent's origin; place it where its anchors say.
-    auto& rect = static_cast<RectTransform&>(object.transform());
+    auto& rect = static_cast<RectTransform&>(object.GetTransform());
     rect.SetAnchoredPosition(Vector2(0.0f));
     return object;
 }

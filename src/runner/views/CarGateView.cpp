@@ -37,7 +37,7 @@ void CarGateView::OnDisable() {
 void CarGateView::StartShredderSpin() {
     if (_shredderUpper.empty() || !_shredderUpper.front())
         return;
-    const Platform::Vector3 angles = _shredderUpper.front()->eulerAngles();
+    const Platform::Vector3 angles = _shredderUpper.front()->EulerAngles();
     auto spin = [&angles](Platform::Transform& shredder, float turn) {
         Tween::Rotate(shredder, Platform::Vector3(turn, angles.y, angles.z), 1.0f,
                       Platform::RotateMode::FastBeyond360)
@@ -65,8 +65,8 @@ void CarGateView::UpdateVisuals() {
     if (!_carIcon || !_carGate)
         return;
     const std::string icon =
-        Game::ItemHolders::instance()->CarHolder().GetIconOfLevel(_carGate->GetCarLevel());
-    _carIcon->material().SetMainTexture(icon);
+        Game::ItemHolders::Instance()->CarHolder().GetIconOfLevel(_carGate->GetCarLevel());
+    _carIcon->GetMaterial().SetMainTexture(icon);
     _carIcon->SetEnabled(true);
 }
 

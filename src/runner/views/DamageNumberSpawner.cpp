@@ -12,8 +12,8 @@ DamageNumber* DamageNumberSpawner::Show(Platform::GameObject& effectTemplate,
         number = MakeCopy(effectTemplate);
     if (!number)
         return nullptr;
-    number->transform().SetPosition(position);
-    number->gameObject().SetActive(true);
+    number->GetTransform().SetPosition(position);
+    number->GetGameObject().SetActive(true);
     return number;
 }
 
@@ -39,7 +39,7 @@ DamageNumber* DamageNumberSpawner::SpawnText(Platform::GameObject& effectTemplat
 DamageNumber* DamageNumberSpawner::TakeIdleCopy(const Platform::GameObject& effectTemplate) {
     std::erase_if(_copies, [](const Copy& copy) { return !copy.number; });
     for (const Copy& copy : _copies) {
-        if (copy.source.Get() == &effectTemplate && !copy.number->gameObject().activeSelf())
+        if (copy.source.Get() == &effectTemplate && !copy.number->GetGameObject().ActiveSelf())
             return copy.number.Get();
     }
     return nullptr;
@@ -51,7 +51,7 @@ DamageNumber* DamageNumberSpawner::MakeCopy(Platform::GameObject& effectTemplate
                                   " has no DamageNumber component");
         return nullptr;
     }
-    Platform::GameObject& object = Platform::Instantiate(effectTemplate, &transform());
+    Platform::GameObject& object = Platform::Instantiate(effectTemplate, &GetTransform());
     DamageNumber* number = object.GetComponent<DamageNumber>();
     _copies.push_back({&effectTemplate, number});
     return number;

@@ -2,7 +2,7 @@
 // DamageNumberSpawner: the scene singleton that shows floating damage numbers, reusing
 // idle copies instead of making a new object for every hit.
 //
-//     DamageNumberSpawner::instance()->Spawn(effectTemplate, hitPosition, 8.0f);
+//     DamageNumberSpawner::Instance()->Spawn(effectTemplate, hitPosition, 8.0f);
 //
 // Copies are kept per template, as children of the spawner's own object, so they outlive
 // the level that asked for them. Spawn takes an idle (inactive) copy of the template, or

@@ -8,7 +8,7 @@ namespace Brisa::Tutorial::ScreenDimmer {
 namespace {
 
 void SetAlpha(Platform::Image& image, float alpha) {
-    Platform::Color color = image.color();
+    Platform::Color color = image.GetColor();
     color.a = alpha;
     image.SetColor(color);
 }
@@ -16,7 +16,7 @@ void SetAlpha(Platform::Image& image, float alpha) {
 Platform::TweenHandle FadeTo(Platform::Image& image, float alpha) {
     Platform::Image* target = &image;
     return Platform::Tween::ToAlpha(
-               [target] { return target->color(); },
+               [target] { return target->GetColor(); },
                [target](const Platform::Color& color) { target->SetColor(color); }, alpha,
                FadeSeconds)
         .SetTarget(image)

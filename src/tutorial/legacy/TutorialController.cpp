@@ -64,7 +64,7 @@ void FakeCursor::ShowPressed(bool pressed) {
 }
 
 void FakeCursor::MoveTo(const Platform::Vector3& screenPosition) {
-    transform().SetPosition(screenPosition);
+    GetTransform().SetPosition(screenPosition);
 }
 
 void FakeCursor::Reflect(Platform::FieldVisitor& visitor) {

@@ -34,7 +34,7 @@ void MoveWithJoystickStep::OnStart() {
     _handPath.clear();
     for (const auto& point : _handPathTransforms) {
         if (point)
-            _handPath.push_back(point->position());
+            _handPath.push_back(point->Position());
     }
     ListenForDrag();
     _tutorial = TutorialUtils::SetHandText(TutorialController::PlayUiDragTutorial(_handPath),
@@ -56,9 +56,9 @@ void SwerveStep::SetPoints(Platform::Transform* left, Platform::Transform* right
 
 void SwerveStep::OnStart() {
     if (_leftPointTransform)
-        _leftPointPosition = _leftPointTransform->position();
+        _leftPointPosition = _leftPointTransform->Position();
     if (_rightPointTransform)
-        _rightPointPosition = _rightPointTransform->position();
+        _rightPointPosition = _rightPointTransform->Position();
     ListenForDrag();
     if (_arrow)
         _arrow->SetActive(true);

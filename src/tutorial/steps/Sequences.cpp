@@ -8,7 +8,8 @@ namespace Brisa::Tutorial {
 namespace {
 
 bool IsLoadingDragLevel() {
-    auto* levels = Platform::Engine::Current().scene().FindObjectOfType<Game::LevelController>();
+    auto* levels =
+        Platform::Engine::Instance().GetScene().FindObjectOfType<Game::LevelController>();
     return levels && levels->IsLoadingDragLevel();
 }
 

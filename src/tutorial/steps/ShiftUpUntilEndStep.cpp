@@ -27,7 +27,7 @@ void ShiftUpUntilEndStep::OnReachedPerfectZone() {
     _frozeTime = true;
     const Platform::Vector2 screen = Platform::Screen::size();
     const Platform::Vector3 at = _clickPosition
-                                     ? _clickPosition->position()
+                                     ? _clickPosition->Position()
                                      : Platform::Vector3(screen.x * 0.5f, screen.y * 0.25f, 0.0f);
     StopPresenter();
     _tutorial = TutorialUtils::SetHandText(TutorialController::PlayUiTapTutorial(at), HandText,

@@ -209,10 +209,10 @@ protected:
             << Mathf::EulerAngles(actual).z;
     }
     static GameObject& Child(GameObject& object, std::string_view path) {
-        Transform* found = object.transform().Find(path);
+        Transform* found = object.GetTransform().Find(path);
         if (!found)
             throw std::runtime_error("no child " + std::string(path));  // fails the test
-        return found->gameObject();
+        return found->GetGameObject();
     }
 
     ScopedResourceRoot root;

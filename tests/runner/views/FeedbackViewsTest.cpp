@@ -95,19 +95,19 @@ TEST_F(FeedbackViewsTest, DrivingThroughABadGatePopsItsTextOverTheCarAndSoundsBa
     ASSERT_TRUE(gate.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
 
     DamageNumber* pop = nullptr;
-    for (DamageNumber* number : engine.scene().FindObjectsOfType<DamageNumber>())
+    for (DamageNumber* number : engine.GetScene().FindObjectsOfType<DamageNumber>())
         if (number->GetLabel()->text() == "-2 SPEED")
             pop = number;
     ASSERT_NE(pop, nullptr) << "no pop over the car";
-    EXPECT_EQ(pop->transform().position(), player.transform().position() + Vector3(0, 3, 0));
-    EXPECT_EQ(pop->GetLabel()->color(), (Platform::Color{1, 0.5f, 0, 1})) << "the bad colour";
-    EXPECT_NEAR(pop->transform().localScale().x, 0.6f, 0.05f) << "it pops in from 0.6";
+    EXPECT_EQ(pop->GetTransform().Position(), player.GetTransform().Position() + Vector3(0, 3, 0));
+    EXPECT_EQ(pop->GetLabel()->GetColor(), (Platform::Color{1, 0.5f, 0, 1})) << "the bad colour";
+    EXPECT_NEAR(pop->GetTransform().LocalScale().x, 0.6f, 0.05f) << "it pops in from 0.6";
     EXPECT_EQ(LastClip(), "GateBad");
 
-    player.transform().SetPosition({-1, 0, 40});
+    player.GetTransform().SetPosition({-1, 0, 40});
     StepSeconds(0.35f);
-    EXPECT_NEAR(pop->transform().localScale().x, 1.0f, 1e-3f) << "full size after the pop";
-    EXPECT_NEAR(pop->transform().position().x, -1, 1e-4f) << "it rides along with the car";
+    EXPECT_NEAR(pop->GetTransform().LocalScale().x, 1.0f, 1e-3f) << "full size after the pop";
+    EXPECT_NEAR(pop->GetTransform().Position().x, -1, 1e-4f) << "it rides along with the car";
 }
 
 TEST_F(FeedbackViewsTest, APassWithoutAPlayerStillSoundsAndSoundsStopWithTheSwitch) {
@@ -134,7 +134,7 @@ TEST_F(FeedbackViewsTest, TheLevelPlaysMusicUntilTheFirstTapAndAJingleAtItsEnd) 
     Brisa::Game::LevelBehaviour::Started.Invoke();
     EXPECT_TRUE(music->IsMusicPlaying());
     EXPECT_EQ(LastClip(), "MenuMusic");
-    EXPECT_TRUE(sounds->backend().Last(AudioCallKind::PlayVoice)->settings.loop);
+    EXPECT_TRUE(sounds->Backend().Last(AudioCallKind::PlayVoice)->settings.loop);
     InLevelController::GameStarted.Invoke();
     EXPECT_FALSE(music->IsMusicPlaying()) << "the run has begun";
     Brisa::Game::LevelBehaviour::Started.Invoke();

@@ -120,7 +120,7 @@ void EndGameBlockController::ReportMissingParts() const {
 }
 
 void EndGameBlockController::RegisterBlock(std::unique_ptr<EndGameBlockBehaviour> block) {
-    const Platform::Vector3 position = block->GetBlockObject()->transform().position();
+    const Platform::Vector3 position = block->GetBlockObject()->GetTransform().Position();
     const auto [at, added] = _blockPositionsDict.emplace(position, block.get());
     if (!added)
         Platform::Debug::LogError("EndGameBlockController: " + name() + " has two blocks at " +

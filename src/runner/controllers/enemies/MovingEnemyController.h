@@ -41,7 +41,7 @@ public:
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 private:
-    void Deactivate() { gameObject().SetActive(false); }
+    void Deactivate() { GetGameObject().SetActive(false); }
 
     std::vector<Platform::Ref<Platform::ParticleSystem>> _movementParticles;
     bool _isInScaleAnimation = false;

@@ -19,7 +19,7 @@ void CarGate::OnEnable() {
 void CarGate::ListenToCarLevel() {
     _levelChanged = TillerUtils::Subscription::To(Game::LevelExperienceController::LevelChanged,
                                                   [this](int level) { OnLevelChanged(level); });
-    const int level = RunnerProgression::Get().GetCurrentCarLevel();
+    const int level = RunnerProgression::Instance().GetCurrentCarLevel();
     if (level != _carLevel)
         OnLevelChanged(level);
 }

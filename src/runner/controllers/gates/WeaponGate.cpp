@@ -75,7 +75,7 @@ float WeaponGate::ClampExperience(float experience) const {
 }
 
 void WeaponGate::ResetMinimumWeaponLevel() {
-    Platform::GameObject* player = Platform::Engine::Current().scene().FindWithTag("Player");
+    Platform::GameObject* player = Platform::Engine::Instance().GetScene().FindWithTag("Player");
     auto* controller = player ? player->GetComponent<PlayerController>() : nullptr;
     Game::Weapon* weapon = controller ? controller->GetEquippedWeapon() : nullptr;
     if (!weapon) {

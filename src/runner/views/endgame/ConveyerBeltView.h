@@ -1,6 +1,6 @@
 #pragma once
 // ConveyerBeltView: a moving-belt decoration. Every frame the main texture offset of the
-// belt renderer's own material (Renderer::material(), so other renderers sharing the
+// belt renderer's own material (Renderer::GetMaterial(), so other renderers sharing the
 // material stay still) moves by −`_conveyorBeltSpeed` × frame time (scaled) along v; u
 // stays as it is.
 //

@@ -24,7 +24,7 @@ namespace Brisa::Runner {
 
 class RunnerSounds : public Platform::Behaviour {
 public:
-    bool IsMusicPlaying() const { return _musicSource && _musicSource->isPlaying(); }
+    bool IsMusicPlaying() const { return _musicSource && _musicSource->IsPlaying(); }
 
     void Awake() override;
     void OnEnable() override;

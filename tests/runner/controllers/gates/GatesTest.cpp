@@ -50,7 +50,7 @@ protected:
     }
     // Puts the player's car on the gate and lets the physics step see them touch.
     void DriveInto(PlayerController& player, const Platform::Component& gate) {
-        player.transform().SetPosition(gate.transform().position());
+        player.GetTransform().SetPosition(gate.GetTransform().Position());
         Step(2);
     }
 
@@ -166,14 +166,14 @@ TEST_F(GatesTest, DrivingThroughOneGateOfAGroupSwitchesTheOthersOff) {
     DriveInto(player, *gates[1]);
     EXPECT_EQ(player.GetUnitStats()->GetStatByType(StatType::MovementSpeed), 16);
     for (int i : {0, 2}) {
-        EXPECT_TRUE(gates[i]->gameObject().activeInHierarchy()) << "still visible";
+        EXPECT_TRUE(gates[i]->GetGameObject().ActiveInHierarchy()) << "still visible";
         gates[i]->TakeDamage(8);
         EXPECT_EQ(gates[i]->GetEffectAmount(), 2) << "no longer shootable";
     }
     DriveInto(player, *gates[2]);
     EXPECT_EQ(player.GetUnitStats()->GetStatByType(StatType::MovementSpeed), 16)
         << "no longer triggerable";
-    EXPECT_FALSE(gates[1]->gameObject().activeSelf()) << "the used gate vanished";
+    EXPECT_FALSE(gates[1]->GetGameObject().ActiveSelf()) << "the used gate vanished";
 }
 
 TEST_F(GatesTest, ACarGateOffersTheCurrentCarLevelOnEveryContact) {
@@ -192,14 +192,14 @@ TEST_F(GatesTest, ACarGateOffersTheCurrentCarLevelOnEveryContact) {
     int triggered = 0;
     gate.Triggered.Add([&] { ++triggered; });
     DriveInto(player, gate);
-    const Platform::Ref<GameObject> car = &player.GetCurrentCar()->gameObject();
+    const Platform::Ref<GameObject> car = &player.GetCurrentCar()->GetGameObject();
     EXPECT_EQ(player.GetCurrentCar()->Level(), 3);
-    player.transform().SetPosition({0, 0, 60});
+    player.GetTransform().SetPosition({0, 0, 60});
     Step(2);
     DriveInto(player, gate);
     EXPECT_EQ(triggered, 2);
     EXPECT_EQ(player.GetUnitStats()->GetStatByType(StatType::CarLevel), 3);
-    EXPECT_EQ(&player.GetCurrentCar()->gameObject(), car.Get()) << "the same car stays";
+    EXPECT_EQ(&player.GetCurrentCar()->GetGameObject(), car.Get()) << "the same car stays";
 }
 
 TEST_F(GatesTest, GatesDisabledAndEnabledAgainHearTheirListsAgain) {
