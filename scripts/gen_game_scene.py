@@ -369,6 +369,8 @@ def gauge(path):
         needle("Needle", [1, 1, 1, 1]),
         ui("Hub", at(0, DIAL_Y, 150, 150), [image([0.06, 0.08, 0.14, 1], "Icons/Dot", raycast=False)], [
             label("Gear", "1", 84, FULL)]),
+        # A plate under the speed, so the lane marks running under the gauge never cross it.
+        ui("SpeedPlate", at(0, DIAL_Y - 130, 330, 88), [image([0.06, 0.08, 0.14, 0.9], raycast=False)]),
         label("Speed", "0mph", 64, at(0, DIAL_Y - 130, 400, 90)),
         ui("Nitro", at(390, -70, 180, 180), [image(BLUE, "Icons/Dot"), {"type": "Button"}, CLICK], [
             label("Label", "NITRO", 40, FULL)]),
@@ -1003,7 +1005,7 @@ def write_gauge_dial():
             if r > 127:
                 continue
             d = 180.0 - math.degrees(math.atan2(dy, dx))
-            colour = (16, 20, 36, 235)
+            colour = (16, 20, 36, 255)
             if 96 <= r <= 118:
                 if d < GOOD_START:
                     colour = (144, 164, 174, 255)

@@ -1,5 +1,7 @@
 #include "runner/views/DamageNumberSpawner.h"
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/resources/Instantiate.h"
 
@@ -30,10 +32,33 @@ DamageNumber* DamageNumberSpawner::SpawnText(Platform::GameObject& effectTemplat
                                              const Platform::Vector3& position,
                                              const std::string& text, const Platform::Color& color,
                                              Platform::Transform* follow) {
-    DamageNumber* number = Show(effectTemplate, position);
+    DamageNumber* number = Show(effectTemplate, AboveShowingTexts(effectTemplate, position));
     if (number)
         number->PlayText(text, follow, color);
     return number;
+}
+
+Platform::Vector3 DamageNumberSpawner::AboveShowingTexts(const Platform::GameObject& effectTemplate,
+                                                         Platform::Vector3 position) const {
+    const auto* label = effectTemplate.GetComponentInChildren<Platform::WorldLabel>(true);
+    if (!label)
+        return position;
+    const float line = label->size() * effectTemplate.transform().localScale().y * kLineSpacing;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Copy& copy : _copies) {
+            if (copy.source.Get() != &effectTemplate || !copy.number ||
+                !copy.number->gameObject().activeSelf())
+                continue;
+            const Platform::Vector3 at = copy.number->transform().position();
+            const float across = std::hypot(at.x - position.x, at.z - position.z);
+            if (across < kSamePlace && position.y < at.y + line && at.y < position.y + line) {
+                position.y = at.y + line;
+                moved = true;
+            }
+        }
+    }
+    return position;
 }
 
 DamageNumber* DamageNumberSpawner::TakeIdleCopy(const Platform::GameObject& effectTemplate) {

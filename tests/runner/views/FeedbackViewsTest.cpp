@@ -110,6 +110,42 @@ TEST_F(FeedbackViewsTest, DrivingThroughABadGatePopsItsTextOverTheCarAndSoundsBa
     EXPECT_NEAR(pop->GetTransform().Position().x, -1, 1e-4f) << "it rides along with the car";
 }
 
+// Two gates taken at one moment (a car gate beside a stat gate) pop both texts, the second
+// a line above the first; once they are gone the next pop starts at its usual height again.
+TEST_F(FeedbackViewsTest, PopsThrownAtOnceStackAndTheNextStartsLowAgain) {
+    PlayerController& player = SpawnPlayer({0, 0, 28});
+    GameObject& first = MakeGate("PassGate", 4);
+    GameObject& second = MakeGate("PassGate", 2);
+    Step();
+    auto popSaying = [&](const std::string& text) -> DamageNumber* {
+        for (DamageNumber* number : engine.scene().FindObjectsOfType<DamageNumber>())
+            if (number->GetLabel()->text() == text && number->gameObject().activeSelf())
+                return number;
+        return nullptr;
+    };
+    const Vector3 usual = player.transform().position() + Vector3(0, 3, 0);
+    ASSERT_TRUE(first.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
+    StepSeconds(0.2f);
+    ASSERT_TRUE(second.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
+    DamageNumber* low = popSaying("+4 SPEED");
+    DamageNumber* high = popSaying("+2 SPEED");
+    ASSERT_TRUE(low && high);
+    const float line = 0.6f * 1.15f;
+    EXPECT_GE(high->transform().position().y - low->transform().position().y, line - 1e-4f);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        EXPECT_GE(high->transform().position().y - low->transform().position().y, line * 0.5f)
+            << "the later pop never sinks onto the earlier one, frame " << frame;
+    }
+
+    StepSeconds(1.5f);
+    GameObject& third = MakeGate("PassGate", 1);
+    Step();
+    ASSERT_TRUE(third.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
+    ASSERT_NE(popSaying("+1 SPEED"), nullptr);
+    EXPECT_EQ(popSaying("+1 SPEED")->transform().position(), usual);
+}
+
 TEST_F(FeedbackViewsTest, APassWithoutAPlayerStillSoundsAndSoundsStopWithTheSwitch) {
     GameObject& gate = MakeGate("PassGate", 3);
     Step();
