@@ -43,14 +43,14 @@ Platform::Vector3 DamageNumberSpawner::AboveShowingTexts(const Platform::GameObj
     const auto* label = effectTemplate.GetComponentInChildren<Platform::WorldLabel>(true);
     if (!label)
         return position;
-    const float line = label->size() * effectTemplate.transform().localScale().y * kLineSpacing;
+    const float line = label->size() * effectTemplate.GetTransform().LocalScale().y * kLineSpacing;
     for (bool moved = true; moved;) {
         moved = false;
         for (const Copy& copy : _copies) {
             if (copy.source.Get() != &effectTemplate || !copy.number ||
-                !copy.number->gameObject().activeSelf())
+                !copy.number->GetGameObject().ActiveSelf())
                 continue;
-            const Platform::Vector3 at = copy.number->transform().position();
+            const Platform::Vector3 at = copy.number->GetTransform().Position();
             const float across = std::hypot(at.x - position.x, at.z - position.z);
             if (across < kSamePlace && position.y < at.y + line && at.y < position.y + line) {
                 position.y = at.y + line;

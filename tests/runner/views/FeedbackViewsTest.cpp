@@ -118,12 +118,12 @@ TEST_F(FeedbackViewsTest, PopsThrownAtOnceStackAndTheNextStartsLowAgain) {
     GameObject& second = MakeGate("PassGate", 2);
     Step();
     auto popSaying = [&](const std::string& text) -> DamageNumber* {
-        for (DamageNumber* number : engine.scene().FindObjectsOfType<DamageNumber>())
-            if (number->GetLabel()->text() == text && number->gameObject().activeSelf())
+        for (DamageNumber* number : engine.GetScene().FindObjectsOfType<DamageNumber>())
+            if (number->GetLabel()->text() == text && number->GetGameObject().ActiveSelf())
                 return number;
         return nullptr;
     };
-    const Vector3 usual = player.transform().position() + Vector3(0, 3, 0);
+    const Vector3 usual = player.GetTransform().Position() + Vector3(0, 3, 0);
     ASSERT_TRUE(first.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
     StepSeconds(0.2f);
     ASSERT_TRUE(second.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
@@ -131,10 +131,10 @@ TEST_F(FeedbackViewsTest, PopsThrownAtOnceStackAndTheNextStartsLowAgain) {
     DamageNumber* high = popSaying("+2 SPEED");
     ASSERT_TRUE(low && high);
     const float line = 0.6f * 1.15f;
-    EXPECT_GE(high->transform().position().y - low->transform().position().y, line - 1e-4f);
+    EXPECT_GE(high->GetTransform().Position().y - low->GetTransform().Position().y, line - 1e-4f);
     for (int frame = 0; frame < 60; ++frame) {
         Step();
-        EXPECT_GE(high->transform().position().y - low->transform().position().y, line * 0.5f)
+        EXPECT_GE(high->GetTransform().Position().y - low->GetTransform().Position().y, line * 0.5f)
             << "the later pop never sinks onto the earlier one, frame " << frame;
     }
 
@@ -143,7 +143,7 @@ TEST_F(FeedbackViewsTest, PopsThrownAtOnceStackAndTheNextStartsLowAgain) {
     Step();
     ASSERT_TRUE(third.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
     ASSERT_NE(popSaying("+1 SPEED"), nullptr);
-    EXPECT_EQ(popSaying("+1 SPEED")->transform().position(), usual);
+    EXPECT_EQ(popSaying("+1 SPEED")->GetTransform().Position(), usual);
 }
 
 TEST_F(FeedbackViewsTest, APassWithoutAPlayerStillSoundsAndSoundsStopWithTheSwitch) {
