@@ -14,11 +14,11 @@ namespace Bench {
 // The runner level being played while its car drives; null before the first tap, after
 // the end and in other kinds of level.
 inline Brisa::Game::LevelBehaviour* DrivingRunnerLevel() {
-    Brisa::Game::LevelController* levels = Brisa::Game::LevelController::instance();
+    Brisa::Game::LevelController* levels = Brisa::Game::LevelController::Instance();
     Brisa::Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
     if (!level || level->IsCompleted())
         return nullptr;
-    auto* player = level->gameObject().GetComponentInChildren<Brisa::Runner::PlayerController>();
+    auto* player = level->GetGameObject().GetComponentInChildren<Brisa::Runner::PlayerController>();
     Brisa::Runner::PlayerMovementController* movement =
         player ? player->GetMovementController() : nullptr;
     return movement && movement->IsMovementActive() ? level : nullptr;

@@ -68,7 +68,7 @@ void MixLoudestMoment(benchmark::State& state) {
         frame();
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-    state.counters["voices"] = mixer.voiceCount();
+    state.counters["voices"] = mixer.VoiceCount();
 }
 
 }  // namespace

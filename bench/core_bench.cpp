@@ -152,7 +152,7 @@ void RoutineResumeEngine(benchmark::State& state) {
     Platform::Engine engine;
     std::vector<std::uint64_t> counters(count, 0);
     for (std::uint64_t& counter : counters)
-        engine.routines().Start(CountFrames(counter), nullptr);
+        engine.GetRoutines().Start(CountFrames(counter), nullptr);
     engine.StepFrames(kWarmUpFrames, kFrameStep);
 
     AllocationProbe allocations;

@@ -372,12 +372,12 @@ void TimeWorldStep(benchmark::State& state, Workload workload) {
         std::vector<Platform::Transform*> transforms;
         for (const Aabb& box : recording.At(0)) {
             Platform::GameObject& object = Platform::GameObject::Create("mover");
-            object.transform().SetPosition((box.min + box.max) * 0.5f);
+            object.GetTransform().SetPosition((box.min + box.max) * 0.5f);
             auto& collider = object.AddComponent<Platform::BoxCollider>();
             collider.SetSize(box.max - box.min);
             collider.SetIsTrigger(true);
             object.AddComponent<ContactCounter>(messages);
-            transforms.push_back(&object.transform());
+            transforms.push_back(&object.GetTransform());
         }
         long step = 0;
         auto play = [&] {
@@ -394,7 +394,7 @@ void TimeWorldStep(benchmark::State& state, Workload workload) {
             play();
         const double allocations =
             static_cast<double>(Bench::AllocationCount() - allocationsBefore);
-        state.counters["contacts"] = Platform::Physics::World().contactCount();
+        state.counters["contacts"] = Platform::Physics::World().ContactCount();
         state.counters["messages_per_step"] =
             benchmark::Counter(static_cast<double>(messages), benchmark::Counter::kAvgIterations);
         state.counters["allocs_per_step"] =

@@ -65,7 +65,7 @@ void ReportPerSpawn(benchmark::State& state, std::int64_t spawnsPerFrame) {
 // What a bullet does while it flies.
 class Mover : public Platform::Behaviour {
 public:
-    void Update() override { transform().Translate(Vector3(0, 0, 0.1f)); }
+    void Update() override { GetTransform().Translate(Vector3(0, 0, 0.1f)); }
 };
 
 GameObject& MakeTemplate(const char* name) {
@@ -84,7 +84,7 @@ ObjectPool& MakePool(int bullets) {
 }
 
 int ChildCount(const ObjectPool& pool) {
-    return pool.transform().childCount();
+    return pool.GetTransform().ChildCount();
 }
 
 Vector3 Lane(int i) {
@@ -146,7 +146,7 @@ void PoolSpawnFloor(benchmark::State& state) {
     GameObject& holder = GameObject::Create("Holder");
     std::vector<GameObject*> objects;
     for (int i = 0; i < count; ++i) {
-        GameObject& copy = GameObject::Create("Bullet", &holder.transform());
+        GameObject& copy = GameObject::Create("Bullet", &holder.GetTransform());
         copy.AddComponent<Mover>();
         copy.SetActive(false);
         objects.push_back(&copy);
@@ -156,7 +156,7 @@ void PoolSpawnFloor(benchmark::State& state) {
     auto spawnOne = [&](int i) {
         GameObject* object = objects[static_cast<std::size_t>(i)];
         object->SetActive(true);
-        object->transform().SetPositionAndRotation(Lane(i), rotation);
+        object->GetTransform().SetPositionAndRotation(Lane(i), rotation);
         return object;
     };
     for (int frame = 0; frame < kWarmUpFrames; ++frame)

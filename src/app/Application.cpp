@@ -22,7 +22,6 @@
 #include "platform/math/Random.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -54,7 +53,7 @@ std::filesystem::path ResolveAssetsDir(const Options& options) {
 void AddEngineSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
                       std::unique_ptr<Platform::AudioBackend> audio) {
     engine.AddSystem<Platform::PreferencesSystem>(dataDir / Platform::kPreferencesFileName);
-    engine.AddSystem<Platform::EventSystem>(engine.scene());
+    engine.AddSystem<Platform::EventSystem>(engine.GetScene());
     engine.AddSystem<Platform::AudioSystem>(std::move(audio));
     engine.AddSystem<Platform::HapticsSystem>();
     engine.AddSystem<Platform::DebugOptionsSystem>();
@@ -119,10 +118,8 @@ int RunApplication(int argc, char** argv) {
         return *exitCode;
 
     auto assetsDir = ResolveAssetsDir(options);
-    if (options.checkAssets) {
-        RegisterGameComponents();
+    if (options.checkAssets)
         return RunAssetCheck(assetsDir);
-    }
     Platform::Rand::Seed(options.seed);
     auto dataDir = Platform::ResolveDataDirectory(options.dataDir);
     // Checked before anything starts: a game that cannot save would lose every level played.
@@ -132,7 +129,7 @@ int RunApplication(int argc, char** argv) {
         return 1;
     }
     Platform::Resources::SetRoot(assetsDir);
-    RegisterGameComponents();
+    ConnectLevelStarts();
 
     Platform::Engine engine;
     std::unique_ptr<Platform::AudioBackend> audio;

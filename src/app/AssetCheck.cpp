@@ -65,8 +65,8 @@ void AddLines(const std::string& text, std::vector<std::string>& out) {
 
 std::string PathInside(const GameObject& root, const GameObject& object) {
     std::string path;
-    for (const Platform::Transform* at = &object.transform(); at && at != &root.transform();
-         at = at->parent())
+    for (const Platform::Transform* at = &object.GetTransform(); at && at != &root.GetTransform();
+         at = at->Parent())
         path = path.empty() ? at->name() : at->name() + "/" + path;
     return path;
 }
@@ -74,7 +74,9 @@ std::string PathInside(const GameObject& root, const GameObject& object) {
 class Checker {
 public:
     Checker(Platform::Engine& engine, const fs::path& root)
-        : _root(root), _cache(Platform::ResourceCache::Of(engine)), _scratch(engine.routines()) {}
+        : _root(root),
+          _cache(Platform::ResourceCache::Of(engine)),
+          _scratch(engine.GetRoutines()) {}
 
     void Check(const std::string& path) {
         const std::string file = path + ".json";
@@ -117,12 +119,12 @@ private:
     // (the loader's own line says what is wrong with the file).
     void CheckModels(const GameObject& root, const std::string& file) {
         for (auto* renderer : root.GetComponentsInChildren<Platform::MeshRenderer>(true)) {
-            const std::string& model = renderer->meshFile();
+            const std::string& model = renderer->MeshFile();
             if (model.empty() || Platform::MeshAssets::Load(model))
                 continue;
             _problems.push_back(
                 file + ": " +
-                Platform::ObjectPlace(PathInside(root, renderer->gameObject()), root.name()) +
+                Platform::ObjectPlace(PathInside(root, renderer->GetGameObject()), root.name()) +
                 ": component \"MeshRenderer\": field \"meshFile\": no model " + model);
         }
     }
@@ -141,7 +143,7 @@ private:
                          const std::string& file) {
         const std::string place =
             file + ": " +
-            Platform::ObjectPlace(PathInside(root, controller.gameObject()), root.name()) +
+            Platform::ObjectPlace(PathInside(root, controller.GetGameObject()), root.name()) +
             ": component \"LevelController\": field ";
         auto check = [&](const char* field, const char* prefix,
                          const std::vector<std::string>& names) {

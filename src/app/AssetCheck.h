@@ -26,7 +26,7 @@ struct AssetCheckReport {
     std::vector<std::string> problems;  // one a line
 };
 
-// The game's component names must be registered (RegisterGameComponents). Runs in an
+// Runs in an
 // engine of its own, which it makes current for the duration of the check.
 AssetCheckReport CheckAssets(const std::filesystem::path& assetsDir);
 

@@ -50,8 +50,8 @@ std::string JoinList(const std::vector<std::string>& items) {
 }
 
 bool CanBePressed(const Platform::Button& button) {
-    return button.isActiveAndEnabled() && button.IsInteractable() &&
-           Platform::ComponentCast<Platform::RectTransform>(&button.transform()) != nullptr;
+    return button.IsActiveAndEnabled() && button.IsInteractable() &&
+           Platform::ComponentCast<Platform::RectTransform>(&button.GetTransform()) != nullptr;
 }
 
 }  // namespace
@@ -146,8 +146,8 @@ int AutoplayDriver::DrawReactionFrames(const Target& target) {
 AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
     if (TillerNavigation::PopupManager* popups = Nav::Popup()) {
         if (TillerNavigation::ContentBase* popup = popups->ActiveView.Get()) {
-            Target purchase = CheapestUpgradeIn(popup->gameObject());
-            return purchase.IsSet() ? purchase : PressableButtonIn(popup->gameObject());
+            Target purchase = CheapestUpgradeIn(popup->GetGameObject());
+            return purchase.IsSet() ? purchase : PressableButtonIn(popup->GetGameObject());
         }
     }
     TillerNavigation::PanelManager* panels = Nav::Panel();
@@ -162,15 +162,15 @@ AutoplayDriver::Target AutoplayDriver::ChooseTarget() {
     }
     if (_hasFinishingLevel)
         return {};  // the game over panel took its one press; the next level is on its way
-    return PressableButtonIn(panel->gameObject());
+    return PressableButtonIn(panel->GetGameObject());
 }
 
 bool AutoplayDriver::CanPressNow(const Platform::Button& button, Platform::Vector2& centre) const {
     if (!CanBePressed(button))
         return false;
     centre =
-        static_cast<const Platform::RectTransform&>(button.transform()).GetScreenRect().center();
-    return IsTopTarget(button.gameObject(), centre);
+        static_cast<const Platform::RectTransform&>(button.GetTransform()).GetScreenRect().Center();
+    return IsTopTarget(button.GetGameObject(), centre);
 }
 
 AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& view) {
@@ -179,13 +179,13 @@ AutoplayDriver::Target AutoplayDriver::PressableButtonIn(Platform::GameObject& v
     for (Platform::Button* button : _buttons) {
         Platform::Vector2 centre;
         if (CanPressNow(*button, centre))
-            return Target{&button->gameObject(), button, centre};
+            return Target{&button->GetGameObject(), button, centre};
     }
     return {};
 }
 
 AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& popup) {
-    const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
+    const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::Instance();
     if (!upgrades || !popup.GetComponent<Game::UpgradePopup>())
         return {};
     Target cheapest;
@@ -200,7 +200,7 @@ AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& p
         const float price =
             upgrades->GetPriceOfUpgradeType(row->Type(), upgrades->GetLevelOfUpgrade(row->Type()));
         if (!cheapest.IsSet() || price < lowestPrice) {
-            cheapest = Target{&button->gameObject(), button, centre, true};
+            cheapest = Target{&button->GetGameObject(), button, centre, true};
             lowestPrice = price;
         }
     }
@@ -208,9 +208,9 @@ AutoplayDriver::Target AutoplayDriver::CheapestUpgradeIn(Platform::GameObject& p
 }
 
 AutoplayDriver::Target AutoplayDriver::CatcherTap() const {
-    LevelController* levels = LevelController::instance();
+    LevelController* levels = LevelController::Instance();
     Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
-    Game::InputController* input = Game::InputController::instance();
+    Game::InputController* input = Game::InputController::Instance();
     if (!input && level) {
         static bool warned = false;
         if (!std::exchange(warned, true))
@@ -222,7 +222,7 @@ AutoplayDriver::Target AutoplayDriver::CatcherTap() const {
 }
 
 AutoplayDriver::Target AutoplayDriver::CatcherPoint() const {
-    Platform::Image* catcher = Game::InputController::instance()->GetRaycastCatcher();
+    Platform::Image* catcher = Game::InputController::Instance()->GetRaycastCatcher();
     if (!catcher)
         return {};
     const Platform::Vector2 screen = Platform::Screen::size();
@@ -231,8 +231,8 @@ AutoplayDriver::Target AutoplayDriver::CatcherPoint() const {
         Platform::Vector2{0.7f, 0.7f}};
     for (const Platform::Vector2& at : candidates) {
         Platform::Vector2 point{at.x * screen.x, at.y * screen.y};
-        if (IsTopTarget(catcher->gameObject(), point))
-            return Target{&catcher->gameObject(), nullptr, point};
+        if (IsTopTarget(catcher->GetGameObject(), point))
+            return Target{&catcher->GetGameObject(), nullptr, point};
     }
     return {};
 }
@@ -243,7 +243,7 @@ namespace {
 // finger go on steering under it.
 bool TakesThePointer(const Platform::GameObject& view) {
     for (const Platform::Graphic* graphic : view.GetComponentsInChildren<Platform::Graphic>()) {
-        if (graphic->enabled() && graphic->raycastTarget())
+        if (graphic->Enabled() && graphic->RaycastTarget())
             return true;
     }
     return false;
@@ -254,8 +254,8 @@ bool TakesThePointer(const Platform::GameObject& view) {
 AutoplayDriver::Target AutoplayDriver::TutorialHandTarget() const {
     const AutoplayTutorial::HandCue cue = AutoplayTutorial::CurrentCue();
     if (cue.gesture == AutoplayTutorial::HandGesture::None || !RunningLevel() ||
-        !Game::InputController::instance()->IsActive() ||
-        Runner::ObserveTrack(Platform::Engine::Current().scene()).hasPlayer)
+        !Game::InputController::Instance()->IsActive() ||
+        Runner::ObserveTrack(Platform::Engine::Instance().GetScene()).hasPlayer)
         return {};
     const AutoplayTutorial::PressPoint press = AutoplayTutorial::PressTarget(cue.point);
     if (!press.object)
@@ -275,7 +275,7 @@ bool AutoplayDriver::AnswerTutorialDrag() {
     if (AutoplayTutorial::CurrentCue().gesture != AutoplayTutorial::HandGesture::Drag)
         return false;
     const Platform::PointerEventData* pointer =
-        Platform::EventSystem::Current()->FindPointer(kPointerId);
+        Platform::EventSystem::Instance()->FindPointer(kPointerId);
     if (!pointer)
         return true;  // the press is on its way
     if (pointer->dragging) {
@@ -286,12 +286,12 @@ bool AutoplayDriver::AnswerTutorialDrag() {
     const float towardsMiddle =
         _finger.point.x < Platform::Screen::size().x * 0.5f ? kHandDragPixels : -kHandDragPixels;
     _finger.point.x += towardsMiddle;
-    Platform::EventSystem::Current()->PointerMove(kPointerId, _finger.point);
+    Platform::EventSystem::Instance()->PointerMove(kPointerId, _finger.point);
     return true;
 }
 
 void AutoplayDriver::SwipeAt(const Platform::Vector2& point) {
-    Platform::EventSystem* events = Platform::EventSystem::Current();
+    Platform::EventSystem* events = Platform::EventSystem::Instance();
     const Platform::Vector2 end{point.x + kHandSwipePixels, point.y};
     events->PointerDown(kPointerId, point);
     events->PointerMove(kPointerId, end);
@@ -302,10 +302,10 @@ Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
     TillerNavigation::PopupManager* popups = Nav::Popup();
     TillerNavigation::PanelManager* panels = Nav::Panel();
     const TillerNavigation::ContentBase* popup = popups ? popups->ActiveView.Get() : nullptr;
-    if ((popup && TakesThePointer(popup->gameObject())) || !panels ||
+    if ((popup && TakesThePointer(popup->GetGameObject())) || !panels ||
         !panels->CompareActiveContentType(LevelController::InGamePanelType))
         return nullptr;
-    LevelController* levels = LevelController::instance();
+    LevelController* levels = LevelController::Instance();
     Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
     return level && !level->IsCompleted() ? level : nullptr;
 }
@@ -313,7 +313,7 @@ Game::LevelBehaviour* AutoplayDriver::RunningLevel() const {
 bool AutoplayDriver::SteerRunnerLevel() {
     Game::LevelBehaviour* level = RunningLevel();
     if (level) {
-        _observer.Observe(Platform::Engine::Current().scene(), _seen);
+        _observer.Observe(Platform::Engine::Instance().GetScene(), _seen);
     } else {
         _observer.Forget();
         _seen.hasPlayer = false;
@@ -349,33 +349,33 @@ bool AutoplayDriver::SteerRunnerLevel() {
         return true;
     }
     _finger.point = next;
-    Platform::EventSystem::Current()->PointerMove(kPointerId, next);
+    Platform::EventSystem::Instance()->PointerMove(kPointerId, next);
     return true;
 }
 
 void AutoplayDriver::PutFingerDown(const Platform::Vector2& point) {
     _finger = Finger{true, false, point};
-    Platform::EventSystem::Current()->PointerDown(kPointerId, point);
+    Platform::EventSystem::Instance()->PointerDown(kPointerId, point);
 }
 
 void AutoplayDriver::LiftFinger() {
     if (_finger.down)
-        Platform::EventSystem::Current()->PointerUp(kPointerId, _finger.point);
+        Platform::EventSystem::Instance()->PointerUp(kPointerId, _finger.point);
     _finger.down = false;
     _finger.pressAgain = false;
 }
 
 bool AutoplayDriver::IsTopTarget(const Platform::GameObject& object,
                                  const Platform::Vector2& point) const {
-    Platform::EventSystem* events = Platform::EventSystem::Current();
+    Platform::EventSystem* events = Platform::EventSystem::Instance();
     if (!events)
         return false;
     const Platform::RaycastResult top = events->RaycastTop(point);
-    return top.IsValid() && top.gameObject->transform().IsChildOf(object.transform());
+    return top.IsValid() && top.gameObject->GetTransform().IsChildOf(object.GetTransform());
 }
 
 void AutoplayDriver::Act(const Target& target) {
-    Platform::EventSystem* events = Platform::EventSystem::Current();
+    Platform::EventSystem* events = Platform::EventSystem::Instance();
     if (!events)
         return;
     if (target.button) {
@@ -384,9 +384,9 @@ void AutoplayDriver::Act(const Target& target) {
             RememberFinishingLevel();
         _lastPressed = target.button;
     } else {
-        LevelController* levels = LevelController::instance();
+        LevelController* levels = LevelController::Instance();
         _tappedLevel = levels ? levels->CurrentLevel() : nullptr;
-        _observer.Observe(Platform::Engine::Current().scene(), _seen);
+        _observer.Observe(Platform::Engine::Instance().GetScene(), _seen);
         if (_seen.hasPlayer) {
             PutFingerDown(target.point);
             return;
@@ -402,7 +402,7 @@ void AutoplayDriver::Act(const Target& target) {
 
 void AutoplayDriver::RememberFinishingLevel() {
     const Game::PlayerData& data = Game::PlayerData::Instance();
-    const LevelController* levels = LevelController::instance();
+    const LevelController* levels = LevelController::Instance();
     auto params = std::dynamic_pointer_cast<Game::GameOverPanelParams>(Nav::Panel()->ActiveParams);
     _finishing = FinishedLevel{};
     _finishing.level = data.PlayerLevel();
@@ -431,7 +431,7 @@ void AutoplayDriver::RememberFinishingLevel() {
 }
 
 void AutoplayDriver::OnUpgradeBought(Game::UpgradeType type) {
-    const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::instance();
+    const Game::UpgradeContainer* upgrades = Game::UpgradeContainer::Instance();
     _upgradesBought.push_back(std::string(Game::UpgradeTypeName(type)) + " " +
                               std::to_string(upgrades ? upgrades->GetLevelOfUpgrade(type) : 0));
 }
@@ -451,7 +451,7 @@ void AutoplayDriver::OnLevelStarted() {
     if (_settings.printLine)
         _settings.printLine(_finishing.ToLine());
     if (_settings.levels > 0 && static_cast<int>(_finished.size()) >= _settings.levels)
-        Platform::Engine::Current().Quit();
+        Platform::Engine::Instance().Quit();
 }
 
 }  // namespace Brisa::App

@@ -17,7 +17,7 @@
 namespace Brisa::App {
 
 AutoplayDriver::Target AutoplayDriver::TransitionTarget() const {
-    Game::LevelController* levels = Game::LevelController::instance();
+    Game::LevelController* levels = Game::LevelController::Instance();
     Game::LevelBehaviour* level = RunningLevel();
     if (!level || _tappedLevel == level || levels->IsLoadingDragLevel())
         return {};
@@ -27,19 +27,19 @@ AutoplayDriver::Target AutoplayDriver::TransitionTarget() const {
     Platform::Vector2 centre;
     if (!button || !CanPressNow(*button, centre))
         return {};
-    return Target{&button->gameObject(), button, centre};
+    return Target{&button->GetGameObject(), button, centre};
 }
 
 void AutoplayDriver::OnDragRaceStarted() {
-    Game::LevelController* levels = Game::LevelController::instance();
+    Game::LevelController* levels = Game::LevelController::Instance();
     if (!levels || !levels->IsLoadingDragLevel())
         return;
-    Platform::Scene& scene = Platform::Engine::Current().scene();
+    Platform::Scene& scene = Platform::Engine::Instance().GetScene();
     _dragPilot.Reset(scene.FindObjectOfType<Game::ShiftController>(true));
 }
 
 void AutoplayDriver::DriveDragRace() {
-    Game::LevelController* levels = Game::LevelController::instance();
+    Game::LevelController* levels = Game::LevelController::Instance();
     Game::LevelBehaviour* level = RunningLevel();
     Game::ShiftController* gauge = _dragPilot.Gauge();
     if (!level || !levels->IsLoadingDragLevel() || _tappedLevel != level || !gauge)
@@ -47,7 +47,7 @@ void AutoplayDriver::DriveDragRace() {
     if (!_dragPilot.ShouldTap(*gauge))
         return;
     const Target catcher = CatcherPoint();
-    Platform::EventSystem* events = Platform::EventSystem::Current();
+    Platform::EventSystem* events = Platform::EventSystem::Instance();
     if (!catcher.IsSet() || !events)
         return;
     events->PointerDown(0, catcher.point);

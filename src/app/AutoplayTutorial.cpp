@@ -15,7 +15,7 @@ using namespace Brisa::Tutorial;
 
 Platform::Vector2 HandPoint(const TutorialBase& presenter) {
     const TutorialHandBehaviour* hand = presenter.hand();
-    const Platform::Vector3 at = hand ? hand->transform().position() : Platform::Vector3(0.0f);
+    const Platform::Vector3 at = hand ? hand->GetTransform().Position() : Platform::Vector3(0.0f);
     return {at.x, at.y};
 }
 
@@ -25,7 +25,7 @@ Platform::Vector2 PathStart(const std::vector<Platform::Vector3>& path,
 }
 
 Platform::GameObject* TopTargetAt(const Platform::Vector2& point) {
-    Platform::EventSystem* events = Platform::EventSystem::Current();
+    Platform::EventSystem* events = Platform::EventSystem::Instance();
     if (!events)
         return nullptr;
     std::vector<Platform::RaycastResult> hits = events->RaycastAll(point);
@@ -42,9 +42,9 @@ PressPoint LiftedElement() {
         Platform::RectTransform* rect = worker ? worker->Rect() : nullptr;
         if (!rect)
             continue;
-        const Platform::Vector2 centre = rect->GetScreenRect().center();
+        const Platform::Vector2 centre = rect->GetScreenRect().Center();
         Platform::GameObject* top = TopTargetAt(centre);
-        if (top && top->transform().IsChildOf(rect->transform()))
+        if (top && top->GetTransform().IsChildOf(rect->GetTransform()))
             return PressPoint{top, centre};
     }
     return {};

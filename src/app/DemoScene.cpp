@@ -29,7 +29,7 @@ public:
 
     void Update() override {
         if (spinning)
-            transform().Rotate({0.0f, degreesPerSecond * Time::DeltaTime(), 0.0f}, Space::World);
+            GetTransform().Rotate({0.0f, degreesPerSecond * Time::DeltaTime(), 0.0f}, Space::World);
     }
 };
 
@@ -41,16 +41,16 @@ public:
     Ref<Button> button;
 
     void OnEnable() override {
-        if (DebugOptions* options = DebugOptions::Current())
+        if (DebugOptions* options = DebugOptions::Instance())
             options->Register(_options);
         if (button)
-            _click = button->onClick().AddListener([this] { ToggleSpin(); });
+            _click = button->OnClick().AddListener([this] { ToggleSpin(); });
     }
     void OnDisable() override {
-        if (DebugOptions* options = DebugOptions::Current())
+        if (DebugOptions* options = DebugOptions::Instance())
             options->Unregister(_options);
         if (button)
-            button->onClick().RemoveListener(_click);
+            button->OnClick().RemoveListener(_click);
     }
     void Awake() override {
         _options.Category("Demo")
@@ -77,7 +77,7 @@ public:
     void Update() override {
         // The radial timer runs down over ten seconds, then starts again.
         if (timer) {
-            float left = timer->fillAmount() - Time::DeltaTime() / 10.0f;
+            float left = timer->FillAmount() - Time::DeltaTime() / 10.0f;
             timer->SetFillAmount(left > 0.0f ? left : 1.0f);
         }
     }
@@ -95,23 +95,23 @@ private:
 MeshRenderer& AddMesh(const std::string& name, PrimitiveMesh mesh, const Vector3& position,
                       const Vector3& scale, const Color& color, Transform* parent = nullptr) {
     GameObject& object = GameObject::Create(name, parent);
-    object.transform().SetLocalPosition(position);
-    object.transform().SetLocalScale(scale);
+    object.GetTransform().SetLocalPosition(position);
+    object.GetTransform().SetLocalScale(scale);
     auto& renderer = object.AddComponent<MeshRenderer>();
     renderer.SetMesh(mesh);
-    renderer.material().SetColor(color);
+    renderer.GetMaterial().SetColor(color);
     return renderer;
 }
 
 void BuildCamera() {
     GameObject& camera = GameObject::Create("Main Camera");
     camera.SetTag(Camera::kMainCameraTag);
-    camera.transform().SetPosition({0.0f, 6.5f, -10.0f});
-    camera.transform().LookAt({0.0f, 0.5f, 3.0f});
+    camera.GetTransform().SetPosition({0.0f, 6.5f, -10.0f});
+    camera.GetTransform().LookAt({0.0f, 0.5f, 3.0f});
     camera.AddComponent<Camera>().SetBackgroundColor({0.53f, 0.75f, 0.93f, 1.0f});
 
     GameObject& sun = GameObject::Create("Sun");
-    sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     auto& light = sun.AddComponent<Light>();
     light.SetColor({1.0f, 0.96f, 0.88f, 1.0f});
 }
@@ -120,8 +120,8 @@ void BuildCamera() {
 // parts. Returns the car's spinner.
 DemoSpinner& BuildCar() {
     GameObject& car = GameObject::Create("Car");
-    car.transform().SetPosition({0.0f, 0.45f, 1.0f});
-    Transform* root = &car.transform();
+    car.GetTransform().SetPosition({0.0f, 0.45f, 1.0f});
+    Transform* root = &car.GetTransform();
     AddMesh("Body", PrimitiveMesh::Box, {0, 0, 0}, {1.6f, 0.5f, 3.0f}, {0.85f, 0.15f, 0.12f, 1},
             root);
     AddMesh("Cabin", PrimitiveMesh::Box, {0, 0.45f, -0.2f}, {1.3f, 0.45f, 1.4f},
@@ -130,7 +130,7 @@ DemoSpinner& BuildCar() {
         for (float z : {-1.0f, 1.0f}) {
             MeshRenderer& wheel = AddMesh("Wheel", PrimitiveMesh::Cylinder, {x, -0.2f, z},
                                           {0.6f, 0.12f, 0.6f}, {0.08f, 0.08f, 0.08f, 1}, root);
-            wheel.transform().SetLocalEulerAngles({0, 0, 90});
+            wheel.GetTransform().SetLocalEulerAngles({0, 0, 90});
         }
     }
     return car.AddComponent<DemoSpinner>();
@@ -149,25 +149,25 @@ void BuildWorld() {
 
     MeshRenderer& gate = AddMesh("Gate", PrimitiveMesh::Box, {0, 1.2f, 7}, {3.6f, 2.4f, 0.2f},
                                  {0.2f, 0.9f, 0.4f, 0.45f});
-    auto& label = gate.gameObject().AddComponent<WorldLabel>();
+    auto& label = gate.GetGameObject().AddComponent<WorldLabel>();
     label.SetText("+10");
     label.SetSize(1.0f);
     label.SetColor({1, 1, 1, 1});
 
     GameObject& sparks = GameObject::Create("Sparks");
-    sparks.transform().SetPosition({3.2f, 1.1f, 9});
-    sparks.transform().SetEulerAngles({-90, 0, 0});
+    sparks.GetTransform().SetPosition({3.2f, 1.1f, 9});
+    sparks.GetTransform().SetEulerAngles({-90, 0, 0});
     auto& particles = sparks.AddComponent<ParticleSystem>();
     particles.main().startLifetime = 1.2f;
     particles.main().startSpeed = 2.5f;
     particles.main().startSize = 0.25f;
     particles.main().startColor = {1.0f, 0.85f, 0.3f, 0.9f};
     particles.main().gravityModifier = 0.4f;
-    particles.emission().rateOverTime = 25;
+    particles.Emission().rateOverTime = 25;
 }
 
 RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
+    return static_cast<RectTransform&>(object.GetTransform());
 }
 
 Image& AddImage(const std::string& name, Transform& parent, const Vector2& anchorMin,
@@ -201,14 +201,14 @@ Text& AddText(const std::string& name, Transform& parent, const std::string& con
 Slider& AddProgressSlider(Transform& canvas) {
     Image& back = AddImage("Progress", canvas, {0.1f, 0}, {0.9f, 0}, {0, 36}, {0, 330},
                            {0.1f, 0.1f, 0.15f, 0.6f});
-    GameObject& area = Ui::CreateObject("Fill Area", &back.transform());
+    GameObject& area = Ui::CreateObject("Fill Area", &back.GetTransform());
     RectOf(area).SetAnchors({0, 0}, {1, 1});
     RectOf(area).SetSizeDelta({-12, -12});
-    Image& fill =
-        AddImage("Fill", area.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}, {1.0f, 0.75f, 0.1f, 1});
+    Image& fill = AddImage("Fill", area.GetTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0},
+                           {1.0f, 0.75f, 0.1f, 1});
     fill.SetRaycastTarget(false);
-    auto& slider = back.gameObject().AddComponent<Slider>();
-    slider.SetFillRect(&RectOf(fill.gameObject()));
+    auto& slider = back.GetGameObject().AddComponent<Slider>();
+    slider.SetFillRect(&RectOf(fill.GetGameObject()));
     slider.SetValue(0.6f);
     return slider;
 }
@@ -216,19 +216,19 @@ Slider& AddProgressSlider(Transform& canvas) {
 Button& AddPlayButton(Transform& canvas) {
     Image& face = AddImage("Play Button", canvas, {0.5f, 0}, {0.5f, 0}, {460, 150}, {0, 160},
                            {0.15f, 0.7f, 0.3f, 1});
-    AddText("Label", face.transform(), "PLAY", 72, {1, 1, 1, 1});
-    return face.gameObject().AddComponent<Button>();
+    AddText("Label", face.GetTransform(), "PLAY", 72, {1, 1, 1, 1});
+    return face.GetGameObject().AddComponent<Button>();
 }
 
 void BuildHud(DemoController& controller) {
     Canvas& canvas = Ui::CreateCanvas("HUD", 10);
-    Transform& root = canvas.transform();
+    Transform& root = canvas.GetTransform();
     Image& strip = AddImage("Top Strip", root, {0, 1}, {1, 1}, {0, 200}, {0, -100},
                             {0.1f, 0.16f, 0.34f, 0.9f});
-    AddText("Title", strip.transform(), "Brisa", 110, {1, 1, 1, 1});
+    AddText("Title", strip.GetTransform(), "Brisa", 110, {1, 1, 1, 1});
 
-    Image& timer = AddImage("Timer", strip.transform(), {0, 0.5f}, {0, 0.5f}, {140, 140}, {110, 0},
-                            {1.0f, 0.55f, 0.15f, 1});
+    Image& timer = AddImage("Timer", strip.GetTransform(), {0, 0.5f}, {0, 0.5f}, {140, 140},
+                            {110, 0}, {1.0f, 0.55f, 0.15f, 1});
     timer.SetType(Image::Type::Filled);
     timer.SetFillMethod(Image::FillMethod::Radial360);
     timer.SetFillOrigin(static_cast<int>(Image::Origin360::Top));

@@ -3,38 +3,25 @@
 #include <string>
 #include <system_error>
 
-#include "assembly/RegisterAssemblyComponents.h"
-#include "drag/RegisterDragComponents.h"
-#include "flow/FlowComponents.h"
 #include "flow/input/FloatingJoystick.h"
-#include "flow/input/InputComponents.h"
 #include "flow/level/LevelBehaviour.h"
-#include "flow/level/LevelComponents.h"
 #include "flow/level/LevelController.h"
-#include "flow/pool/PoolComponents.h"
-#include "meta/RegisterMetaComponents.h"
 #include "navigation/FrameEndActions.h"
 #include "navigation/Nav.h"
-#include "navigation/RegisterNavigationComponents.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/debug/DebugOptions.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Ui.h"
-#include "progression/RegisterProgressionComponents.h"
-#include "runner/RegisterRunnerComponents.h"
-#include "tutorial/RegisterTutorialComponents.h"
 
 namespace Brisa::App {
 namespace {
@@ -68,7 +55,7 @@ void PrepareDataDir(const std::filesystem::path& dataDir) {
 void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
                     std::unique_ptr<Platform::AudioBackend> audio) {
     AddSystemOnce<Platform::PreferencesSystem>(engine, dataDir / Platform::kPreferencesFileName);
-    AddSystemOnce<Platform::EventSystem>(engine, engine.scene());
+    AddSystemOnce<Platform::EventSystem>(engine, engine.GetScene());
     Platform::Physics::Install(engine);
     AddSystemOnce<Platform::TweenSystem>(engine, engine.time());
     AddSystemOnce<Platform::AudioSystem>(engine, std::move(audio));
@@ -83,7 +70,7 @@ namespace {
 // F5 in a window: the running level again from disk. The demo scene has nothing to reload,
 // and nothing to explain.
 bool ReloadRunningLevel() {
-    Game::LevelController* levels = Game::LevelController::instance();
+    Game::LevelController* levels = Game::LevelController::Instance();
     return !levels || levels->ReloadLevel();
 }
 
@@ -94,21 +81,7 @@ void ConnectGameKeys(Platform::Sdl::FrontEnd& frontEnd) {
     frontEnd.SetReloadHandler(ReloadRunningLevel);
 }
 
-void RegisterGameComponents() {
-    Platform::RegisterUiComponents();
-    Platform::RegisterPhysicsComponents();
-    Platform::RegisterMediaComponents();
-    TillerNavigation::RegisterNavigationComponents();
-    Game::RegisterFlowComponents();
-    Game::RegisterInputComponents();
-    Game::RegisterPoolComponents();
-    Game::RegisterLevelComponents();
-    Game::RegisterAssemblyComponents();
-    Game::RegisterProgressionComponents();
-    Runner::RegisterRunnerComponents();
-    Game::RegisterDragComponents();
-    Game::RegisterMetaComponents();
-    Tutorial::RegisterTutorialComponents();
+void ConnectLevelStarts() {
     Game::FloatingJoystick::ListenForLevelStarts(&Game::LevelBehaviour::Started);
 }
 
@@ -117,7 +90,7 @@ Platform::GameObject* BootGame(Platform::Engine& engine, const std::filesystem::
                                const std::filesystem::path& assetsDir) {
     PrepareDataDir(dataDir);
     AddGameSystems(engine, dataDir, std::move(audio));
-    RegisterGameComponents();
+    ConnectLevelStarts();
     Platform::Resources::SetRoot(ChooseAssetsDir(assetsDir));
     Platform::AudioClips::SetRoot(Platform::Resources::Root());
     Platform::GameObject* root = Platform::Resources::LoadIntoScene(kGameScenePath);

@@ -12,7 +12,7 @@
 // system, the physics world (Physics::Install), the tween system, audio (`audio`, or a
 // null backend), haptics (null backend), the debug options console model, the publisher
 // SDK writing its analytics log to dataDir, and the navigation's frame-end actions. It
-// registers every component name (RegisterGameComponents), points Resources and AudioClips
+// connects the level starts (ConnectLevelStarts), points Resources and AudioClips
 // at the assets folder and loads "Scenes/Game" into the scene; the first level then loads once the
 // SDK reports ready (at the end of the first frame).
 //
@@ -44,9 +44,9 @@ constexpr const char* kGameScenePath = "Scenes/Game";
 void AddGameSystems(Platform::Engine& engine, const std::filesystem::path& dataDir,
                     std::unique_ptr<Platform::AudioBackend> audio = nullptr);
 
-// Names every component type of the platform and the game for data files, and hands the
-// level-start notification to floating joysticks. Safe to call more than once.
-void RegisterGameComponents();
+// Hands the level-start notification to floating joysticks (component types register
+// themselves). Safe to call more than once.
+void ConnectLevelStarts();
 
 // The root of the loaded game scene, or null after an error naming what failed.
 Platform::GameObject* BootGame(Platform::Engine& engine, const std::filesystem::path& dataDir,

@@ -9,7 +9,7 @@ void PlayAssemblySound(const std::string& clipPath) {
     if (clipPath.empty())
         return;
     if (Platform::AudioClip* clip = Platform::AudioClips::Load(clipPath))
-        SoundController::instance()->PlayAudio(clip, 1.0f, false);
+        SoundController::Instance()->PlayAudio(clip, 1.0f, false);
 }
 
 }  // namespace Brisa::Game

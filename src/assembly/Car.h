@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -31,5 +32,7 @@ private:
     TransformList _tires;
     std::vector<Platform::Ref<Platform::TrailRenderer>> _tireTrackSpawners;
 };
+
+inline const Platform::ComponentType<Car> kCarComponentType{"Car"};
 
 }  // namespace Brisa::Game

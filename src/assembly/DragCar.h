@@ -14,6 +14,7 @@
 #include "assembly/LeveledItemBase.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -37,5 +38,7 @@ private:
     TransformList _tires;
     std::map<int, float> _topSpeedsByGear;
 };
+
+inline const Platform::ComponentType<DragCar> kDragCarComponentType{"DragCar"};
 
 }  // namespace Brisa::Game

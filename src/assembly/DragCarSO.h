@@ -12,6 +12,7 @@
 
 #include "framework/utils/SerializableDictionary.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 
 namespace Brisa::Game {
 
@@ -34,5 +35,7 @@ private:
     float _acceleration = 0;
     TopSpeedsByGear _topSpeedsByGear;
 };
+
+inline const Platform::DataAssetType<DragCarSO> kDragCarSODataAssetType{"DragCarSO"};
 
 }  // namespace Brisa::Game

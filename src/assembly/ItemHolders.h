@@ -17,6 +17,7 @@
 #include "assembly/HolderByLevel.h"
 #include "framework/utils/Event.h"
 #include "framework/utils/Singleton.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -40,5 +41,7 @@ private:
     DragCarHolderByLevel _dragCarHolder;
     bool _initializedDictionaries = false;
 };
+
+inline const Platform::ComponentType<ItemHolders> kItemHoldersComponentType{"ItemHolders"};
 
 }  // namespace Brisa::Game

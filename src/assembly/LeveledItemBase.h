@@ -4,6 +4,7 @@
 
 #include "assembly/ILevelledModel.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -17,5 +18,8 @@ public:
 private:
     int _level = 0;
 };
+
+inline const Platform::ComponentType<LeveledItemBase> kLeveledItemBaseComponentType{
+    "LeveledItemBase"};
 
 }  // namespace Brisa::Game

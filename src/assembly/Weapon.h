@@ -5,6 +5,7 @@
 #include "assembly/LeveledItemBase.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -19,5 +20,7 @@ public:
 private:
     Platform::Ref<Platform::Transform> _shootingTransform;
 };
+
+inline const Platform::ComponentType<Weapon> kWeaponComponentType{"Weapon"};
 
 }  // namespace Brisa::Game

@@ -6,12 +6,21 @@
 namespace Brisa::Game {
 
 void DragCameraController::Start() {
-    _passedLineToken = DragFinishLine::PlayerPassedLine.Add([this](bool) { ShowFinish(); });
+    Listen();
+}
+
+void DragCameraController::OnEnable() {
+    if (HasStarted())
+        Listen();
+}
+
+void DragCameraController::Listen() {
+    _playerPassedLine = TillerUtils::Subscription::To(DragFinishLine::PlayerPassedLine,
+                                                      [this](bool) { ShowFinish(); });
 }
 
 void DragCameraController::OnDisable() {
-    DragFinishLine::PlayerPassedLine.Remove(_passedLineToken);
-    _passedLineToken = 0;
+    _playerPassedLine.Reset();
 }
 
 void DragCameraController::ShowFinish() {

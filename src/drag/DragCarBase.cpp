@@ -12,18 +12,23 @@ void DragCarBase::Start() {
     RegisterEvents();
 }
 
+void DragCarBase::OnEnable() {
+    if (HasStarted())
+        RegisterEvents();
+}
+
 void DragCarBase::OnDisable() {
     UnregisterEvents();
 }
 
 void DragCarBase::RegisterEvents() {
-    if (_raceStartedToken == 0)
-        _raceStartedToken = RaceController::RaceStarted.Add([this] { StartCar(); });
+    if (!_raceStarted.IsActive())
+        _raceStarted =
+            TillerUtils::Subscription::To(RaceController::RaceStarted, [this] { StartCar(); });
 }
 
 void DragCarBase::UnregisterEvents() {
-    RaceController::RaceStarted.Remove(_raceStartedToken);
-    _raceStartedToken = 0;
+    _raceStarted.Reset();
 }
 
 void DragCarBase::StartCar() {
@@ -54,7 +59,7 @@ void DragCarBase::MoveForward() {
 }
 
 void DragCarBase::Translate(float distance) {
-    transform().Translate(Platform::Vector3(0.0f, 0.0f, distance), Platform::Space::Self);
+    GetTransform().Translate(Platform::Vector3(0.0f, 0.0f, distance), Platform::Space::Self);
 }
 
 void DragCarBase::SpinTires() {

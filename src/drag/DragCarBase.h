@@ -22,6 +22,7 @@
 
 #include "drag/IDragCar.h"
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -46,6 +47,7 @@ public:
     float GetMaxSpeed() const override = 0;
     virtual const TransformList& GetTires() const = 0;
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     virtual void RegisterEvents();
@@ -72,7 +74,7 @@ private:
     void SpinTires();
 
     bool _isCoasting = false;
-    TillerUtils::EventToken _raceStartedToken = 0;
+    TillerUtils::Subscription _raceStarted;
 };
 
 }  // namespace Brisa::Game

@@ -36,20 +36,20 @@ void DragCarController::Start() {
 }
 
 void DragCarController::SpawnModelOfCurrentLevel() {
-    Platform::Scene& scene = gameObject().scene();
+    Platform::Scene& scene = GetGameObject().GetScene();
     const auto* holders = scene.FindObjectOfType<ItemHolders>();
     DragCar* model =
         holders ? holders->DragCarHolder().GetDragCarOfLevel(CurrentCarLevel(scene)) : nullptr;
     if (!model)
         return;
-    const Platform::Transform& place = _currentCar ? _currentCar->transform() : transform();
-    Platform::GameObject& copy = Platform::Instantiate(model->gameObject(), place.position(),
-                                                       place.rotation(), &transform());
-    transform().SetLocalScale(Platform::Vector3(kPopInScale));
-    Platform::Tween::Kill(transform());
-    Platform::Tween::Scale(transform(), 1.0f, kPopInTime);
+    const Platform::Transform& place = _currentCar ? _currentCar->GetTransform() : GetTransform();
+    Platform::GameObject& copy = Platform::Instantiate(model->GetGameObject(), place.Position(),
+                                                       place.Rotation(), &GetTransform());
+    GetTransform().SetLocalScale(Platform::Vector3(kPopInScale));
+    Platform::Tween::Kill(GetTransform());
+    Platform::Tween::Scale(GetTransform(), 1.0f, kPopInTime);
     if (_currentCar)
-        Platform::Destroy(_currentCar->gameObject());
+        Platform::Destroy(_currentCar->GetGameObject());
     _currentCar = copy.GetComponent<DragCar>();
 }
 

@@ -34,6 +34,7 @@
 #include "assembly/DragCar.h"
 #include "drag/DragCarBase.h"
 #include "framework/utils/Event.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -79,5 +80,8 @@ private:
     float _accelerationMultiplier = 1.0f;
     bool _isInitialized = false;
 };
+
+inline const Platform::ComponentType<DragCarController> kDragCarControllerComponentType{
+    "DragCarController"};
 
 }  // namespace Brisa::Game

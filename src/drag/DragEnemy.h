@@ -18,6 +18,7 @@
 #include "drag/DragCarBase.h"
 #include "drag/DragCarController.h"
 #include "framework/utils/Event.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -43,5 +44,7 @@ private:
     TransformList _tires;
     TillerUtils::EventToken _playerInitializedToken = 0;
 };
+
+inline const Platform::ComponentType<DragEnemy> kDragEnemyComponentType{"DragEnemy"};
 
 }  // namespace Brisa::Game

@@ -13,7 +13,7 @@
 namespace Brisa::Game {
 
 void DragEngineSound::Awake() {
-    auto& source = gameObject().AddComponent<Platform::AudioSource>();
+    auto& source = GetGameObject().AddComponent<Platform::AudioSource>();
     source.SetPlayOnAwake(false);
     source.SetLoop(true);
     _source = &source;
@@ -33,7 +33,7 @@ void DragEngineSound::OnDisable() {
 }
 
 void DragEngineSound::StartEngine() {
-    const SoundController* player = SoundController::instance();
+    const SoundController* player = SoundController::Instance();
     Platform::AudioClip* clip = _engine.Load();
     if (IsPlaying() || !_source || !clip || !player || !player->IsOn())
         return;
@@ -52,7 +52,7 @@ void DragEngineSound::Update() {
     if (!IsPlaying())
         return;
     const float pitch = PitchForNeedle();
-    if (pitch != _source->pitch())
+    if (pitch != _source->Pitch())
         _source->SetPitch(pitch);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -30,8 +31,8 @@ class ShiftController;
 
 class DragEngineSound : public Platform::Behaviour {
 public:
-    bool IsPlaying() const { return _source && _source->isPlaying(); }
-    float Pitch() const { return _source ? _source->pitch() : 0.0f; }
+    bool IsPlaying() const { return _source && _source->IsPlaying(); }
+    float Pitch() const { return _source ? _source->Pitch() : 0.0f; }
 
     void Awake() override;
     void OnEnable() override;
@@ -53,5 +54,8 @@ private:
     TillerUtils::EventToken _completedToken = 0;
     TillerUtils::EventToken _levelStartedToken = 0;
 };
+
+inline const Platform::ComponentType<DragEngineSound> kDragEngineSoundComponentType{
+    "DragEngineSound"};
 
 }  // namespace Brisa::Game

@@ -12,12 +12,12 @@ void DragFinishLine::OnTriggerEnter(Platform::Collider& other) {
             return;
         _playerPassed = true;
         PlayerPassedLine.Invoke(!_enemyPassed);
-        StopCar(other.gameObject());
+        StopCar(other.GetGameObject());
     } else if (other.CompareTag("Enemy")) {
         if (_enemyPassed)
             return;
         _enemyPassed = true;
-        StopCar(other.gameObject());
+        StopCar(other.GetGameObject());
     }
 }
 

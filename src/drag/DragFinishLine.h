@@ -13,6 +13,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -30,5 +31,7 @@ private:
     bool _enemyPassed = false;
     bool _playerPassed = false;
 };
+
+inline const Platform::ComponentType<DragFinishLine> kDragFinishLineComponentType{"DragFinishLine"};
 
 }  // namespace Brisa::Game

@@ -16,7 +16,7 @@ void DragProgressBar::Initialize() {
 
 void DragProgressBar::OnProgressInitialized(DragProgressController* controller) {
     _dragProgress = controller;
-    if (gameObject().activeInHierarchy())
+    if (GetGameObject().ActiveInHierarchy())
         StartUpdating();
     else
         _isWaitingForActivation = true;
@@ -47,7 +47,7 @@ void DragProgressBar::StartUpdating() {
 
 bool DragProgressBar::IsUpdating() const {
     return _updateBarRoutine.IsValid() &&
-           Platform::Engine::Current().routines().IsRunning(_updateBarRoutine);
+           Platform::Engine::Instance().GetRoutines().IsRunning(_updateBarRoutine);
 }
 
 Platform::Routine DragProgressBar::UpdateBar() {

@@ -15,6 +15,7 @@
 #include "drag/DragProgressController.h"
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineId.h"
 #include "platform/ui/RectTransform.h"
@@ -49,5 +50,8 @@ private:
     bool _isInitialized = false;
     TillerUtils::EventToken _initializedToken = 0;
 };
+
+inline const Platform::ComponentType<DragProgressBar> kDragProgressBarComponentType{
+    "DragProgressBar"};
 
 }  // namespace Brisa::Game

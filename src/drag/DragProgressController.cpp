@@ -9,7 +9,7 @@ namespace Brisa::Game {
 
 void DragProgressController::Start() {
     if (_startingPoint && _endingPoint)
-        _totalRoad = std::abs(_startingPoint->position().z - _endingPoint->position().z);
+        _totalRoad = std::abs(_startingPoint->Position().z - _endingPoint->Position().z);
     if (_totalRoad <= 0.0f)
         Platform::Debug::LogError("DragProgressController " + name() +
                                   ": the start and end markers give no road to measure");
@@ -34,7 +34,7 @@ void DragProgressController::UpdateEnemyProgress() {
 float DragProgressController::GetRoadPercentage(const Platform::Transform& targetTransform) const {
     if (_totalRoad <= 0.0f)
         return 1.0f;
-    return (_totalRoad - targetTransform.position().z) / _totalRoad;
+    return (_totalRoad - targetTransform.Position().z) / _totalRoad;
 }
 
 void DragProgressController::Reflect(Platform::FieldVisitor& visitor) {

@@ -12,6 +12,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -41,5 +42,8 @@ private:
     float _playerProgressPercentage = 1.0f;
     float _enemyProgressPercentage = 1.0f;
 };
+
+inline const Platform::ComponentType<DragProgressController> kDragProgressControllerComponentType{
+    "DragProgressController"};
 
 }  // namespace Brisa::Game

@@ -7,7 +7,7 @@ namespace Brisa::Game {
 
 void PlayDragSound(std::string_view clipPath) {
     if (Platform::AudioClip* clip = Platform::AudioClips::LoadIfPresent(clipPath))
-        SoundController::instance()->PlayAudio(clip, 1.0f, false);
+        SoundController::Instance()->PlayAudio(clip, 1.0f, false);
 }
 
 }  // namespace Brisa::Game

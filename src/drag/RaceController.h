@@ -15,6 +15,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/routines/Routine.h"
 
 namespace Brisa::Game {
@@ -49,5 +50,7 @@ private:
     TillerUtils::EventToken _pointerDownToken = 0;
     TillerUtils::EventToken _passedLineToken = 0;
 };
+
+inline const Platform::ComponentType<RaceController> kRaceControllerComponentType{"RaceController"};
 
 }  // namespace Brisa::Game

@@ -12,6 +12,7 @@
 #include "drag/TextAnimator.h"
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -36,5 +37,8 @@ private:
     std::string _goAudio;
     TillerUtils::EventToken _timeToken = 0;
 };
+
+inline const Platform::ComponentType<RaceCountdownView> kRaceCountdownViewComponentType{
+    "RaceCountdownView"};
 
 }  // namespace Brisa::Game

@@ -25,7 +25,7 @@ Platform::Quaternion DeflectionRotation(float degrees) {
 }
 
 bool IsRunning(Platform::RoutineId id) {
-    return id.IsValid() && Platform::Engine::Current().routines().IsRunning(id);
+    return id.IsValid() && Platform::Engine::Instance().GetRoutines().IsRunning(id);
 }
 
 bool IsDragTutorialDue() {
@@ -67,12 +67,12 @@ void ShiftController::Start() {
     MeasureGauge();
     PlaceDebugMarkers();
     if (_nitroButton)
-        _nitroListener = _nitroButton->onClick().AddListener([this] { GiveNitroBoost(); });
+        _nitroListener = _nitroButton->OnClick().AddListener([this] { GiveNitroBoost(); });
 }
 
 void ShiftController::OnDestroy() {
     if (_nitroButton)
-        _nitroButton->onClick().RemoveListener(_nitroListener);
+        _nitroButton->OnClick().RemoveListener(_nitroListener);
 }
 
 void ShiftController::MeasureGauge() {
@@ -81,11 +81,11 @@ void ShiftController::MeasureGauge() {
                                   ": a gauge marker is missing; the gauge has no scale");
         return;
     }
-    const Platform::Vector3 centre = _circleCenter->position();
-    _totalGoodShiftAngle = AngleAtCentre(centre, _firstPoint->position(), _lastPoint->position());
+    const Platform::Vector3 centre = _circleCenter->Position();
+    _totalGoodShiftAngle = AngleAtCentre(centre, _firstPoint->Position(), _lastPoint->Position());
     _angleToPlaceShiftBar =
-        AngleAtCentre(centre, _firstPoint->position(), _circleFirstPoint->position());
-    _maxRPM = AngleAtCentre(centre, _circleFirstPoint->position(), _circleLastPoint->position());
+        AngleAtCentre(centre, _firstPoint->Position(), _circleFirstPoint->Position());
+    _maxRPM = AngleAtCentre(centre, _circleFirstPoint->Position(), _circleLastPoint->Position());
 }
 
 void ShiftController::PlaceDebugMarkers() {
@@ -95,7 +95,7 @@ void ShiftController::PlaceDebugMarkers() {
                                  std::pair{_perfectEndPosDebugger.Get(), PerfectEndShare}}) {
         if (!marker)
             continue;
-        marker->gameObject().SetActive(_isDebuggingOn);
+        marker->GetGameObject().SetActive(_isDebuggingOn);
         if (_isDebuggingOn)
             SetNeedleDeflection(marker, b + share * g);
     }
@@ -138,7 +138,8 @@ void ShiftController::Unsubscribe() {
 }
 
 void ShiftController::FindPlayerCar() {
-    for (Platform::GameObject* tagged : gameObject().scene().FindGameObjectsWithTag("Player")) {
+    for (Platform::GameObject* tagged :
+         GetGameObject().GetScene().FindGameObjectsWithTag("Player")) {
         if (auto* car = tagged->GetComponent<DragCarController>()) {
             _dragCarController = car;
             return;
@@ -182,7 +183,7 @@ void ShiftController::SetNeedleDeflection(Platform::Transform* needle, float deg
 float ShiftController::GetNeedleDeflection() const {
     if (!_indicatorTransform)
         return 0.0f;
-    const float a = std::abs(_indicatorTransform->localEulerAngles().z - 360.0f);
+    const float a = std::abs(_indicatorTransform->LocalEulerAngles().z - 360.0f);
     return a >= 360.0f - kAtRestTolerance ? 0.0f : a;
 }
 
@@ -199,7 +200,7 @@ void ShiftController::TurnNeedle() {
         return;
     const Platform::Quaternion target = DeflectionRotation(_currentRPM);
     _indicatorTransform->SetLocalRotation(
-        Platform::Mathf::Slerp(_indicatorTransform->localRotation(), target,
+        Platform::Mathf::Slerp(_indicatorTransform->LocalRotation(), target,
                                Platform::Time::DeltaTime() * NeedleFollowRate));
 }
 

@@ -66,6 +66,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineId.h"
 #include "platform/ui/Selectable.h"
@@ -176,5 +177,8 @@ private:
     TillerUtils::EventToken _pointerDownToken = 0;
     TillerUtils::EventToken _passedLineToken = 0;
 };
+
+inline const Platform::ComponentType<ShiftController> kShiftControllerComponentType{
+    "ShiftController"};
 
 }  // namespace Brisa::Game

@@ -15,6 +15,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 
 namespace Brisa::Game {
@@ -40,5 +41,8 @@ private:
     TextAnimator _textAnimator;
     TillerUtils::EventToken _shiftedToken = 0;
 };
+
+inline const Platform::ComponentType<ShiftFeedbackController> kShiftFeedbackControllerComponentType{
+    "ShiftFeedbackController"};
 
 }  // namespace Brisa::Game

@@ -9,7 +9,7 @@ namespace Brisa::Game {
 
 void ShiftFeedbackEffects::Start() {
     if (_needleImage)
-        _needleColor = _needleImage->color();
+        _needleColor = _needleImage->GetColor();
     if (_shiftController)
         _shiftedToken =
             _shiftController->ShiftedGear.Add([this](ShiftType type) { OnShiftedGear(type); });
@@ -49,7 +49,7 @@ void ShiftFeedbackEffects::FlashNeedle() {
         return;
     Platform::Tween::Kill(*needle);
     needle->SetColor(_flashColor);
-    Platform::Tween::To([needle] { return needle->color(); },
+    Platform::Tween::To([needle] { return needle->GetColor(); },
                         [needle](Platform::Color color) { needle->SetColor(color); }, _needleColor,
                         _flashTime)
         .SetTarget(*needle)

@@ -18,6 +18,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace Brisa::Game {
@@ -44,5 +45,8 @@ private:
     Platform::Color _needleColor;
     TillerUtils::EventToken _shiftedToken = 0;
 };
+
+inline const Platform::ComponentType<ShiftFeedbackEffects> kShiftFeedbackEffectsComponentType{
+    "ShiftFeedbackEffects"};
 
 }  // namespace Brisa::Game

@@ -10,7 +10,7 @@ namespace Brisa::Game {
 
 void TapToStartController::Start() {
     if (_textTransform)
-        _initialScale = _textTransform->localScale();
+        _initialScale = _textTransform->LocalScale();
     _startedToken = LevelBehaviour::Started.Add([this] { Show(); });
     _transitionToken = TransitionButton::TransitionStarted.Add([this] { Hide(); });
 }

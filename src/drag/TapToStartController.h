@@ -15,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -42,5 +43,8 @@ private:
     TillerUtils::EventToken _transitionToken = 0;
     TillerUtils::EventToken _pointerDownToken = 0;
 };
+
+inline const Platform::ComponentType<TapToStartController> kTapToStartControllerComponentType{
+    "TapToStartController"};
 
 }  // namespace Brisa::Game

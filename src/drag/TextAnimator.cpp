@@ -23,28 +23,28 @@ void TextAnimator::ShowAndClose() {
     Platform::Text* label = _textToAnimate.Get();
     if (!label)
         return;
-    Platform::Transform& scaled = label->transform();
+    Platform::Transform& scaled = label->GetTransform();
     Platform::Tween::Kill(scaled);
     scaled.SetLocalScale(Platform::Vector3(kHiddenScale));
-    label->gameObject().SetActive(true);
+    label->GetGameObject().SetActive(true);
     Platform::Ref<Platform::Text> text = _textToAnimate;
     const float showTime = _showTime;
     const float closeTime = _closeTime;
     auto close = [text, closeTime] {
         if (!text)
             return;
-        Platform::Tween::Scale(text->transform(), kHiddenScale, closeTime)
+        Platform::Tween::Scale(text->GetTransform(), kHiddenScale, closeTime)
             .SetEase(Platform::Ease::OutQuad)
             .OnComplete([text] {
                 if (text)
-                    text->gameObject().SetActive(false);
+                    text->GetGameObject().SetActive(false);
             });
     };
     Platform::Tween::Scale(scaled, 1.0f, _popTime)
         .SetEase(Platform::Ease::OutQuad)
         .OnComplete([text, showTime, close] {
             if (text)
-                Platform::Tween::DelayedCall(showTime, close, true).SetTarget(text->transform());
+                Platform::Tween::DelayedCall(showTime, close, true).SetTarget(text->GetTransform());
         });
 }
 

@@ -19,13 +19,13 @@ void TransitionButton::RememberTextScale() {
     if (_hasInitialTextScale)
         return;
     if (_transitionInfo)
-        _initialTextScale = _transitionInfo->transform().localScale();
+        _initialTextScale = _transitionInfo->GetTransform().LocalScale();
     _hasInitialTextScale = true;
 }
 
 void TransitionButton::OnDisable() {
     if (_transitionButton)
-        _transitionButton->onClick().RemoveAllListeners();
+        _transitionButton->OnClick().RemoveAllListeners();
     _clickListener = 0;
 }
 
@@ -41,14 +41,14 @@ void TransitionButton::UpdateButton() {
     if (!_transitionButton)
         return;
     _transitionButton->SetInteractable(available);
-    _transitionButton->onClick().RemoveListener(_clickListener);
-    _clickListener = _transitionButton->onClick().AddListener([this] { SwitchToDrag(); });
+    _transitionButton->OnClick().RemoveListener(_clickListener);
+    _clickListener = _transitionButton->OnClick().AddListener([this] { SwitchToDrag(); });
 }
 
 void TransitionButton::RestartPulse() {
     if (!_transitionInfo)
         return;
-    Platform::Transform& label = _transitionInfo->transform();
+    Platform::Transform& label = _transitionInfo->GetTransform();
     Platform::Tween::Kill(label);
     label.SetLocalScale(_initialTextScale);
     Platform::Tween::Sequence()
@@ -61,10 +61,10 @@ void TransitionButton::RestartPulse() {
 
 void TransitionButton::SwitchToDrag() {
     TransitionStarted.Invoke();
-    if (LevelController* levels = LevelController::instance())
+    if (LevelController* levels = LevelController::Instance())
         levels->SwitchToDragVariant();
     if (_transitionButton)
-        _transitionButton->gameObject().SetActive(false);
+        _transitionButton->GetGameObject().SetActive(false);
 }
 
 void TransitionButton::Reflect(Platform::FieldVisitor& visitor) {

@@ -19,6 +19,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
@@ -52,5 +53,8 @@ private:
     bool _hasInitialTextScale = false;
     Platform::ListenerId _clickListener = 0;
 };
+
+inline const Platform::ComponentType<TransitionButton> kTransitionButtonComponentType{
+    "TransitionButton"};
 
 }  // namespace Brisa::Game

@@ -89,13 +89,13 @@ void GameController::SwitchBatterySaver(bool isOn) {
 SoundController* GameController::SoundPlayer() {
     // A scene's hierarchy reads active before its first Awake, so the scene's own sound
     // controller is found here even when it comes after this one in the file.
-    return SoundController::instance();
+    return SoundController::Instance();
 }
 
 void GameController::Initialize() {
     if (IsInitialized())
         return;
-    Platform::Engine::Current().AddSystem<InitializedMarker>();
+    Platform::Engine::Instance().AddSystem<InitializedMarker>();
     Initialized.Invoke();
 }
 
@@ -120,7 +120,7 @@ void GameController::SaveProgress() {
 }
 
 void GameController::WritePreferencesNow() {
-    if (auto* preferences = Platform::Engine::Current().GetSystem<Platform::PreferencesSystem>())
+    if (auto* preferences = Platform::Engine::Instance().GetSystem<Platform::PreferencesSystem>())
         preferences->store().SaveIfDirty();
 }
 

@@ -41,6 +41,7 @@
 
 #include "framework/utils/Event.h"
 #include "framework/utils/Singleton.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -90,5 +91,7 @@ private:
     static SoundController* SoundPlayer();
     void Initialize();
 };
+
+inline const Platform::ComponentType<GameController> kGameControllerComponentType{"GameController"};
 
 }  // namespace Brisa::Game

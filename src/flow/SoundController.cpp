@@ -35,14 +35,14 @@ void SoundController::PlayAudio(Platform::AudioClip* audio, float volume, bool l
 
 Platform::AudioSource& SoundController::GetFreeAudioSource() {
     for (const auto& source : _audioSources) {
-        if (source && !source->isPlaying())
+        if (source && !source->IsPlaying())
             return *source;
     }
     return GetNewAudioSource();
 }
 
 Platform::AudioSource& SoundController::GetNewAudioSource() {
-    auto& source = gameObject().AddComponent<Platform::AudioSource>();
+    auto& source = GetGameObject().AddComponent<Platform::AudioSource>();
     source.SetPlayOnAwake(false);
     _audioSources.emplace_back(source);
     return source;

@@ -1,7 +1,7 @@
 #pragma once
 // SoundController: the scene singleton that plays every sound effect of the game.
 //
-//     SoundController::instance()->PlayAudio(clip, 1.0f, false);
+//     SoundController::Instance()->PlayAudio(clip, 1.0f, false);
 //
 // It plays through a growing set of AudioSources on its own scene object. At creation the
 // AudioSource already on that object (if any) becomes the first of the set. PlayAudio takes
@@ -28,6 +28,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -53,5 +54,8 @@ private:
     std::vector<Platform::Ref<Platform::AudioSource>> _audioSources;
     bool _isOn = true;
 };
+
+inline const Platform::ComponentType<SoundController> kSoundControllerComponentType{
+    "SoundController"};
 
 }  // namespace Brisa::Game

@@ -33,7 +33,7 @@ void SoundCue::Play() const {
     if (!loaded)
         return;
     float pitch = pitchSpread > 0 ? 1.0f + PitchRandom().Range(-pitchSpread, pitchSpread) : 1.0f;
-    if (SoundController* player = SoundController::instance())
+    if (SoundController* player = SoundController::Instance())
         player->PlayAudio(loaded, volume, false, pitch);
 }
 

@@ -28,9 +28,9 @@ void BlackenManager::NonBlockedObjectInfo::Reflect(Platform::FieldVisitor& visit
 
 void BlackenManager::Awake() {
     for (NonBlockedObjectInfo& info : _nonBlockedObjects)
-        info.OriginalParent = info.Object ? info.Object->parent() : nullptr;
+        info.OriginalParent = info.Object ? info.Object->Parent() : nullptr;
     if (_backgroundObjectImage)
-        _initialAlphaValue = _backgroundObjectImage->color().a;
+        _initialAlphaValue = _backgroundObjectImage->GetColor().a;
     Subscribe();
 }
 
@@ -75,7 +75,7 @@ void BlackenManager::OnPopupOpening(const std::string& contentType) {
     if (Platform::Image* image = _backgroundObjectImage.Get()) {
         const bool transparent =
             _popups && Contains(_popups->PopupsWithTransparentBackground(), contentType);
-        Platform::Color color = image->color();
+        Platform::Color color = image->GetColor();
         color.a = transparent ? 0.0f : _initialAlphaValue;
         image->SetColor(color);
         const bool passesTouches =
@@ -117,7 +117,8 @@ void BlackenManager::Elevate(std::string popupType, std::string overlayType) {
         popupType = _popups->ActiveView->ContentType;
     if (overlayType.empty() && _overlays && _overlays->ActiveView)
         overlayType = _overlays->ActiveView->ContentType;
-    Platform::Transform* background = _backgroundObject ? &_backgroundObject->transform() : nullptr;
+    Platform::Transform* background =
+        _backgroundObject ? &_backgroundObject->GetTransform() : nullptr;
     bool lifted = false;
     for (NonBlockedObjectInfo& info : _nonBlockedObjects) {
         Platform::Transform* element = info.Object.Get();
@@ -125,10 +126,10 @@ void BlackenManager::Elevate(std::string popupType, std::string overlayType) {
             continue;
         const bool listed = overlayType.empty() ? info.Lists(popupType) : info.Lists(overlayType);
         if (!lifted && listed && background) {
-            if (element->parent() != background)
+            if (element->Parent() != background)
                 element->SetParent(background);
             lifted = true;
-        } else if (element->parent() != info.OriginalParent.Get()) {
+        } else if (element->Parent() != info.OriginalParent.Get()) {
             element->SetParent(info.OriginalParent.Get());
             element->SetAsFirstSibling();
         }
@@ -139,11 +140,11 @@ void BlackenManager::ShowBackgroundUnder(Platform::Transform* root) {
     Platform::GameObject* background = _backgroundObject.Get();
     if (!background)
         return;
-    if (!background->activeSelf())
+    if (!background->ActiveSelf())
         background->SetActive(true);
-    if (root && background->transform().parent() != root)
-        background->transform().SetParent(root);
-    background->transform().SetAsFirstSibling();
+    if (root && background->GetTransform().Parent() != root)
+        background->GetTransform().SetParent(root);
+    background->GetTransform().SetAsFirstSibling();
 }
 
 void BlackenManager::HideBackground() {

@@ -34,6 +34,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace TillerNavigation {
@@ -88,5 +89,7 @@ private:
     TillerUtils::EventToken _overlayOpeningToken = 0;
     TillerUtils::EventToken _overlayClosedToken = 0;
 };
+
+inline const Platform::ComponentType<BlackenManager> kBlackenManagerComponentType{"BlackenManager"};
 
 }  // namespace TillerNavigation

@@ -11,21 +11,21 @@ void CloseButtonLink::SetVisible(Platform::Button* button,
         if (element)
             element->SetActive(visible);
     }
-    button->gameObject().SetActive(visible);
+    button->GetGameObject().SetActive(visible);
     if (visible && _listener == 0)
-        _listener = button->onClick().AddListener(onClick);
+        _listener = button->OnClick().AddListener(onClick);
     else if (!visible)
         Detach(button);
 }
 
 void CloseButtonLink::Detach(Platform::Button* button) {
     if (button && _listener != 0)
-        button->onClick().RemoveListener(_listener);
+        button->OnClick().RemoveListener(_listener);
     _listener = 0;
 }
 
 bool CloseButtonLink::IsShown(const Platform::Button* button) {
-    return button && button->gameObject().activeSelf();
+    return button && button->GetGameObject().ActiveSelf();
 }
 
 }  // namespace TillerNavigation

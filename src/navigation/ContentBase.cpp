@@ -20,7 +20,7 @@ void ContentBase::Open(ContentParamsPtr contentParams) {
 }
 
 void ContentBase::InternalActivateContent() {
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
     OnOpening();
 }
 
@@ -39,7 +39,7 @@ bool ContentBase::UpdateView(ContentParamsPtr contentParams) {
 
 void ContentBase::Close() {
     Closing.Invoke();
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void ContentBase::OnOpened() {

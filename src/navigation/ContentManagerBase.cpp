@@ -2,6 +2,7 @@
 
 #include "framework/routines/CoroutineController.h"
 #include "framework/utils/TypeName.h"
+#include "navigation/FrameEndActions.h"
 #include "platform/core/FieldVisitor.h"
 
 namespace TillerNavigation {
@@ -260,6 +261,18 @@ void ContentManagerBase::StartQueueRoutineAfterPhysicsStep(
                 self->StartQueueRoutine(make());
         },
         {}, true);
+}
+
+std::shared_ptr<bool> ContentManagerBase::ActAtFrameEnd(std::function<void()> action) {
+    auto done = std::make_shared<bool>(false);
+    FrameEndActions::Call([self = Platform::Ref<ContentManagerBase>(this), routine = _queueRoutine,
+                           done, action = std::move(action)] {
+        *done = true;
+        std::shared_ptr<TillerCoroutine::TilCoroutine> running = routine.lock();
+        if (self && running && !running->Stopped())
+            action();
+    });
+    return done;
 }
 
 void ContentManagerBase::StopQueueRoutine() {

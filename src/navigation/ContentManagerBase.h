@@ -126,6 +126,12 @@ protected:
     // Starts the routine `make` gives one real physics step from now, if this manager
     // still lives then.
     void StartQueueRoutineAfterPhysicsStep(std::function<Platform::Routine()> make);
+    // For the queue routine: runs `action` at the end of the current frame unless the
+    // routine has been stopped or replaced, or this manager destroyed, by then. The flag
+    // turns true at that end of frame either way, for the routine to wait on with frame
+    // waits (not WaitUntil: the runner re-yields a wait's predicate as a temporary, which
+    // g++ 12 destroys twice when the predicate owns heap state).
+    std::shared_ptr<bool> ActAtFrameEnd(std::function<void()> action);
     std::weak_ptr<TillerCoroutine::TilCoroutine> _queueRoutine;
 
 private:

@@ -31,11 +31,11 @@ void Run(const SharedCallback& callback) {
 
 void CrossfadeBehaviour::Awake() {
     if (_instance && _instance.Get() != this) {
-        Platform::Destroy(gameObject());
+        Platform::Destroy(GetGameObject());
         return;
     }
     _instance = this;
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
 }
 
 Image* CrossfadeBehaviour::Cover() {
@@ -43,7 +43,7 @@ Image* CrossfadeBehaviour::Cover() {
         _image = GetComponent<Image>();
         if (!_image)
             return nullptr;
-        _openColor = _image->color();
+        _openColor = _image->GetColor();
         _closeColor = _openColor;
         _closeColor.a = 0;
     }
@@ -59,7 +59,7 @@ void CrossfadeBehaviour::CompleteRunningTransition() {
 TweenHandle CrossfadeBehaviour::FadeTo(Image& cover, float alpha, float duration) {
     Image* target = &cover;
     cover.SetRaycastTarget(true);
-    return Tween::ToAlpha([target] { return target->color(); },
+    return Tween::ToAlpha([target] { return target->GetColor(); },
                           [target](Platform::Color color) { target->SetColor(color); }, alpha,
                           duration)
         .SetTarget(cover)
@@ -75,7 +75,7 @@ void CrossfadeBehaviour::BeginTransition(Callback transitionActiveCallback) {
         return;
     }
     cover->SetColor(_closeColor);
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
     FadeTo(*cover, 1, CrossfadeOut).OnComplete([callback] { Run(callback); });
 }
 
@@ -101,7 +101,7 @@ void CrossfadeBehaviour::FullTransition(Callback transitionCompleteCallback) {
         Run(callback);
         return;
     }
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
     FadeTo(*cover, 1, CrossfadeOut).OnComplete([this, cover, callback] {
         Run(callback);
         FadeTo(*cover, 0, CrossfadeIn).OnComplete([cover] { cover->SetRaycastTarget(false); });

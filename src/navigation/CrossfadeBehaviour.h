@@ -25,6 +25,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Graphic.h"
 
@@ -61,5 +62,8 @@ private:
     Platform::Color _openColor;
     Platform::Color _closeColor;
 };
+
+inline const Platform::ComponentType<CrossfadeBehaviour> kCrossfadeBehaviourComponentType{
+    "CrossfadeBehaviour"};
 
 }  // namespace TillerNavigation

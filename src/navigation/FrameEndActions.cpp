@@ -5,7 +5,7 @@
 namespace TillerNavigation {
 
 void FrameEndActions::Call(std::function<void()> action) {
-    Platform::Engine& engine = Platform::Engine::Current();
+    Platform::Engine& engine = Platform::Engine::Instance();
     auto* actions = engine.GetSystem<FrameEndActions>();
     if (!actions)
         actions = &engine.AddSystem<FrameEndActions>();

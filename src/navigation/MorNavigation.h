@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace TillerNavigation {
 
@@ -21,5 +22,7 @@ public:
 
     void Reflect(Platform::FieldVisitor& visitor) override;
 };
+
+inline const Platform::ComponentType<MorNavigation> kMorNavigationComponentType{"MorNavigation"};
 
 }  // namespace TillerNavigation

@@ -20,8 +20,8 @@ class BackPressRecord : public Platform::EngineSystem {
 public:
     std::optional<double> lastQuitRequested;
 
-    static BackPressRecord& Current() {
-        Platform::Engine& engine = Platform::Engine::Current();
+    static BackPressRecord& Instance() {
+        Platform::Engine& engine = Platform::Engine::Instance();
         auto* record = engine.GetSystem<BackPressRecord>();
         return record ? *record : engine.AddSystem<BackPressRecord>();
     }
@@ -30,7 +30,7 @@ public:
 template <typename T>
 T* Cached(Platform::Ref<T>& cache) {
     if (!cache) {
-        Platform::Scene& scene = Platform::Engine::Current().scene();
+        Platform::Scene& scene = Platform::Engine::Instance().GetScene();
         T* found = scene.FindObjectOfType<T>();
         cache = found ? found : scene.FindObjectOfType<T>(true);
     }
@@ -70,10 +70,10 @@ void Nav::HandleEscapeButton() {
         panels->ChangePanel(CommonContentTypes::MainMenuPanel);
         return;
     }
-    std::optional<double>& last = BackPressRecord::Current().lastQuitRequested;
+    std::optional<double>& last = BackPressRecord::Instance().lastQuitRequested;
     const double now = Platform::Time::UnscaledTimeAsDouble();
     if (last && now - *last < QuitWindowSeconds)
-        Platform::Engine::Current().Quit();
+        Platform::Engine::Instance().Quit();
     else
         last = now;
 }

@@ -10,7 +10,7 @@
 //   1. An active popup with a close button is closed (Popup()->Close()).
 //   2. Without an active panel, stop.
 //   3. On "MainMenuPanel": a second press less than 1000 ms of real time (the engine's
-//      unscaled time) after the last one quits (Engine::Current().Quit()); otherwise the
+//      unscaled time) after the last one quits (Engine::Instance().Quit()); otherwise the
 //      press is remembered. At exactly 1000 ms it is only remembered again.
 //   4. On any other panel: Panel()->ChangePanel("MainMenuPanel"). A game that defines no
 //      "MainMenuPanel" keeps its panel (the change is refused with a Warning).
@@ -18,6 +18,7 @@
 // press belongs to the running engine, so a new engine starts unarmed.
 
 #include "navigation/MorNavigation.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace TillerNavigation {
 
@@ -36,5 +37,7 @@ private:
     static inline Platform::Ref<TillerNavigation::PopupManager> _popup;
     static inline Platform::Ref<TillerNavigation::OverlayManager> _overlay;
 };
+
+inline const Platform::ComponentType<Nav> kNavComponentType{"Nav"};
 
 }  // namespace TillerNavigation

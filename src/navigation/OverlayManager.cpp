@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "navigation/FrameEndActions.h"
 #include "navigation/IPanelAnimationsHandler.h"
 #include "navigation/Nav.h"
 #include "navigation/PanelManager.h"
@@ -11,7 +10,6 @@
 namespace TillerNavigation {
 
 using TillerCoroutine::CoroutineController;
-using TillerCoroutine::TilCoroutine;
 
 // ---- registration -------------------------------------------------------------------------
 
@@ -81,19 +79,11 @@ bool OverlayManager::ShouldOpen(bool shouldRegisterForPanelOpen) {
 Platform::Routine OverlayManager::OpenFromQueue(bool skipAnimations) {
     while (!ShouldOpen(true))
         co_yield Platform::NextFrame{};
-    // Decided now, acted on at the end of this frame unless this routine has been stopped
-    // or replaced by then.
-    std::weak_ptr<TilCoroutine> routine = _queueRoutine;
-    auto next = std::make_shared<NextStep>(NextStep::Pending);
-    Platform::Ref<OverlayManager> self(this);
-    FrameEndActions::Call([self, routine, next, skipAnimations] {
-        std::shared_ptr<TilCoroutine> running = routine.lock();
-        const bool current = self && running && !running->Stopped();
-        *next = current ? self->DecideAtFrameEnd(skipAnimations) : NextStep::Done;
-    });
-    // Frame waits rather than WaitUntil: the runner re-yields a wait's predicate as a
-    // temporary, which g++ 12 destroys twice when the predicate owns heap state.
-    while (*next == NextStep::Pending)
+    // Decided now, acted on at the end of this frame.
+    auto next = std::make_shared<NextStep>(NextStep::Done);
+    std::shared_ptr<bool> decided =
+        ActAtFrameEnd([this, next, skipAnimations] { *next = DecideAtFrameEnd(skipAnimations); });
+    while (!*decided)
         co_yield Platform::NextFrame{};
     if (*next != NextStep::WaitForNoOverlay)
         co_return;

@@ -48,6 +48,7 @@
 #include "navigation/OverlayParams.h"
 #include "navigation/OverlayView.h"
 #include "navigation/StackQueue.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/routines/Routine.h"
 
 namespace TillerNavigation {
@@ -103,7 +104,7 @@ private:
     bool IsWaiting(const std::string& contentType) const;
 
     Platform::Routine OpenFromQueue(bool skipAnimations);
-    enum class NextStep { Pending, Done, WaitForNoOverlay };
+    enum class NextStep { Done, WaitForNoOverlay };
     // Steps 2–3 of the opening routine, at the end of the frame of its decision.
     NextStep DecideAtFrameEnd(bool skipAnimations);
     bool MustWaitForPanelAnimations() const;
@@ -119,5 +120,7 @@ private:
     StackQueue<ViewInfo> _waitStackQueue;
     TillerUtils::EventToken _overlayOpeningToken = 0;
 };
+
+inline const Platform::ComponentType<OverlayManager> kOverlayManagerComponentType{"OverlayManager"};
 
 }  // namespace TillerNavigation

@@ -29,6 +29,7 @@
 #include "navigation/ContentManagerBase.h"
 #include "navigation/PanelParams.h"
 #include "navigation/PanelView.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace TillerNavigation {
 
@@ -61,5 +62,7 @@ private:
     // Counts ChangePanel calls; a change that is no longer the latest does nothing more.
     int _changeCount = 0;
 };
+
+inline const Platform::ComponentType<PanelManager> kPanelManagerComponentType{"PanelManager"};
 
 }  // namespace TillerNavigation

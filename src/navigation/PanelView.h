@@ -14,6 +14,7 @@
 #include "framework/log/TilLog.h"
 #include "navigation/ContentBase.h"
 #include "navigation/PanelParams.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace TillerNavigation {
 
@@ -43,5 +44,7 @@ protected:
 private:
     PanelParamsPtr _panelParams;
 };
+
+inline const Platform::ComponentType<PanelView> kPanelViewComponentType{"PanelView"};
 
 }  // namespace TillerNavigation

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "navigation/FrameEndActions.h"
 #include "navigation/IPanelAnimationsHandler.h"
 #include "navigation/Nav.h"
 #include "navigation/PanelManager.h"
@@ -12,7 +11,6 @@
 namespace TillerNavigation {
 
 using TillerCoroutine::CoroutineController;
-using TillerCoroutine::TilCoroutine;
 
 namespace {
 // The content type of the active panel, or "" when none is shown.
@@ -112,19 +110,9 @@ bool PopupManager::IsBlacklisted(const std::string& contentType) const {
 Platform::Routine PopupManager::OpenFromQueue(bool skipAnimations) {
     while (!ShouldOpen(true))
         co_yield Platform::NextFrame{};
-    // The rest belongs to the end of this frame; a routine stopped or replaced before then
-    // does nothing more.
-    std::weak_ptr<TilCoroutine> routine = _queueRoutine;
-    auto acted = std::make_shared<bool>(false);
-    Platform::Ref<PopupManager> self(this);
-    FrameEndActions::Call([self, routine, acted, skipAnimations] {
-        *acted = true;
-        std::shared_ptr<TilCoroutine> running = routine.lock();
-        if (self && running && !running->Stopped())
-            self->OpenFront(skipAnimations);
-    });
-    // Frame waits rather than WaitUntil: the runner re-yields a wait's predicate as a
-    // temporary, which g++ 12 destroys twice when the predicate owns heap state.
+    // The rest belongs to the end of this frame.
+    std::shared_ptr<bool> acted =
+        ActAtFrameEnd([this, skipAnimations] { OpenFront(skipAnimations); });
     while (!*acted)
         co_yield Platform::NextFrame{};
 }
@@ -283,7 +271,7 @@ PopupView* PopupManager::GetPopupView(const std::string& contentType) {
 void PopupManager::Start() {
     ContentManagerBase::Start();
     if (auto* canvas = GetComponentInParent<Platform::Canvas>())
-        _parentOrder = canvas->sortingOrder();
+        _parentOrder = canvas->SortingOrder();
 }
 
 void PopupManager::OnDestroy() {

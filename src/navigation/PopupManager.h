@@ -77,6 +77,7 @@
 #include "navigation/StackQueue.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/routines/Routine.h"
 
 namespace TillerNavigation {
@@ -183,5 +184,7 @@ private:
     Platform::Ref<PanelView> _animationsSource;
     TillerUtils::EventToken _animationsToken = 0;
 };
+
+inline const Platform::ComponentType<PopupManager> kPopupManagerComponentType{"PopupManager"};
 
 }  // namespace TillerNavigation

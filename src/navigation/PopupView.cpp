@@ -2,7 +2,6 @@
 
 #include "navigation/Nav.h"
 #include "navigation/PopupManager.h"
-#include "platform/core/FieldVisitor.h"
 #include "platform/tween/Tween.h"
 
 namespace TillerNavigation {
@@ -33,13 +32,7 @@ void PopupView::Open(PopupParamsPtr popupParams) {
 }
 
 void PopupView::OpeningAnimation() {
-    Platform::Transform& view = transform();
-    Tween::Kill(view);
-    view.SetLocalScale(Vector3(OpeningStartScale));
-    Tween::Scale(view, 1.0f, OpeningDuration)
-        .SetEase(Platform::Ease::OutBack)
-        .SetUpdate(true)
-        .OnComplete([this] { OpeningAnimationCompleted(); });
+    ScaleIn([this] { OpeningAnimationCompleted(); });
 }
 
 void PopupView::OpeningAnimationCompleted() {
@@ -57,45 +50,23 @@ void PopupView::ClosePopup() {
 }
 
 void PopupView::ClosingAnimation() {
-    Platform::Transform& view = transform();
-    Tween::Kill(view);
-    view.SetLocalScale(Vector3(1.0f));
-    Tween::Scale(view, ClosingEndScale, ClosingDuration)
-        .SetEase(Platform::Ease::InBack)
-        .SetUpdate(true)
-        .OnComplete([this] {
-            BaseClose();
-            OnClosed();
-        });
+    GetTransform().SetLocalScale(Vector3(1.0f));
+    ScaleOut([this] {
+        BaseClose();
+        OnClosed();
+    });
 }
 
 void PopupView::ClosePopupNow() {
-    Tween::Kill(transform());
+    Tween::Kill(GetTransform());
     SetCloseButtonVisibility(false);
     BaseClose();
     OnClosed();
 }
 
-void PopupView::SetCloseButtonVisibility(bool willBeOpened) {
-    _closeButtonLink.SetVisible(CloseButton.Get(), _closeButtonElements, willBeOpened,
-                                [this] { CloseButtonClicked(); });
-}
-
-void PopupView::CloseButtonClicked() {
-    if (!CloseButtonLink::IsShown(CloseButton.Get()))
-        return;
+void PopupView::CloseThroughManager() {
     if (PopupManager* popups = Nav::Popup())
         popups->Close();
-}
-
-void PopupView::OnDestroy() {
-    _closeButtonLink.Detach(CloseButton.Get());
-}
-
-void PopupView::Reflect(Platform::FieldVisitor& visitor) {
-    ContentBase::Reflect(visitor);
-    Platform::Field(visitor, "CloseButton", CloseButton);
-    Platform::Field(visitor, "_closeButtonElements", _closeButtonElements);
 }
 
 }  // namespace TillerNavigation

@@ -18,32 +18,20 @@
 //                     CloseCallback).
 //   ClosePopupNow     the same without animation; an animation still running is stopped
 //                     first, so the popup reports closed once.
-// The close button and its elements (_closeButtonElements) are shown and hidden together;
-// a click on the shown button asks the popup manager to close (Nav::Popup()->Close()).
+// The close button (ClosableView) closes through the popup manager (Nav::Popup()->Close()).
 //
-// Editor fields: the base's, "CloseButton", "_closeButtonElements".
+// Editor fields: ClosableView's.
 
 #include <any>
-#include <vector>
 
-#include "navigation/CloseButtonLink.h"
-#include "navigation/ContentBase.h"
+#include "navigation/ClosableView.h"
 #include "navigation/PopupParams.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Selectable.h"
 
 namespace TillerNavigation {
 
-class PopupView : public ContentBase {
+class PopupView : public ClosableView {
 public:
     using ContentBase::Open;
-
-    static constexpr float OpeningStartScale = 0.3f;
-    static constexpr float OpeningDuration = 0.3f;
-    static constexpr float ClosingEndScale = 0.3f;
-    static constexpr float ClosingDuration = 0.2f;
-
-    Platform::Ref<Platform::Button> CloseButton;
 
     virtual bool OpenPopup(PopupParamsPtr popupParams);
     virtual bool RestorePopup(const std::any& restoreArgs);
@@ -51,7 +39,6 @@ public:
     virtual void Open(PopupParamsPtr popupParams);
     virtual void ClosePopup();
     virtual void ClosePopupNow();
-    virtual void CloseButtonClicked();
     virtual void OpeningAnimation();
     virtual void ClosingAnimation();
     void Close() override;
@@ -59,21 +46,13 @@ public:
     // Drops the stored CloseCallback.
     void CleanCloseCallback() { CloseCallback = nullptr; }
 
-    void OnDestroy() override;
-    void Reflect(Platform::FieldVisitor& visitor) override;
-
 protected:
     PopupView() = default;
 
-    void SetCloseButtonVisibility(bool willBeOpened);
+    void CloseThroughManager() override;
     virtual void OpeningAnimationCompleted();
     // Closing and deactivation without animation (ContentBase::Close).
     void BaseClose() { ContentBase::Close(); }
-
-    std::vector<Platform::Ref<Platform::GameObject>> _closeButtonElements;
-
-private:
-    CloseButtonLink _closeButtonLink;
 };
 
 }  // namespace TillerNavigation

@@ -13,7 +13,7 @@ namespace Brisa::Game {
 
 void ButtonSound::OnPointerClick(Platform::PointerEventData&) {
     auto* selectable = GetComponent<Platform::Selectable>();
-    if (!selectable || selectable->interactable())
+    if (!selectable || selectable->Interactable())
         _click.Play();
 }
 
@@ -23,7 +23,7 @@ void ButtonSound::Reflect(Platform::FieldVisitor& visitor) {
 
 void UpgradeButtonFeedback::Awake() {
     _element = GetComponentInParent<UpgradeElement>();
-    _restingRotation = transform().localRotation();
+    _restingRotation = GetTransform().LocalRotation();
 }
 
 void UpgradeButtonFeedback::OnEnable() {
@@ -33,13 +33,13 @@ void UpgradeButtonFeedback::OnEnable() {
 void UpgradeButtonFeedback::OnDisable() {
     UpgradeContainer::UpgradedStat.Remove(std::exchange(_upgradedToken, 0));
     _shake.Kill();
-    transform().SetLocalRotation(_restingRotation);
+    GetTransform().SetLocalRotation(_restingRotation);
 }
 
 bool UpgradeButtonFeedback::CannotAfford() const {
     auto* button = GetComponent<Platform::Selectable>();
-    UpgradeContainer* upgrades = UpgradeContainer::instance();
-    if (!_element || !button || button->interactable() || !upgrades)
+    UpgradeContainer* upgrades = UpgradeContainer::Instance();
+    if (!_element || !button || button->Interactable() || !upgrades)
         return false;
     return !upgrades->IsMaxed(_element->Type());
 }
@@ -55,7 +55,7 @@ void UpgradeButtonFeedback::OnPointerClick(Platform::PointerEventData&) {
 
 void UpgradeButtonFeedback::Refuse() {
     _shake.Kill();
-    Platform::Transform& self = transform();
+    Platform::Transform& self = GetTransform();
     self.SetLocalRotation(_restingRotation);
     _shake = Platform::Tween::PunchRotation(self, Platform::Vector3(0, 0, _shakeAngle),
                                             _shakeDuration, 12.0f, 0.6f)

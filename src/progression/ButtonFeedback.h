@@ -24,6 +24,7 @@
 #include "flow/SoundCue.h"
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/PointerEvents.h"
 #include "progression/UpgradeElement.h"
@@ -39,6 +40,8 @@ public:
 private:
     SoundCue _click;
 };
+
+inline const Platform::ComponentType<ButtonSound> kButtonSoundComponentType{"ButtonSound"};
 
 class UpgradeButtonFeedback : public Platform::Behaviour,
                               public Platform::IPointerDownHandler,
@@ -68,5 +71,8 @@ private:
     bool _refusedAtDown = false;
     TillerUtils::EventToken _upgradedToken = 0;
 };
+
+inline const Platform::ComponentType<UpgradeButtonFeedback> kUpgradeButtonFeedbackComponentType{
+    "UpgradeButtonFeedback"};
 
 }  // namespace Brisa::Game

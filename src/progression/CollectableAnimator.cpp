@@ -19,12 +19,12 @@ void CollectableAnimator::Update() {
 }
 
 void CollectableAnimator::Rotate(float dt) {
-    transform().Rotate(rotationAngle * rotationSpeed * dt);
+    GetTransform().Rotate(rotationAngle * rotationSpeed * dt);
 }
 
 void CollectableAnimator::Float(float dt) {
     floatTimer += dt;
-    transform().Translate(Platform::Vector3(0, 0, floatSpeed));
+    GetTransform().Translate(Platform::Vector3(0, 0, floatSpeed));
     if (floatTimer < floatRate)
         return;
     floatTimer = 0;
@@ -36,8 +36,8 @@ void CollectableAnimator::Float(float dt) {
 void CollectableAnimator::Scale(float dt) {
     scaleTimer += dt;
     const Platform::Vector3 target = scalingUp ? endScale : startScale;
-    transform().SetLocalScale(
-        Platform::Mathf::Lerp(transform().localScale(), target, scaleSpeed * dt));
+    GetTransform().SetLocalScale(
+        Platform::Mathf::Lerp(GetTransform().LocalScale(), target, scaleSpeed * dt));
     if (scaleTimer < scaleRate)
         return;
     scaleTimer = 0;

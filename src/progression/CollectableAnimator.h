@@ -19,6 +19,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -50,5 +51,8 @@ private:
     bool scalingUp = true;
     float scaleTimer = 0;
 };
+
+inline const Platform::ComponentType<CollectableAnimator> kCollectableAnimatorComponentType{
+    "CollectableAnimator"};
 
 }  // namespace Brisa::Game

@@ -17,7 +17,7 @@ Compliment::Compliment()
 
 void Compliment::Start() {
     if (Platform::Text* label = _successWord.Get())
-        label->gameObject().SetActive(false);
+        label->GetGameObject().SetActive(false);
 }
 
 void Compliment::ShootRandomWord(std::function<void()> onStartAction,
@@ -27,9 +27,9 @@ void Compliment::ShootRandomWord(std::function<void()> onStartAction,
         return;
     const int pick = Platform::Rand::Range(0, static_cast<int>(_successWords.size()));
     label->SetText(_successWords[pick]);
-    Platform::Transform& word = label->transform();
+    Platform::Transform& word = label->GetTransform();
     word.SetLocalScale(Platform::Vector3(0.0f));
-    label->gameObject().SetActive(true);
+    label->GetGameObject().SetActive(true);
     _successWordTween.Kill();
     Tween::Kill(word);
 
@@ -50,7 +50,7 @@ void Compliment::OnWordGone() {
     if (std::function<void()> done = std::exchange(_onComplete, nullptr))
         done();
     if (Platform::Text* label = _successWord.Get())
-        label->gameObject().SetActive(false);
+        label->GetGameObject().SetActive(false);
 }
 
 void Compliment::OnDestroy() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Text.h"
 
@@ -49,5 +50,7 @@ private:
     Platform::SequenceHandle _successWordTween;
     std::function<void()> _onComplete;
 };
+
+inline const Platform::ComponentType<Compliment> kComplimentComponentType{"Compliment"};
 
 }  // namespace Brisa::Game

@@ -15,6 +15,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Text.h"
 
@@ -46,5 +47,8 @@ private:
     TillerUtils::EventToken _currencyToken = 0;
     TillerUtils::EventToken _insufficientToken = 0;
 };
+
+inline const Platform::ComponentType<CurrencyElement> kCurrencyElementComponentType{
+    "CurrencyElement"};
 
 }  // namespace Brisa::Game

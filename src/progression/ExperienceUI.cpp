@@ -14,7 +14,7 @@ void ExperienceUI::Reflect(Platform::FieldVisitor& visitor) {
 }
 
 void ExperienceUI::OnEnable() {
-    if (ItemHolders::instance()->GetIsDictionariesInitialized()) {
+    if (ItemHolders::Instance()->GetIsDictionariesInitialized()) {
         DrawAll();
     } else {
         _holdersToken = ItemHolders::InitializedDictionaries.Add([this] {
@@ -46,14 +46,14 @@ void ExperienceUI::DrawAll() {
 }
 
 void ExperienceUI::DrawBar() {
-    const LevelExperienceController* experience = LevelExperienceController::instance();
+    const LevelExperienceController* experience = LevelExperienceController::Instance();
     if (_experienceFiller && experience)
         _experienceFiller->SetFillAmount(experience->GetExperiencePercentage());
 }
 
 void ExperienceUI::DrawIcons() {
-    const LevelExperienceController* experience = LevelExperienceController::instance();
-    const ItemHolders* holders = ItemHolders::instance();
+    const LevelExperienceController* experience = LevelExperienceController::Instance();
+    const ItemHolders* holders = ItemHolders::Instance();
     if (!experience || !holders)
         return;
     const int level = experience->GetLevel();

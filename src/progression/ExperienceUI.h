@@ -12,6 +12,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace Brisa::Game {
@@ -36,5 +37,7 @@ private:
     TillerUtils::EventToken _experienceToken = 0;
     TillerUtils::EventToken _levelToken = 0;
 };
+
+inline const Platform::ComponentType<ExperienceUI> kExperienceUIComponentType{"ExperienceUI"};
 
 }  // namespace Brisa::Game

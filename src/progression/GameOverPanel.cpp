@@ -25,7 +25,7 @@ constexpr const char* kContinue = "Continue";
 class LevelControllerFlow : public GameOverLevelFlow {
 public:
     bool IsLoadingDragLevel() const override {
-        const LevelController* levels = LevelController::instance();
+        const LevelController* levels = LevelController::Instance();
         return levels && levels->IsLoadingDragLevel();
     }
     void Dispose() override {
@@ -39,7 +39,7 @@ public:
 
 private:
     static LevelController* Controller(const std::string& toDo) {
-        LevelController* levels = LevelController::instance();
+        LevelController* levels = LevelController::Instance();
         if (!levels)
             Platform::Debug::LogError("GameOverPanel: no LevelController in the scene to " + toDo);
         return levels;
@@ -54,8 +54,8 @@ int Saturated(std::int64_t value) {
 void SetButtonHandler(Platform::Button* button, std::function<void()> handler) {
     if (!button)
         return;
-    button->onClick().RemoveAllListeners();
-    button->onClick().AddListener(std::move(handler));
+    button->OnClick().RemoveAllListeners();
+    button->OnClick().AddListener(std::move(handler));
 }
 
 void SetLabel(Platform::Text* label, const std::string& text) {
@@ -131,13 +131,13 @@ void GameOverPanel::Open(TillerNavigation::PanelParamsPtr panelParams) {
         _isFirstOpen = false;
         InitializeLayout();
     }
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
     Platform::GameObject* group = _adsAvailable ? _uiGroupWithAd.GroupMainObject.Get()
                                                 : _uiGroupWithNoAd.GroupMainObject.Get();
     if (group)
         group->SetActive(true);
     if (_claimButton) {
-        _claimButton->gameObject().SetActive(true);
+        _claimButton->GetGameObject().SetActive(true);
         _claimButton->SetInteractable(true);
     }
     _pressHandled = false;
@@ -157,7 +157,7 @@ void GameOverPanel::InitializeLayout() {
     }
     SetButtonHandler(_claimButton.Get(), [this] { OnClaimButtonClicked(); });
     if (_rejectButton)
-        _rejectButton->gameObject().SetActive(_adsAvailable);
+        _rejectButton->GetGameObject().SetActive(_adsAvailable);
     if (_movingCoin)
         _movingCoin->SetInitialTransform(_adsAvailable
                                              ? _uiGroupWithAd.InitialCoinTransform.Get()
@@ -194,9 +194,9 @@ void GameOverPanel::RefreshEmoji() {
     _emojiBackground->SetActive(true);
     Platform::Image* emoji = _panelParams->IsSuccess() ? _victoryEmoji.Get() : _defeatEmoji.Get();
     if (_emojiImage && emoji)
-        _emojiImage->SetSprite(emoji->sprite());
+        _emojiImage->SetSprite(emoji->Sprite());
     _emojiBackgroundTweener.Kill();
-    Platform::Transform& background = _emojiBackground->transform();
+    Platform::Transform& background = _emojiBackground->GetTransform();
     background.SetLocalEulerAngles({0, 0, 0});
     _emojiBackgroundTweener =
         Platform::Tween::LocalRotate(background, {0, 0, 360}, EmojiTurnDuration,
@@ -237,10 +237,10 @@ void GameOverPanel::MultiplierMovement(bool isEnabled) {
     if (!isEnabled || !_uiGroupWithAd.MultiplierGaugeStartPos ||
         !_uiGroupWithAd.MultiplierGaugeEndPos)
         return;
-    gauge->SetAnchoredPosition(_uiGroupWithAd.MultiplierGaugeStartPos->anchoredPosition());
-    const Platform::Vector2 end = _uiGroupWithAd.MultiplierGaugeEndPos->anchoredPosition();
+    gauge->SetAnchoredPosition(_uiGroupWithAd.MultiplierGaugeStartPos->AnchoredPosition());
+    const Platform::Vector2 end = _uiGroupWithAd.MultiplierGaugeEndPos->AnchoredPosition();
     Platform::Tween::To<Platform::Vector2>(
-        [gauge] { return gauge->anchoredPosition(); },
+        [gauge] { return gauge->AnchoredPosition(); },
         [gauge](Platform::Vector2 position) { gauge->SetAnchoredPosition(position); }, end,
         GaugeDuration)
         .SetTarget(*gauge)
@@ -253,7 +253,7 @@ void GameOverPanel::MultiplierMovement(bool isEnabled) {
 
 int GameOverPanel::MultiplierAt(float needleWorldX) const {
     for (const MultiplierField& field : _multiplierFields) {
-        if (field.Field && field.Field->position().x > needleWorldX)
+        if (field.Field && field.Field->Position().x > needleWorldX)
             return field.MultiplierValue;
     }
     if (_multiplierFields.empty()) {
@@ -269,7 +269,7 @@ int GameOverPanel::MultiplierAt(float needleWorldX) const {
 void GameOverPanel::OnGaugeUpdate() {
     if (!_panelParams || !_uiGroupWithAd.MultiplierGauge)
         return;
-    const int multiplier = MultiplierAt(_uiGroupWithAd.MultiplierGauge->position().x);
+    const int multiplier = MultiplierAt(_uiGroupWithAd.MultiplierGauge->Position().x);
     _resultEarnedAmount =
         Saturated(std::int64_t{multiplier} * std::int64_t{_panelParams->EarnedCoin()});
     SetLabel(_multipliedAmountText.Get(), KiloFormatter::KiloFormat(_resultEarnedAmount));
@@ -307,7 +307,7 @@ void GameOverPanel::HandlePress(bool success) {
                           .SetEase(Platform::Ease::OutCubic)
                           .SetUpdate(true);
     if (_claimButton)
-        _claimButton->gameObject().SetActive(false);
+        _claimButton->GetGameObject().SetActive(false);
 
     const int reward = _resultEarnedAmount;
     if (reward == 0 || !_movingCoin) {

@@ -45,6 +45,7 @@
 #include "flow/level/GameOverPanelParams.h"
 #include "navigation/PanelView.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -162,5 +163,7 @@ private:
     std::unique_ptr<GameOverLevelFlow> _defaultFlow;
     GameOverLevelFlow* _levelFlow = nullptr;
 };
+
+inline const Platform::ComponentType<GameOverPanel> kGameOverPanelComponentType{"GameOverPanel"};
 
 }  // namespace Brisa::Game

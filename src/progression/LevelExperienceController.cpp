@@ -73,7 +73,7 @@ void LevelExperienceController::OnUpgradedStat(UpgradeType upgradeType) {
 
 void LevelExperienceController::SetInitialExperience() {
     _currentLevel = 1;
-    const UpgradeContainer* upgrades = UpgradeContainer::instance();
+    const UpgradeContainer* upgrades = UpgradeContainer::Instance();
     if (!upgrades)
         Platform::Debug::LogError(
             "LevelExperienceController: no UpgradeContainer in the scene; the level starts "

@@ -27,7 +27,9 @@
 
 #include "framework/utils/Event.h"
 #include "framework/utils/Singleton.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 #include "progression/UpgradeType.h"
 
 namespace Brisa::Game {
@@ -44,6 +46,9 @@ public:
     void Reflect(Platform::FieldVisitor& visitor) override;
     std::string Validate() const override;
 };
+
+inline const Platform::DataAssetType<ExperienceLevels> kExperienceLevelsDataAssetType{
+    "ExperienceLevels"};
 
 class LevelExperienceController : public TillerUtils::Singleton<LevelExperienceController> {
 public:
@@ -89,5 +94,8 @@ private:
     TillerUtils::EventToken _startedToken = 0;
     TillerUtils::EventToken _upgradedToken = 0;
 };
+
+inline const Platform::ComponentType<LevelExperienceController>
+    kLevelExperienceControllerComponentType{"LevelExperienceController"};
 
 }  // namespace Brisa::Game

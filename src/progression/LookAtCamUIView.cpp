@@ -9,8 +9,8 @@ void LookAtCamUIView::LateUpdate() {
     const Platform::Camera* camera = Platform::Camera::main();
     if (!camera)
         return;
-    const Platform::Transform& view = camera->transform();
-    transform().LookAt(transform().position() + view.forward(), view.up());
+    const Platform::Transform& view = camera->GetTransform();
+    GetTransform().LookAt(GetTransform().Position() + view.Forward(), view.Up());
 }
 
 }  // namespace Brisa::Game

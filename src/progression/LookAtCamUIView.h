@@ -7,6 +7,7 @@
 // No editor fields.
 
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -14,5 +15,8 @@ class LookAtCamUIView : public Platform::Behaviour {
 public:
     void LateUpdate() override;
 };
+
+inline const Platform::ComponentType<LookAtCamUIView> kLookAtCamUIViewComponentType{
+    "LookAtCamUIView"};
 
 }  // namespace Brisa::Game

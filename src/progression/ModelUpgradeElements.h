@@ -9,6 +9,7 @@
 //
 // The row's "_upgradeType" is still read from the editor data; set it to match.
 
+#include "platform/resources/ComponentRegistry.h"
 #include "progression/SegmentedUpgradeElement.h"
 
 namespace Brisa::Game {
@@ -19,10 +20,16 @@ protected:
     void UpdateUpgradeIcon() override;
 };
 
+inline const Platform::ComponentType<CarUpgradeElement> kCarUpgradeElementComponentType{
+    "CarUpgradeElement"};
+
 class WeaponUpgradeElement : public SegmentedUpgradeElement {
 protected:
     void InitializeLevelsPerSegmentCount() override;
     void UpdateUpgradeIcon() override;
 };
+
+inline const Platform::ComponentType<WeaponUpgradeElement> kWeaponUpgradeElementComponentType{
+    "WeaponUpgradeElement"};
 
 }  // namespace Brisa::Game

@@ -18,14 +18,14 @@ void MovingCoinAnimator::Reflect(Platform::FieldVisitor& visitor) {
 void MovingCoinAnimator::Start() {
     for (auto& coin : _coins) {
         if (coin)
-            coin->gameObject().SetActive(false);
+            coin->GetGameObject().SetActive(false);
     }
 }
 
 void MovingCoinAnimator::OnDestroy() {
     for (auto& coin : _coins) {
         if (coin)
-            Platform::Tween::Kill(coin->transform());
+            Platform::Tween::Kill(coin->GetTransform());
     }
 }
 
@@ -35,30 +35,30 @@ void MovingCoinAnimator::SetInitialTransform(Platform::RectTransform* rectTransf
 
 void MovingCoinAnimator::SetTargetPosition(const Platform::Transform& target) {
     if (_targetPosition)
-        _targetPosition->SetPosition(target.position());
+        _targetPosition->SetPosition(target.Position());
 }
 
 void MovingCoinAnimator::Move(Callback onFirstCoinCollected, Callback onLastCoinCollected) {
     for (auto& coin : _coins) {
         if (!coin)
             continue;
-        Platform::Tween::Kill(coin->transform());
-        coin->transform().SetLocalPosition({0, 0, 0});
-        coin->transform().SetLocalScale({1, 1, 1});
+        Platform::Tween::Kill(coin->GetTransform());
+        coin->GetTransform().SetLocalPosition({0, 0, 0});
+        coin->GetTransform().SetLocalScale({1, 1, 1});
     }
     if (_initialTransform)
-        transform().SetPosition(_initialTransform->position());
+        GetTransform().SetPosition(_initialTransform->Position());
     _firstCoinCollected = std::move(onFirstCoinCollected);
     _lastCoinCollected = std::move(onLastCoinCollected);
 
     for (int i = 0; i < static_cast<int>(_coins.size()); ++i) {
         if (!_coins[i])
             continue;
-        _coins[i]->gameObject().SetActive(true);
+        _coins[i]->GetGameObject().SetActive(true);
         const Platform::Vector3 burst(
             static_cast<float>(Platform::Rand::Range(-BurstRange, BurstRange)),
             static_cast<float>(Platform::Rand::Range(-BurstRange, BurstRange)), 0.0f);
-        Platform::Tween::LocalMove(_coins[i]->transform(), burst, BurstDuration)
+        Platform::Tween::LocalMove(_coins[i]->GetTransform(), burst, BurstDuration)
             .SetDelay(BurstStagger * static_cast<float>(i + 1))
             .OnComplete([this, i] { FlyToTarget(i); });
     }
@@ -66,9 +66,9 @@ void MovingCoinAnimator::Move(Callback onFirstCoinCollected, Callback onLastCoin
 
 void MovingCoinAnimator::FlyToTarget(int index) {
     duration = FlightDuration;
-    Platform::Transform& coin = _coins[index]->transform();
+    Platform::Transform& coin = _coins[index]->GetTransform();
     const Platform::Vector3 target =
-        (_targetPosition ? _targetPosition->position() : Platform::Vector3(0, 0, 0)) +
+        (_targetPosition ? _targetPosition->Position() : Platform::Vector3(0, 0, 0)) +
         _targetPositionOffset;
     Platform::Tween::Move(coin, target, FlightDuration)
         .SetEase(Platform::Ease::InSine)
@@ -78,8 +78,8 @@ void MovingCoinAnimator::FlyToTarget(int index) {
 
 void MovingCoinAnimator::OnCoinArrived(int index) {
     Platform::Image& coin = *_coins[index];
-    coin.gameObject().SetActive(false);
-    Platform::Tween::Kill(coin.transform());
+    coin.GetGameObject().SetActive(false);
+    Platform::Tween::Kill(coin.GetTransform());
     // Copies: a callback may start a new Move, which replaces the stored ones.
     const Callback first = index == 0 ? _firstCoinCollected : nullptr;
     const Callback last =

@@ -17,6 +17,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -53,5 +54,8 @@ private:
     Callback _firstCoinCollected;
     Callback _lastCoinCollected;
 };
+
+inline const Platform::ComponentType<MovingCoinAnimator> kMovingCoinAnimatorComponentType{
+    "MovingCoinAnimator"};
 
 }  // namespace Brisa::Game

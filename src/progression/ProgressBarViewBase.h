@@ -19,6 +19,7 @@
 // Editor fields: "_counterEndValue" (10).
 
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/routines/Routine.h"
 
 namespace Brisa::Game {
@@ -50,5 +51,8 @@ private:
     int _counterEndValue = 10;
     float _enteringCounter = 0;
 };
+
+inline const Platform::ComponentType<ProgressBarViewBase> kProgressBarViewBaseComponentType{
+    "ProgressBarViewBase"};
 
 }  // namespace Brisa::Game

@@ -40,8 +40,8 @@ void SegmentedUpgradeElement::ShowNextModelIcon(
     UpgradeType type, const HolderByLevel& (*holder)(const ItemHolders&)) {
     if (!_isInitialized)
         InitializeLevelsPerSegmentCount();
-    const UpgradeContainer* upgrades = UpgradeContainer::instance();
-    const ItemHolders* holders = ItemHolders::instance();
+    const UpgradeContainer* upgrades = UpgradeContainer::Instance();
+    const ItemHolders* holders = ItemHolders::Instance();
     if (!_upgradeImage || !upgrades || !holders)
         return;
     const int level = upgrades->GetLevelOfUpgrade(type);
@@ -54,9 +54,9 @@ void SegmentedUpgradeElement::UpdateSegments(int level) {
         const bool isFilled = i < filled;
         const UpgradeCircle& circle = _segmentedCircles[i];
         if (circle.filledCircle)
-            circle.filledCircle->gameObject().SetActive(isFilled);
+            circle.filledCircle->GetGameObject().SetActive(isFilled);
         if (circle.emptyCircle)
-            circle.emptyCircle->gameObject().SetActive(!isFilled);
+            circle.emptyCircle->GetGameObject().SetActive(!isFilled);
     }
 }
 

@@ -31,7 +31,7 @@ void SimpleMovementController::Awake() {
     if (!_animationController)
         Platform::Debug::LogError("No animator controller found!!");
     if (!joystick)
-        joystick = InputController::instance()->GetFloatingJoystick();
+        joystick = InputController::Instance()->GetFloatingJoystick();
 }
 
 void SimpleMovementController::Update() {
@@ -48,7 +48,7 @@ void SimpleMovementController::Update() {
     body->SimpleMove(direction * _speed);
     if (Platform::Transform* model = _model.Get()) {
         const float turn = length * _rotationSpeed * Platform::Time::DeltaTime();
-        model->SetRotation(Platform::Mathf::Slerp(model->rotation(),
+        model->SetRotation(Platform::Mathf::Slerp(model->Rotation(),
                                                   Platform::Mathf::LookRotation(direction), turn));
     }
     Animate(true);

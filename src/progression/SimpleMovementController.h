@@ -26,6 +26,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -42,6 +43,9 @@ public:
 private:
     Platform::Ref<Platform::Animator> _animator;
 };
+
+inline const Platform::ComponentType<SimpleAnimationController>
+    kSimpleAnimationControllerComponentType{"SimpleAnimationController"};
 
 class SimpleMovementController : public Platform::Behaviour {
 public:
@@ -64,5 +68,8 @@ private:
     Platform::Ref<Platform::CharacterController> _characterController;
     Platform::Ref<SimpleAnimationController> _animationController;
 };
+
+inline const Platform::ComponentType<SimpleMovementController>
+    kSimpleMovementControllerComponentType{"SimpleMovementController"};
 
 }  // namespace Brisa::Game

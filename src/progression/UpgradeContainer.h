@@ -37,7 +37,9 @@
 #include "framework/utils/Event.h"
 #include "framework/utils/SerializableDictionary.h"
 #include "framework/utils/Singleton.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 #include "progression/UpgradeType.h"
 
 namespace Brisa::Game {
@@ -62,6 +64,8 @@ public:
     void Reflect(Platform::FieldVisitor& visitor) override;
     std::string Validate() const override;
 };
+
+inline const Platform::DataAssetType<UpgradeTables> kUpgradeTablesDataAssetType{"UpgradeTables"};
 
 class UpgradeContainer : public TillerUtils::Singleton<UpgradeContainer> {
 public:
@@ -104,5 +108,8 @@ private:
     std::map<UpgradeType, LevelProperty> _propertyByUpgradeType;
     mutable std::map<UpgradeType, std::string> _reportedProblems;
 };
+
+inline const Platform::ComponentType<UpgradeContainer> kUpgradeContainerComponentType{
+    "UpgradeContainer"};
 
 }  // namespace Brisa::Game

@@ -19,28 +19,28 @@ void UpgradeElement::Reflect(Platform::FieldVisitor& visitor) {
 void UpgradeElement::OnEnable() {
     UpdateElement();
     if (_upgradeButton)
-        _upgradeButton->onClick().AddListener([this] { OnUpgradeButtonClicked(); });
+        _upgradeButton->OnClick().AddListener([this] { OnUpgradeButtonClicked(); });
     _currencyToken =
         PlayerData::Stats()[StatKeys::CurrencyAmount].Changed.Add([this] { UpdateElement(); });
 }
 
 void UpgradeElement::OnDisable() {
     if (_upgradeButton)
-        _upgradeButton->onClick().RemoveAllListeners();
+        _upgradeButton->OnClick().RemoveAllListeners();
     if (MorStats::BaseStat* stat = PlayerData::Stats().Find(StatKeys::CurrencyAmount))
         stat->Changed.Remove(_currencyToken);
     _currencyToken = 0;
 }
 
 const UpgradeContainer* UpgradeElement::Upgrades() {
-    const UpgradeContainer* upgrades = UpgradeContainer::instance();
+    const UpgradeContainer* upgrades = UpgradeContainer::Instance();
     if (!upgrades)
         Platform::Debug::LogError("UpgradeElement: no UpgradeContainer in the scene");
     return upgrades;
 }
 
 void UpgradeElement::OnUpgradeButtonClicked() {
-    UpgradeContainer* upgrades = UpgradeContainer::instance();
+    UpgradeContainer* upgrades = UpgradeContainer::Instance();
     if (upgrades && upgrades->TryUpgradeByType(_upgradeType))
         UpdateElement();
 }

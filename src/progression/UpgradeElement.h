@@ -12,6 +12,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "progression/UpgradeType.h"
@@ -46,5 +47,7 @@ private:
 
     TillerUtils::EventToken _currencyToken = 0;
 };
+
+inline const Platform::ComponentType<UpgradeElement> kUpgradeElementComponentType{"UpgradeElement"};
 
 }  // namespace Brisa::Game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "navigation/PopupView.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "progression/UpgradeElement.h"
 
 namespace Brisa::Game {
@@ -22,5 +23,7 @@ public:
 private:
     std::vector<Platform::Ref<UpgradeElement>> _upgradeElements;
 };
+
+inline const Platform::ComponentType<UpgradePopup> kUpgradePopupComponentType{"UpgradePopup"};
 
 }  // namespace Brisa::Game

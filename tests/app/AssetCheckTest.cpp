@@ -25,7 +25,6 @@ const std::filesystem::path kBroken =
 // without its root component and a level list naming a missing level; the sound files beside
 // them report nothing.
 TEST(AssetCheck, ReportsEveryKindOfProblemWithItsPlace) {
-    Brisa::App::RegisterGameComponents();
     Brisa::App::AssetCheckReport report = Brisa::App::CheckAssets(kBroken);
     EXPECT_EQ(report.filesChecked, 19);
     EXPECT_THAT(

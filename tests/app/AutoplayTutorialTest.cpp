@@ -55,7 +55,7 @@ protected:
                 120),
             0)
             << "the drag hand was not answered";
-        LevelController::instance()->SwitchToDragVariant();
+        LevelController::Instance()->SwitchToDragVariant();
         ASSERT_TRUE(session->StepUntilLevelRuns(TutorialSession::DragRace));
         session->Step(30);  // the race's first tap
         _gauge = InputController::PointerDown.Add([this] {
@@ -89,13 +89,13 @@ TEST_F(AutoplayFollowsTheHand, TapsWhereTheFrozenRaceHandTaps) {
 TEST_F(AutoplayFollowsTheHand, PressesWhatAFocusLetsThrough) {
     StartFrozenRace();
     Platform::GameObject& object =
-        Platform::Ui::CreateObject("ShiftButton", &session->At("UiCanvas").transform());
-    auto& rect = static_cast<Platform::RectTransform&>(object.transform());
+        Platform::Ui::CreateObject("ShiftButton", &session->At("UiCanvas").GetTransform());
+    auto& rect = static_cast<Platform::RectTransform&>(object.GetTransform());
     rect.SetAnchoredPosition({300, -500});
     rect.SetSizeDelta({200, 160});
     object.AddComponent<Platform::Image>();
     int clicks = 0;
-    object.AddComponent<Platform::Button>().onClick().AddListener([&] { ++clicks; });
+    object.AddComponent<Platform::Button>().OnClick().AddListener([&] { ++clicks; });
     Brisa::Tutorial::TutorialUtils::SetFocus(
         std::dynamic_pointer_cast<Brisa::Tutorial::TutorialBase>(
             TutorialController::ActiveTutorial()),
@@ -132,14 +132,14 @@ TEST(AutoplayOnTheShippedGame, AnswersTheSwerveHandAtATriggerOnLevelOne) {
         Brisa::Tutorial::TutorialStepController::SequenceCompleted.Add(count(swerveEnds));
         ASSERT_GE(
             TutorialTestSupport::StepUntil(
-                engine, [] { return LevelController::instance()->CurrentLevel() != nullptr; }),
+                engine, [] { return LevelController::Instance()->CurrentLevel() != nullptr; }),
             0);
         auto* trigger =
             Platform::Resources::Load<Platform::GameObject>("Tutorial/SwerveTutorialTrigger");
         ASSERT_NE(trigger, nullptr);
         Platform::GameObject& placed = Platform::Instantiate(
-            *trigger, &LevelController::instance()->CurrentLevel()->transform());
-        placed.transform().SetLocalPosition({0, 0, 20});
+            *trigger, &LevelController::Instance()->CurrentLevel()->GetTransform());
+        placed.GetTransform().SetLocalPosition({0, 0, 20});
         for (int frame = 0; frame < 90 * 60 && !engine.QuitRequested(); ++frame)
             engine.Step(TutorialTestSupport::kFrame);
         EXPECT_TRUE(engine.QuitRequested());

@@ -113,7 +113,7 @@ protected:
     }
 
     bool RaceIsFrozen() const {
-        LevelController* levels = LevelController::instance();
+        LevelController* levels = LevelController::Instance();
         return levels && levels->IsLoadingDragLevel() && Platform::Time::TimeScale() == 0.0f;
     }
     int StepUntil(const std::function<bool()>& condition, int limit) {
@@ -151,7 +151,7 @@ TEST_F(FirstDragRaceTutorial, FreezesWithTheHandOnTheGaugeAndIsStoredDoneAfterTh
     engine.StepFrames(kFadeInFrames, TutorialTestSupport::kFrame);
     ASSERT_TRUE(RaceIsFrozen()) << "the race went on before the hand was answered";
     ASSERT_TRUE(TutorialController::IsTutorialActive());
-    auto* hand = engine.scene().FindObjectOfType<Brisa::Tutorial::TutorialHandBehaviour>(true);
+    auto* hand = engine.GetScene().FindObjectOfType<Brisa::Tutorial::TutorialHandBehaviour>(true);
     ASSERT_NE(hand, nullptr);
     ASSERT_NE(hand->TextAt(TextPosition::Top), nullptr);
     EXPECT_EQ(hand->TextAt(TextPosition::Top)->Text(),
@@ -160,10 +160,10 @@ TEST_F(FirstDragRaceTutorial, FreezesWithTheHandOnTheGaugeAndIsStoredDoneAfterTh
     frontEnd->Render();
     const Platform::Sdl::RgbaImage frame = frontEnd->CaptureFrame();
     ASSERT_FALSE(frame.empty());
-    auto* gauge = engine.scene().FindObjectOfType<Brisa::Game::ShiftController>(true);
+    auto* gauge = engine.GetScene().FindObjectOfType<Brisa::Game::ShiftController>(true);
     ASSERT_NE(gauge, nullptr);
     const Platform::Rect gaugeRect =
-        static_cast<Platform::RectTransform&>(gauge->transform()).GetScreenRect();
+        static_cast<Platform::RectTransform&>(gauge->GetTransform()).GetScreenRect();
     const Platform::Rect whole{0, 0, static_cast<float>(frame.width),
                                static_cast<float>(frame.height)};
     const int onGauge = SkinPixelsIn(frame, gaugeRect);
@@ -188,7 +188,7 @@ TEST_F(FirstDragRaceTutorial, FreezesWithTheHandOnTheGaugeAndIsStoredDoneAfterTh
                       const bool frozen = RaceIsFrozen();
                       freezes += frozen && !wasFrozen ? 1 : 0;
                       wasFrozen = frozen;
-                      LevelController* levels = LevelController::instance();
+                      LevelController* levels = LevelController::Instance();
                       return levels->CurrentLevel() && levels->CurrentLevel()->IsCompleted();
                   },
                   60 * 60),

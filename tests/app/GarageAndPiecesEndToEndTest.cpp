@@ -43,14 +43,14 @@ public:
     using TestSupport::GameSession::GameSession;
     Platform::Vector2 CellOnScreen(const std::string& cell) const {
         auto* camera = Find("Garage/World/GarageCamera").GetComponent<Platform::Camera>();
-        const Platform::Vector3 at =
-            camera->WorldToScreenPoint(Find("Garage/World/Table/" + cell).transform().position());
+        const Platform::Vector3 at = camera->WorldToScreenPoint(
+            Find("Garage/World/Table/" + cell).GetTransform().Position());
         return {at.x, at.y};
     }
     // A finger drags an item from one cell to another over the garage's touch surface.
     void DragCell(const std::string& from, const std::string& to) {
         const Platform::Vector2 start = CellOnScreen(from), end = CellOnScreen(to);
-        Platform::EventSystem& events = *Platform::EventSystem::Current();
+        Platform::EventSystem& events = *Platform::EventSystem::Instance();
         events.PointerDown(0, start);
         Engine().Step(kFrame);
         for (int i = 1; i <= 10; ++i) {
@@ -62,7 +62,7 @@ public:
     }
     MergeTableItemBase* ItemIn(const std::string& cell) const {
         MergeTableItemBase* item = nullptr;
-        if (auto* grid = MergeTableGridsController::instance()->FindGrid(cell))
+        if (auto* grid = MergeTableGridsController::Instance()->FindGrid(cell))
             grid->TryGetTableItemConnectedToGrid(item);
         return item;
     }
@@ -139,14 +139,14 @@ TEST_F(EndToEnd, TheGarageComesBackAfterARestartOfTheBinaryAndIsDrawnWithItsItem
         wheelCell = game.CellOnScreen("Cell_0_2");
         emptyCell = game.CellOnScreen("Cell_3_1");
         // The garage's taps and drags never reached the run waiting behind it.
-        EXPECT_TRUE(Brisa::Runner::InLevelController::instance()->IsWaitingForFirstTap());
+        EXPECT_TRUE(Brisa::Runner::InLevelController::Instance()->IsWaitingForFirstTap());
         game.Tap("UiCanvas/Panels/Garage/Back");
         game.Seconds(1);
         EXPECT_TRUE(TillerNavigation::Nav::Panel()->CompareActiveContentType("InGamePanel"));
-        EXPECT_FALSE(game.Find("Garage/World").activeSelf()) << "the table is off again";
-        EXPECT_TRUE(game.Find("UiCanvas/Panels/InGame/Garage/Button").activeInHierarchy());
+        EXPECT_FALSE(game.Find("Garage/World").ActiveSelf()) << "the table is off again";
+        EXPECT_TRUE(game.Find("UiCanvas/Panels/InGame/Garage/Button").ActiveInHierarchy());
         game.Tap("UiCanvas/Catcher");  // the run starts: the way into the garage closes
-        EXPECT_FALSE(game.Find("UiCanvas/Panels/InGame/Garage/Button").activeInHierarchy());
+        EXPECT_FALSE(game.Find("UiCanvas/Panels/InGame/Garage/Button").ActiveInHierarchy());
     }
     const std::string saved = SavedTable(data);
     EXPECT_NE(saved.find(R"({"Cell":"Cell_0_0","ItemID":1,"ItemLevel":2})"), std::string::npos)

@@ -19,19 +19,19 @@ using Platform::Button;
 using Platform::Rect;
 
 Rect CanvasRect(const Button& button) {
-    return static_cast<const Platform::RectTransform&>(button.transform()).GetCanvasRect();
+    return static_cast<const Platform::RectTransform&>(button.GetTransform()).GetCanvasRect();
 }
 
 float Gap(const Rect& a, const Rect& b) {
-    const float dx = std::max({a.xMin() - b.xMax(), b.xMin() - a.xMax(), 0.0f});
-    const float dy = std::max({a.yMin() - b.yMax(), b.yMin() - a.yMax(), 0.0f});
+    const float dx = std::max({a.XMin() - b.XMax(), b.XMin() - a.XMax(), 0.0f});
+    const float dy = std::max({a.YMin() - b.YMax(), b.YMin() - a.YMax(), 0.0f});
     return std::max(dx, dy);
 }
 
 std::string PathOf(const Platform::GameObject& object) {
     std::string path = object.name();
-    for (const Platform::Transform* at = object.transform().parent(); at; at = at->parent())
-        path = at->gameObject().name() + "/" + path;
+    for (const Platform::Transform* at = object.GetTransform().Parent(); at; at = at->Parent())
+        path = at->GetGameObject().name() + "/" + path;
     return path;
 }
 
@@ -49,10 +49,10 @@ TEST(HudLayout, ButtonsAreBigEnoughApartAndShowThePress) {
             buttons.push_back(button);
     ASSERT_GE(buttons.size(), 12u);
     for (const Button* button : buttons) {
-        SCOPED_TRACE(PathOf(button->gameObject()));
+        SCOPED_TRACE(PathOf(button->GetGameObject()));
         const Rect box = CanvasRect(*button);
         EXPECT_GE(std::min(box.width, box.height), 144.0f - 0.01f);
-        const Platform::ColorBlock& colors = button->colors();
+        const Platform::ColorBlock& colors = button->Colors();
         EXPECT_LT(colors.pressedColor.r, colors.normalColor.r * 0.8f) << "a visible pressed look";
     }
 
@@ -60,11 +60,12 @@ TEST(HudLayout, ButtonsAreBigEnoughApartAndShowThePress) {
     game.Tap("UiCanvas/Panels/InGame/Settings/Gear");
     std::vector<Button*> shown;
     for (Button* button : buttons)
-        if (button->gameObject().activeInHierarchy())
+        if (button->GetGameObject().ActiveInHierarchy())
             shown.push_back(button);
     ASSERT_GE(shown.size(), 9u) << "four upgrade cards, garage, drag race, gear, three toggles";
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_GE(Gap(CanvasRect(*shown[i]), CanvasRect(*shown[j])), 24.0f - 0.01f)
-                << PathOf(shown[i]->gameObject()) << " and " << PathOf(shown[j]->gameObject());
+                << PathOf(shown[i]->GetGameObject()) << " and "
+                << PathOf(shown[j]->GetGameObject());
 }

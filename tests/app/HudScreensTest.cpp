@@ -58,7 +58,8 @@ protected:
             Platform::Sdl::SavePng(std::filesystem::path(folder) / (name + ".png"), Draw());
     }
     Rect ScreenRect(const std::string& path) {
-        return static_cast<Platform::RectTransform&>(game->Find(path).transform()).GetScreenRect();
+        return static_cast<Platform::RectTransform&>(game->Find(path).GetTransform())
+            .GetScreenRect();
     }
 
     // The label at `path` reads `text` and is drawn inside its rectangle: drawing the frame
@@ -89,10 +90,10 @@ protected:
     }
     void ExpectInTheStrip(const std::string& path) {
         const Rect box = ScreenRect(path);
-        EXPECT_LE(box.yMax(), kStripTop + 0.5f) << path;
-        EXPECT_GE(box.yMin(), kStripBottom - 0.5f) << path;
+        EXPECT_LE(box.YMax(), kStripTop + 0.5f) << path;
+        EXPECT_GE(box.YMin(), kStripBottom - 0.5f) << path;
     }
-    bool Shown(const std::string& path) { return game->Find(path).activeInHierarchy(); }
+    bool Shown(const std::string& path) { return game->Find(path).ActiveInHierarchy(); }
 
     TestSupport::TempDir dir{"brisa-hud-screens"};
     std::unique_ptr<TestSupport::GameSession> game;
@@ -119,7 +120,7 @@ TEST_F(HudScreens, BeforeTheRunDuringItWithTheLeaderboardAndWithTheSettings) {
         ExpectInTheStrip(std::string(kPanel) + part);
     ExpectInTheStrip("UiCanvas/TopBar/Currency");
     for (const char* part : {"/RunnerGroup/Upgrades/Card_3", "/DragRace", "/Garage/Button"})
-        EXPECT_LE(ScreenRect(std::string(kPanel) + part).yMax(), kLowerThird) << part;
+        EXPECT_LE(ScreenRect(std::string(kPanel) + part).YMax(), kLowerThird) << part;
 
     // The run: the start screen's cards and buttons go, the experience bar shows under the
     // strip's left end, clear of the middle where the road meets the horizon.
@@ -131,8 +132,8 @@ TEST_F(HudScreens, BeforeTheRunDuringItWithTheLeaderboardAndWithTheSettings) {
     EXPECT_FALSE(Shown(std::string(kPanel) + "/DragRace"));
     ASSERT_TRUE(Shown(std::string(kPanel) + "/RunnerGroup/Experience/Visuals"));
     const Rect bar = ScreenRect(std::string(kPanel) + "/RunnerGroup/Experience");
-    EXPECT_LE(bar.yMax(), kStripBottom + 0.5f);
-    EXPECT_LE(bar.xMax(), kWidth * 0.4f) << "left of the road's vanishing point";
+    EXPECT_LE(bar.YMax(), kStripBottom + 0.5f);
+    EXPECT_LE(bar.XMax(), kWidth * 0.4f) << "left of the road's vanishing point";
 
     // The leaderboard, as a gate opens it: between the upper third and the car.
     Nav::Popup()->Register(Brisa::Game::LeaderboardPopup::PopupContentType,
@@ -143,7 +144,7 @@ TEST_F(HudScreens, BeforeTheRunDuringItWithTheLeaderboardAndWithTheSettings) {
     ExpectDrawnInItsRect(table + "/League", "BRONZE LEAGUE");
     ExpectDrawnInItsRect(table + "/Window/Row_2/Name", "YOU");
     ExpectDrawnInItsRect(table + "/Window/Row_2/Position", "#50");
-    EXPECT_LE(ScreenRect("PopupCanvas/PopupRoot/Leaderboard").yMax(), kUpperThird + 0.5f);
+    EXPECT_LE(ScreenRect("PopupCanvas/PopupRoot/Leaderboard").YMax(), kUpperThird + 0.5f);
     game->Seconds(3.0f);
     EXPECT_FALSE(Nav::Popup()->ActiveView) << "it closes by itself";
 

@@ -77,11 +77,11 @@ TEST(LevelSoundMix, TheLoudestMomentOfTheFirstLevelStaysUnderTheCeiling) {
         engine.AddSystem<Brisa::App::AutoplayDriver>(settings);
         for (int frame = 0; frame < kMaxFrames && !engine.QuitRequested(); ++frame) {
             engine.Step(kFrame);
-            mostVoices = std::max(mostVoices, mixer.voiceCount());
+            mostVoices = std::max(mostVoices, mixer.VoiceCount());
             mixer.Mix(block.data(), kFramesPerStep);
             for (float sample : block)
                 peak = std::max(peak, std::abs(sample));
-            lowestGain = std::min(lowestGain, mixer.limiterGain());
+            lowestGain = std::min(lowestGain, mixer.LimiterGain());
         }
         started = mixing.started;
         EXPECT_EQ(log.Count(Platform::LogType::Error), 0);

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kMenu = "UiCanvas/Panels/InGame/Settings/Menu";
 
 std::string Face(TestSupport::GameSession& game, const std::string& row) {
-    return game.Get<Platform::Image>(std::string(kMenu) + "/" + row + "/Toggle").sprite();
+    return game.Get<Platform::Image>(std::string(kMenu) + "/" + row + "/Toggle").Sprite();
 }
 
 int Stored(const std::filesystem::path& data, const char* key) {
@@ -42,15 +42,15 @@ TEST(SettingsMenu, PressesAreShownWhenReopenedAndComeBackAfterARestartOfTheBinar
         game.Seconds(1.5f);
         EXPECT_EQ(Platform::Time::TargetFrameRate(), 60);
         game.Tap(gear);
-        ASSERT_TRUE(game.Find(kMenu).activeSelf());
+        ASSERT_TRUE(game.Find(kMenu).ActiveSelf());
         EXPECT_EQ(Face(game, "Sound"), "Icons/SoundOn") << "first launch: on";
         EXPECT_EQ(Face(game, "BatterySaver"), "Icons/BatteryOff");
         game.Tap(std::string(kMenu) + "/Sound/Toggle");
         game.Tap(std::string(kMenu) + "/BatterySaver/Toggle");
-        EXPECT_FALSE(Brisa::Game::SoundController::instance()->IsOn());
+        EXPECT_FALSE(Brisa::Game::SoundController::Instance()->IsOn());
         EXPECT_EQ(Platform::Time::TargetFrameRate(), 30) << "the battery saver caps the frames";
         game.Tap(gear);
-        EXPECT_FALSE(game.Find(kMenu).activeSelf());
+        EXPECT_FALSE(game.Find(kMenu).ActiveSelf());
         game.Tap(gear);
         EXPECT_EQ(Face(game, "Sound"), "Icons/SoundOff") << "reopened: the stored state";
         EXPECT_EQ(Face(game, "Vibration"), "Icons/VibrationOn");
@@ -67,7 +67,7 @@ TEST(SettingsMenu, PressesAreShownWhenReopenedAndComeBackAfterARestartOfTheBinar
     ASSERT_NE(game.Root(), nullptr);
     game.Seconds(1.5f);
     EXPECT_EQ(Platform::Time::TargetFrameRate(), 30);
-    EXPECT_FALSE(Brisa::Game::SoundController::instance()->IsOn());
+    EXPECT_FALSE(Brisa::Game::SoundController::Instance()->IsOn());
     game.Tap(gear);
     EXPECT_EQ(Face(game, "Sound"), "Icons/SoundOff");
     EXPECT_EQ(Face(game, "Vibration"), "Icons/VibrationOn");

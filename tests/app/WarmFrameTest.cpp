@@ -74,12 +74,12 @@ TEST_F(WarmFrame, AWarmRunnerFrameAllocatesNothing) {
     int counted = 0;
     std::string allocating;
     for (int frame = 0; frame < kLevelFrameLimit && Bench::DrivingRunnerLevel(); ++frame) {
-        const std::uint64_t structure = engine.scene().StructureVersion();
+        const std::uint64_t structure = engine.GetScene().StructureVersion();
         const auto written = PrefsWritten();
         const std::uint64_t before = Bench::AllocationCount();
         engine.Step(kFrame);
         const std::uint64_t made = Bench::AllocationCount() - before;
-        if (engine.scene().StructureVersion() != structure || PrefsWritten() != written)
+        if (engine.GetScene().StructureVersion() != structure || PrefsWritten() != written)
             continue;
         ++counted;
         if (made > 0)

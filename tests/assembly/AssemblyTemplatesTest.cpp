@@ -56,7 +56,7 @@ TEST_F(AssemblyTemplatesTest, EveryPieceBurstsStageByStageIntoItsJunk) {
         EXPECT_EQ(LiveJunk(piece), piece.StageCount() * (1 + 4));
     }
     StepSeconds(3);
-    EXPECT_TRUE(engine.scene().FindObjectsOfType<CarPiece>().empty())
+    EXPECT_TRUE(engine.GetScene().FindObjectsOfType<CarPiece>().empty())
         << "every burst piece switched itself off";
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }

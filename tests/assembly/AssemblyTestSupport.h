@@ -8,9 +8,7 @@
 #include <string>
 
 #include "assembly/LeveledItemBase.h"
-#include "assembly/RegisterAssemblyComponents.h"
 #include "helpers/EngineFixture.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Resources.h"
 
 namespace AssemblyTest {
@@ -18,8 +16,6 @@ namespace AssemblyTest {
 class AssemblyTest : public TestSupport::EngineTest {
 protected:
     AssemblyTest() : _previousRoot(Platform::Resources::Root()) {
-        Platform::RegisterMediaComponents();
-        Brisa::Game::RegisterAssemblyComponents();
         Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "assembly");
     }
     ~AssemblyTest() override { Platform::Resources::SetRoot(_previousRoot); }

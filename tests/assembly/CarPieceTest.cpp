@@ -27,14 +27,14 @@ protected:
     GameObject& MakeCarVolume(const Vector3& position) {
         GameObject& car = Create("Car");
         car.SetTag("Player");
-        car.transform().SetPosition(position);
+        car.GetTransform().SetPosition(position);
         auto& box = car.AddComponent<Platform::BoxCollider>();
         box.SetIsTrigger(true);
         box.SetSize(Vector3(1.8f, 1.4f, 3.2f));
         return car;
     }
     static Platform::Transform& Part(const CarPiece& piece, const char* path) {
-        Platform::Transform* found = piece.transform().Find(path);
+        Platform::Transform* found = piece.GetTransform().Find(path);
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
@@ -70,7 +70,7 @@ TEST_F(CarPieceTest, ABreakingHitDropsOnePlusFourJunkPartsAndPaysTheFullDamage) 
     EXPECT_FALSE(piece.IsDead());
     // The junk of each stage wears that stage's colour.
     auto colour = [](const auto& junk) {
-        return junk->template GetComponentInChildren<Platform::MeshRenderer>()->sharedMaterial();
+        return junk->template GetComponentInChildren<Platform::MeshRenderer>()->SharedMaterial();
     };
     EXPECT_EQ(colour(piece.GetBrokenJunkParts().front())->path(), "Pieces/Outer");
     EXPECT_EQ(Errors(), 0);
@@ -106,17 +106,18 @@ TEST_F(CarPieceTest, ADamagedStageShowsItsPartsDriftingApartUntilItHeals) {
     CarPiece& piece = PlacePiece();
     EXPECT_TRUE(Part(piece, "Outer/Inner").IsChildOf(Part(piece, "Outer")))
         << "the stages nest on the first frame";
-    auto& shell = *Part(piece, "Outer/Shell").gameObject().GetComponent<Platform::MeshRenderer>();
+    auto& shell =
+        *Part(piece, "Outer/Shell").GetGameObject().GetComponent<Platform::MeshRenderer>();
     Platform::Transform& right = Part(piece, "Outer/Right");
     piece.TakeDamage(20);  // half the health: the parts drift half a unit outward
     StepSeconds(0.2f);
-    EXPECT_FALSE(shell.enabled()) << "the intact shell hides once damaged";
-    EXPECT_GT(right.localPosition().x, 1.1f);
-    EXPECT_NEAR(Part(piece, "Bar/Pivot").localScale().x, 0.5f - 0.2f * 10 / 40, 0.02f);
+    EXPECT_FALSE(shell.Enabled()) << "the intact shell hides once damaged";
+    EXPECT_GT(right.LocalPosition().x, 1.1f);
+    EXPECT_NEAR(Part(piece, "Bar/Pivot").LocalScale().x, 0.5f - 0.2f * 10 / 40, 0.02f);
     StepSeconds(5);
     EXPECT_EQ(piece.GetCurrentHealth(), 40);
-    EXPECT_NEAR(right.localPosition().x, 1.0f, 1e-4f);
-    EXPECT_TRUE(shell.enabled());
+    EXPECT_NEAR(right.LocalPosition().x, 1.0f, 1e-4f);
+    EXPECT_TRUE(shell.Enabled());
 }
 
 TEST_F(CarPieceTest, ABrokenPieceIgnoresFurtherHits) {
@@ -141,7 +142,7 @@ TEST_F(CarPieceTest, ABrokenPieceIgnoresFurtherHits) {
 TEST_F(CarPieceTest, IsFinishedOnceWhetherTouchedAgainOrPassed) {
     CarPiece& piece = PlacePiece({0, 0, 20});
     GameObject& pieces = Create("Pieces");
-    piece.transform().SetParent(&pieces.transform());
+    piece.GetTransform().SetParent(&pieces.GetTransform());
     auto& activation = pieces.AddComponent<CarPieceActivationController>();
     int disabled = 0;
     piece.PieceDisabled.Add([&] { ++disabled; });
@@ -149,42 +150,42 @@ TEST_F(CarPieceTest, IsFinishedOnceWhetherTouchedAgainOrPassed) {
     GameObject& car = MakeCarVolume({0, 0, 10});
     Step();
     EXPECT_EQ(activation.FirstPieceInQueue(), &piece) << "the car is found by its tag";
-    car.transform().SetPosition({0, 0, 20});  // touches it
+    car.GetTransform().SetPosition({0, 0, 20});  // touches it
     Step(2);
-    car.transform().SetPosition({0, 0, 10});
+    car.GetTransform().SetPosition({0, 0, 10});
     Step(2);
-    car.transform().SetPosition({0, 0, 20});  // touches it again
+    car.GetTransform().SetPosition({0, 0, 20});  // touches it again
     Step(2);
-    car.transform().SetPosition({0, 0, 30});  // and drives past
+    car.GetTransform().SetPosition({0, 0, 30});  // and drives past
     StepSeconds(1);
     EXPECT_EQ(disabled, 1);
     EXPECT_FALSE(piece.IsActive());
-    EXPECT_FALSE(piece.gameObject().activeSelf()) << "it shrank and switched off";
+    EXPECT_FALSE(piece.GetGameObject().ActiveSelf()) << "it shrank and switched off";
     // Its junk gathered into a lump that jumped onto the belt beside the track.
     GameObject* lump = piece.GetJunkParent();
     ASSERT_NE(lump, nullptr);
-    EXPECT_EQ(lump->tag(), "JunkParent");
-    EXPECT_NEAR(lump->transform().position().x, ConveyorBeltController::BeltX, 1e-4f);
-    EXPECT_NEAR(lump->transform().position().z, 22, 1e-4f) << "no shredder: it stays put";
+    EXPECT_EQ(lump->Tag(), "JunkParent");
+    EXPECT_NEAR(lump->GetTransform().Position().x, ConveyorBeltController::BeltX, 1e-4f);
+    EXPECT_NEAR(lump->GetTransform().Position().z, 22, 1e-4f) << "no shredder: it stays put";
 }
 
 TEST_F(CarPieceTest, TheActivationControllerFinishesPiecesInTrackOrderAsTheCarPasses) {
     GameObject& pieces = Create("Pieces");
     CarPiece& far = PlacePiece({2, 0, 40});
     CarPiece& near = PlacePiece({-2, 0, 20});
-    far.transform().SetParent(&pieces.transform());
-    near.transform().SetParent(&pieces.transform());
+    far.GetTransform().SetParent(&pieces.GetTransform());
+    near.GetTransform().SetParent(&pieces.GetTransform());
     GameObject& car = Create("Car");
     car.SetTag("Player");
     auto& activation = pieces.AddComponent<CarPieceActivationController>();
     Step();
     EXPECT_EQ(activation.FirstPieceInQueue(), &near);
-    car.transform().SetPosition({0, 0, 25});  // beside the near piece, never touching it
+    car.GetTransform().SetPosition({0, 0, 25});  // beside the near piece, never touching it
     Step(2);
     EXPECT_FALSE(near.IsActive());
     EXPECT_TRUE(far.IsActive());
     EXPECT_EQ(activation.FirstPieceInQueue(), &far);
-    car.transform().SetPosition({0, 0, 45});
+    car.GetTransform().SetPosition({0, 0, 45});
     Step(2);
     EXPECT_FALSE(far.IsActive());
     EXPECT_EQ(activation.QueuedCount(), 0);
@@ -197,15 +198,15 @@ TEST_F(CarPieceTest, ABurstPieceSwitchesItselfOffOnceItsLastPartsAreGone) {
     piece.TakeDamage(40);
     piece.TakeDamage(90);
     ASSERT_TRUE(piece.IsDead());
-    EXPECT_FALSE(Part(piece, "Bar").gameObject().activeSelf()) << "the damage bar hides";
+    EXPECT_FALSE(Part(piece, "Bar").GetGameObject().ActiveSelf()) << "the damage bar hides";
     StepSeconds(0.5f);
-    EXPECT_GT(Part(piece, "Outer/Inner/Core").position().y, 1.5f) << "the burst throws it up";
-    EXPECT_TRUE(piece.gameObject().activeSelf());
+    EXPECT_GT(Part(piece, "Outer/Inner/Core").Position().y, 1.5f) << "the burst throws it up";
+    EXPECT_TRUE(piece.GetGameObject().ActiveSelf());
     StepSeconds(1.1f);  // the parts last 1 s and shrink away in 0.5 s
-    EXPECT_FALSE(piece.gameObject().activeSelf());
+    EXPECT_FALSE(piece.GetGameObject().ActiveSelf());
     EXPECT_EQ(disabled, 1);
     StepSeconds(0.6f);
-    EXPECT_NEAR(piece.GetJunkParent()->transform().position().x, ConveyorBeltController::BeltX,
+    EXPECT_NEAR(piece.GetJunkParent()->GetTransform().Position().x, ConveyorBeltController::BeltX,
                 1e-4f);
 }
 
@@ -220,9 +221,9 @@ TEST_F(CarPieceTest, TheBeltCarriesALumpToTheShredderThatSwallowsIt) {
     Platform::Ref<GameObject> lump(piece.GetJunkParent());
     StepSeconds(0.5f);  // on the belt at z 22, 27 short of the shredder's near side at 49
     ASSERT_TRUE(lump);
-    EXPECT_NEAR(lump->transform().position().z, 22, 0.2f);
+    EXPECT_NEAR(lump->GetTransform().Position().z, 22, 0.2f);
     StepSeconds(1);
-    EXPECT_NEAR(lump->transform().position().z, 32, 0.5f) << "10 units a second";
+    EXPECT_NEAR(lump->GetTransform().Position().z, 32, 0.5f) << "10 units a second";
     StepSeconds(2.5f);
     EXPECT_FALSE(lump) << "the shredder destroyed it";
     EXPECT_EQ(Errors(), 0);
@@ -232,5 +233,5 @@ TEST_F(CarPieceTest, AnUntouchedPieceLeavesNoLumpOnTheBelt) {
     CarPiece& piece = PlacePiece({0, 0, 20});
     piece.DestroyPiece();
     StepSeconds(1);
-    EXPECT_NEAR(piece.GetJunkParent()->transform().position().x, 0, 1e-4f);
+    EXPECT_NEAR(piece.GetJunkParent()->GetTransform().Position().x, 0, 1e-4f);
 }

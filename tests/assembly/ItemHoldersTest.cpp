@@ -33,7 +33,7 @@ class ItemHoldersLoad : public AssemblyTest::AssemblyTest {};
 TEST_F(ItemHoldersLoad, TablesAreReadyWhenTheNotificationComes) {
     std::vector<std::string> seen;
     InitializedListener listener([&] {
-        ItemHolders& holders = *ItemHolders::instance();
+        ItemHolders& holders = *ItemHolders::Instance();
         seen.push_back(holders.GetIsDictionariesInitialized() ? "initialized" : "not yet");
         seen.push_back(holders.CarHolder().GetIconOfLevel(2));
         seen.push_back(holders.WeaponHolder().GetIconOfLevel(9));
@@ -51,12 +51,12 @@ TEST_F(ItemHoldersLoad, TablesAreReadyWhenTheNotificationComes) {
 TEST_F(ItemHoldersLoad, ModelsKeepTheirPartsAndLevelsFromTheirTemplates) {
     Platform::GameObject* root = Resources::LoadIntoScene("ItemHolders");
     ASSERT_NE(root, nullptr);
-    const ItemHolders& holders = *ItemHolders::instance();
+    const ItemHolders& holders = *ItemHolders::Instance();
     ASSERT_EQ(&holders, root->GetComponent<ItemHolders>());
 
     Car* car = holders.CarHolder().GetCarByLevel(1);
     ASSERT_NE(car, nullptr);
-    EXPECT_EQ(car->gameObject().name(), "Car_1");
+    EXPECT_EQ(car->GetGameObject().name(), "Car_1");
     EXPECT_EQ(car->GetCarBody()->name(), "Body");
     ASSERT_EQ(car->GetTires().size(), 2u);
     EXPECT_EQ(car->GetTires()[1]->name(), "RearTire");
@@ -89,13 +89,13 @@ TEST_F(ItemHoldersLoad, CopiesOfTemplatesAndOfLiveInstancesKeepTheData) {
     // A copy of the live instance, kept asleep until the first one is gone.
     Platform::GameObject& shelf = Create("Shelf");
     shelf.SetActive(false);
-    Platform::GameObject& second = Platform::Instantiate(first, &shelf.transform());
+    Platform::GameObject& second = Platform::Instantiate(first, &shelf.GetTransform());
     Platform::Destroy(first);
     Step();
     shelf.SetActive(true);
 
     ItemHolders* copy = second.GetComponent<ItemHolders>();
-    ASSERT_EQ(ItemHolders::instance(), copy);
+    ASSERT_EQ(ItemHolders::Instance(), copy);
     ASSERT_NE(copy->DragCarHolder().GetDragCarOfLevel(4), nullptr);
     EXPECT_EQ(copy->DragCarHolder().GetDragCarOfLevel(4)->name(), "DragCar_4");
     EXPECT_EQ(copy->CarHolder().GetCarByLevel(2)->name(), "Car_2");
@@ -108,7 +108,7 @@ TEST_F(ItemHoldersLoad, FaultyHolderIsReportedAndTheOthersStillWork) {
 
     ASSERT_NE(Resources::LoadIntoScene("BrokenItemHolders"), nullptr);
 
-    const ItemHolders& holders = *ItemHolders::instance();
+    const ItemHolders& holders = *ItemHolders::Instance();
     EXPECT_EQ(notified, 1);
     EXPECT_TRUE(holders.GetIsDictionariesInitialized());
     EXPECT_TRUE(log.Contains(Platform::LogType::Error, "a second model has level 1"));

@@ -18,9 +18,9 @@ namespace {
 class MergeTableTest : public MergeTest::MergeTest {
 protected:
     static std::string Label(MergeTableItemBase* item) {
-        return item->transform()
+        return item->GetTransform()
             .Find("Label")
-            ->gameObject()
+            ->GetGameObject()
             .GetComponent<Platform::WorldLabel>()
             ->text();
     }
@@ -56,7 +56,7 @@ TEST_F(MergeTableTest, TwoEqualItemsMergeIntoOneOfTheNextLevel) {
     EXPECT_EQ(into->GetTableItemLevel(), 3);
     EXPECT_EQ(Label(into), "Lv.3");
     EXPECT_EQ(ShownModel(into), "Lv3");
-    EXPECT_NEAR(into->transform().localScale().x, 1, 1e-4f);
+    EXPECT_NEAR(into->GetTransform().LocalScale().x, 1, 1e-4f);
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -101,12 +101,12 @@ TEST_F(MergeTableTest, DroppedOnItsOwnCellOrOffTheTableAnItemGoesBack) {
 
 TEST_F(MergeTableTest, AnItemFloatsUnderTheFingerAndMovesToAnEmptyCell) {
     MergeTableItemBase* item = SpawnAt("Gear", 1);
-    Brisa::Game::InputController& input = *Brisa::Game::InputController::instance();
+    Brisa::Game::InputController& input = *Brisa::Game::InputController::Instance();
     input.ReceiveBeginDrag(At(ScreenOf(CellPoint(0))));
     input.ReceiveDrag(At(ScreenOf(Vector3(0, 0, 0))));  // between the cells: the floor
     Step();
-    EXPECT_NEAR(item->transform().position().y, 1, 1e-3f) << "one unit over the floor";
-    EXPECT_NEAR(item->transform().position().x, 0, 1e-3f);
+    EXPECT_NEAR(item->GetTransform().Position().y, 1, 1e-3f) << "one unit over the floor";
+    EXPECT_NEAR(item->GetTransform().Position().x, 0, 1e-3f);
     input.ReceiveEndDrag(At(ScreenOf(CellPoint(3))));
     Step();
     EXPECT_TRUE(Rests(item, 3));
@@ -143,13 +143,13 @@ TEST_F(MergeTableTest, NoDragBeginsWhileTheMergeAnimationPlays) {
     auto& controller = *garage->GetComponentInChildren<MergeController>();
     Drag(1, 0);
     Step();
-    EXPECT_TRUE(MergeAnimator::instance()->IsAnimating());
-    Brisa::Game::InputController& input = *Brisa::Game::InputController::instance();
+    EXPECT_TRUE(MergeAnimator::Instance()->IsAnimating());
+    Brisa::Game::InputController& input = *Brisa::Game::InputController::Instance();
     input.ReceiveBeginDrag(At(ScreenOf(CellPoint(2))));
     EXPECT_EQ(controller.DraggingItem(), nullptr);
     input.ReceiveEndDrag(At(ScreenOf(CellPoint(2))));
     StepSeconds(0.7f);
-    EXPECT_FALSE(MergeAnimator::instance()->IsAnimating());
+    EXPECT_FALSE(MergeAnimator::Instance()->IsAnimating());
     EXPECT_EQ(into->GetTableItemLevel(), 2);
     input.ReceiveBeginDrag(At(ScreenOf(CellPoint(2))));
     EXPECT_EQ(controller.DraggingItem(), other) << "input is back";

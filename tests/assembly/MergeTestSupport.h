@@ -14,7 +14,6 @@
 #include "assembly/merge/MergeTableGridsController.h"
 #include "assembly/merge/MergeTableItemSpawner.h"
 #include "assembly/merge/MergeTableSave.h"
-#include "flow/input/InputComponents.h"
 #include "flow/input/InputController.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
@@ -31,7 +30,6 @@ protected:
     void SetUp() override {
         RunnerTest::SetUp();
         Brisa::Merge::MergeTableGridsController::TableChanged.Clear();
-        Brisa::Game::RegisterInputComponents();
         Platform::Screen::SetSize(1080, 1920);
         Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "assembly");
         BuildGarage();
@@ -48,7 +46,7 @@ protected:
         Step();
     }
     Brisa::Merge::MergeTableGridsController& Grids() {
-        return *Brisa::Merge::MergeTableGridsController::instance();
+        return *Brisa::Merge::MergeTableGridsController::Instance();
     }
     MergeTableGrid& Cell(int index) { return *Grids().Grids()[static_cast<std::size_t>(index)]; }
     MergeTableItemBase* ItemIn(int index) {
@@ -57,14 +55,14 @@ protected:
         return item;
     }
     Brisa::Merge::MergeTableItemSpawner& Spawner(const char* kind) {
-        return *garage->transform()
+        return *garage->GetTransform()
                     .Find(std::string("Spawn") + kind)
-                    ->gameObject()
+                    ->GetGameObject()
                     .GetComponent<Brisa::Merge::MergeTableItemSpawner>();
     }
     // Presses the spawn button of `kind`.
     void ClickSpawn(const char* kind) {
-        Spawner(kind).GetComponent<Platform::Button>()->onClick().Invoke();
+        Spawner(kind).GetComponent<Platform::Button>()->OnClick().Invoke();
     }
     // Spawns one item of `kind` and sets it to `level` of its chain ("Gear_2").
     MergeTableItemBase* SpawnAt(const char* kind, int level) {
@@ -77,13 +75,15 @@ protected:
         return item;
     }
     Platform::Vector3 ScreenOf(const Platform::Vector3& world) const {
-        Platform::Camera* camera =
-            garage->transform().Find("Table/Camera")->gameObject().GetComponent<Platform::Camera>();
+        Platform::Camera* camera = garage->GetTransform()
+                                       .Find("Table/Camera")
+                                       ->GetGameObject()
+                                       .GetComponent<Platform::Camera>();
         Platform::Vector3 screen = camera->WorldToScreenPoint(world);
         screen.z = 0;
         return screen;
     }
-    Platform::Vector3 CellPoint(int index) { return Cell(index).transform().position(); }
+    Platform::Vector3 CellPoint(int index) { return Cell(index).GetTransform().Position(); }
 
     static Platform::PointerEventData At(const Platform::Vector3& screen) {
         Platform::PointerEventData data;
@@ -92,7 +92,7 @@ protected:
     }
     // A finger drags from `from` to `to` (world points) over a few frames and lets go.
     void Drag(const Platform::Vector3& from, const Platform::Vector3& to) {
-        Brisa::Game::InputController& input = *Brisa::Game::InputController::instance();
+        Brisa::Game::InputController& input = *Brisa::Game::InputController::Instance();
         input.ReceiveBeginDrag(At(ScreenOf(from)));
         Step();
         input.ReceiveDrag(At(ScreenOf((from + to) * 0.5f)));
@@ -105,11 +105,12 @@ protected:
     // True when `item` lies in cell `index`, linked both ways, at its target.
     bool Rests(MergeTableItemBase* item, int index) {
         return item && ItemIn(index) == item && item->ConnectedGridOrNull() == &Cell(index) &&
-               Platform::Mathf::Distance(item->transform().position(),
-                                         Cell(index).ItemTarget().position()) < 1e-4f;
+               Platform::Mathf::Distance(item->GetTransform().Position(),
+                                         Cell(index).ItemTarget().Position()) < 1e-4f;
     }
     int ItemCount() {
-        return static_cast<int>(engine.scene().FindObjectsOfType<MergeTableItemBase>(true).size());
+        return static_cast<int>(
+            engine.GetScene().FindObjectsOfType<MergeTableItemBase>(true).size());
     }
 
     Platform::GameObject* garage = nullptr;

@@ -87,13 +87,14 @@ protected:
 }  // namespace
 
 TEST_F(PieceRunTest, TheCarLevelsUpOnPiecesAndTheirJunkRidesToTheShredder) {
-    std::vector<CarPiece*> pieces = engine.scene().FindObjectsOfType<CarPiece>();
+    std::vector<CarPiece*> pieces = engine.GetScene().FindObjectsOfType<CarPiece>();
     ASSERT_EQ(pieces.size(), 4u);
     running = true;
     InputController::PointerDown.Invoke();
     float pointerX = 500;
     for (int frames = 0; frames < 60 * 40 && !level->IsCompleted(); ++frames) {
-        pointerX += Brisa::App::RunnerPilot::NextStep(Brisa::Runner::ObserveTrack(engine.scene()));
+        pointerX +=
+            Brisa::App::RunnerPilot::NextStep(Brisa::Runner::ObserveTrack(engine.GetScene()));
         InputController::Dragging.Invoke(Platform::Vector3(pointerX, 400, 0));
         Step();
     }
@@ -108,7 +109,7 @@ TEST_F(PieceRunTest, TheCarLevelsUpOnPiecesAndTheirJunkRidesToTheShredder) {
     StepSeconds(20);  // the last lumps ride on to the shredder
     int lumpsLeft = 0;
     for (CarPiece* piece : pieces)
-        lumpsLeft += piece->GetJunkParent() && piece->GetJunkParent()->activeInHierarchy();
+        lumpsLeft += piece->GetJunkParent() && piece->GetJunkParent()->ActiveInHierarchy();
     EXPECT_EQ(lumpsLeft, 0) << "every lump went into the shredder";
     EXPECT_EQ(log.Count(Platform::LogType::Error), 0)
         << (log.Entries().empty() ? "" : log.Entries().back().message);

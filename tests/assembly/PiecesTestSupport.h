@@ -56,9 +56,9 @@ protected:
         return piece;
     }
     static float Experience() {
-        return Brisa::Game::LevelExperienceController::instance()->GetExperience();
+        return Brisa::Game::LevelExperienceController::Instance()->GetExperience();
     }
-    static int CarLevel() { return Brisa::Game::LevelExperienceController::instance()->GetLevel(); }
+    static int CarLevel() { return Brisa::Game::LevelExperienceController::Instance()->GetLevel(); }
     static int LiveJunk(const Brisa::Game::CarPiece& piece) {
         int count = 0;
         for (const auto& junk : piece.GetBrokenJunkParts())

@@ -34,9 +34,9 @@ protected:
              "children": [{"name": "Turntable"}]}]})");
         ASSERT_NE(scene, nullptr);
         podium = Platform::Instantiate(*scene)
-                     .transform()
+                     .GetTransform()
                      .Find("Podium")
-                     ->gameObject()
+                     ->GetGameObject()
                      .GetComponent<PodiumView>();
     }
     int ShownCarLevel() const {
@@ -44,7 +44,7 @@ protected:
         return car ? car->GetComponent<LeveledItemBase>()->Level() : 0;
     }
     float TurntableYaw() const {
-        return podium->transform().Find("Turntable")->localEulerAngles().y;
+        return podium->GetTransform().Find("Turntable")->LocalEulerAngles().y;
     }
 
     PodiumView* podium = nullptr;
@@ -56,7 +56,7 @@ TEST_F(PodiumViewTest, ShowsTheCarOfTheEndsReachedTurningUntilTheLevelCompletes)
     Step();
     EXPECT_EQ(ShownCarLevel(), 6) << "no end reached yet";
     EXPECT_TRUE(
-        podium->GetShownCar()->transform().IsChildOf(*podium->transform().Find("Turntable")));
+        podium->GetShownCar()->GetTransform().IsChildOf(*podium->GetTransform().Find("Turntable")));
     StepSeconds(1.25f);  // a quarter of the 5 s turn
     EXPECT_NEAR(TurntableYaw(), 90, 1.5f);
     LevelBehaviour::Completed.Invoke(true);
@@ -82,5 +82,5 @@ TEST_F(PodiumViewTest, TurnsAgainAtTheNextLevelWithTheCarOfTheNewProgress) {
     LevelBehaviour::Started.Invoke();
     Step();
     EXPECT_EQ(podium->GetShownCar(), shown);
-    EXPECT_EQ(engine.scene().FindObjectsOfType<Car>().size(), 1u) << "the old car went";
+    EXPECT_EQ(engine.GetScene().FindObjectsOfType<Car>().size(), 1u) << "the old car went";
 }

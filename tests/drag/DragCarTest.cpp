@@ -27,7 +27,8 @@ TEST_F(DragCarTest, EachGearCapsTheSpeedAndTheShiftQualityScalesTheGain) {
     DragCarController& car = StartedCar();
     StepSeconds(1);
     EXPECT_NEAR(car.MovementSpeed(), 2.0f, 0.05f);
-    EXPECT_NEAR(car.transform().position().z, 3.0f, 0.1f) << "3 units per second per unit of speed";
+    EXPECT_NEAR(car.GetTransform().Position().z, 3.0f, 0.1f)
+        << "3 units per second per unit of speed";
     StepSeconds(2);
     EXPECT_NEAR(car.GetSpeed(), 60.0f, 0.01f) << "gear 1 tops out at 60 mph after 3 s";
     StepSeconds(2);
@@ -69,7 +70,7 @@ TEST_F(DragCarTest, WheelsSpinAboutTheirAxleWithTheSpeed) {
     const float speed = opponent.MovementSpeed();  // after this frame's gain
     const Platform::Quaternion turned =
         Platform::Mathf::AngleAxis(180.0f * kFrame * speed, {1, 0, 0});
-    EXPECT_LT(Platform::Mathf::Angle(wheel.localRotation(), turned), 0.01f)
+    EXPECT_LT(Platform::Mathf::Angle(wheel.LocalRotation(), turned), 0.01f)
         << "180 degrees per second per unit of speed, about the wheel's own x axis";
 }
 
@@ -90,9 +91,9 @@ TEST_F(DragCarTest, CoastDownHoldsOneAndAHalfSecondsThenStopsInFour) {
     const int frames = StepUntil([&] { return !car.IsCarActive(); }, 20);
     EXPECT_GE(frames, 0) << "idle once it reaches 0, 5.5 s after the stop";
     EXPECT_EQ(car.MovementSpeed(), 0.0f);
-    const float stoppedAt = car.transform().position().z;
+    const float stoppedAt = car.GetTransform().Position().z;
     StepSeconds(1);
-    EXPECT_EQ(car.transform().position().z, stoppedAt);
+    EXPECT_EQ(car.GetTransform().Position().z, stoppedAt);
 }
 
 TEST_F(DragCarTest, FirstFrameSwapsInTheModelOfTheCarLevelAndTakesItsData) {
@@ -117,14 +118,15 @@ TEST_F(DragCarTest, FirstFrameSwapsInTheModelOfTheCarLevelAndTakesItsData) {
     ASSERT_NE(model, nullptr);
     EXPECT_NE(model, placeholder);
     EXPECT_EQ(model->Level(), 3);
-    EXPECT_EQ(model->transform().parent(), &car.transform());
+    EXPECT_EQ(model->GetTransform().Parent(), &car.GetTransform());
     EXPECT_FLOAT_EQ(car.GetAccelerationRate(), 3.0f);
     EXPECT_FLOAT_EQ(car.GetMaxSpeed(), 70.0f);
     EXPECT_EQ(car.GetTires().size(), 1u);
-    EXPECT_LT(car.transform().localScale().x, 0.5f) << "the new car pops in from 0.1";
+    EXPECT_LT(car.GetTransform().LocalScale().x, 0.5f) << "the new car pops in from 0.1";
     StepSeconds(0.6f);
-    EXPECT_FLOAT_EQ(car.transform().localScale().x, 1.0f);
-    EXPECT_EQ(engine.scene().FindObjectsOfType<DragCar>().size(), 1u) << "the placeholder is gone";
+    EXPECT_FLOAT_EQ(car.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(engine.GetScene().FindObjectsOfType<DragCar>().size(), 1u)
+        << "the placeholder is gone";
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -36,11 +36,11 @@ protected:
         Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
         Platform::GameObject* scene = Platform::Resources::LoadTemplate("Scenes/Game");
         ASSERT_NE(scene, nullptr);
-        Platform::Instantiate(scene->transform().Find("Progression")->gameObject());
+        Platform::Instantiate(scene->GetTransform().Find("Progression")->GetGameObject());
         Platform::Canvas& canvas = Platform::Ui::CreateCanvas("UiCanvas");
         dragViews = &Platform::Instantiate(
-            scene->transform().Find("UiCanvas/Panels/InGame/DragGroup")->gameObject(),
-            &canvas.transform());
+            scene->GetTransform().Find("UiCanvas/Panels/InGame/DragGroup")->GetGameObject(),
+            &canvas.GetTransform());
         Step();
     }
     // Level `name` from assets/, before its first frame.
@@ -107,34 +107,34 @@ TEST_P(DragLevelTest, TheStripStartsAtZeroWithBothCarsSideBySideBehindTheStart) 
     auto& progress = Find<DragProgressController>();
     ASSERT_NE(progress.GetStartingPoint(), nullptr);
     ASSERT_NE(progress.GetEndingPoint(), nullptr);
-    EXPECT_EQ(progress.GetStartingPoint()->position().z, 0.0f) << "progress is measured from z = 0";
-    const float finishZ = progress.GetEndingPoint()->position().z;
+    EXPECT_EQ(progress.GetStartingPoint()->Position().z, 0.0f) << "progress is measured from z = 0";
+    const float finishZ = progress.GetEndingPoint()->Position().z;
     EXPECT_GT(finishZ, 100.0f);
 
     auto& player = Find<DragCarController>();
     auto& opponent = Find<DragEnemy>();
     EXPECT_TRUE(player.CompareTag("Player"));
     EXPECT_TRUE(opponent.CompareTag("Enemy"));
-    const Platform::Vector3 p = player.transform().position();
-    const Platform::Vector3 o = opponent.transform().position();
+    const Platform::Vector3 p = player.GetTransform().Position();
+    const Platform::Vector3 o = opponent.GetTransform().Position();
     EXPECT_EQ(p.z, 0.0f);
     EXPECT_EQ(o.z, 0.0f);
     EXPECT_LT(p.x * o.x, 0.0f) << "one car on each side of the middle";
-    EXPECT_EQ(player.transform().forward(), (Platform::Vector3{0, 0, 1}));
-    EXPECT_EQ(opponent.transform().forward(), (Platform::Vector3{0, 0, 1}));
+    EXPECT_EQ(player.GetTransform().Forward(), (Platform::Vector3{0, 0, 1}));
+    EXPECT_EQ(opponent.GetTransform().Forward(), (Platform::Vector3{0, 0, 1}));
     EXPECT_EQ(opponent.GetTires().size(), 4u);
     EXPECT_EQ(player.GetTires().size(), 4u) << "the model of the car level is in place";
 
     auto& finish = Find<DragFinishLine>();
-    EXPECT_EQ(finish.transform().position().z, finishZ);
+    EXPECT_EQ(finish.GetTransform().Position().z, finishZ);
     auto* trigger = finish.GetComponent<Platform::BoxCollider>();
     ASSERT_NE(trigger, nullptr);
-    EXPECT_TRUE(trigger->isTrigger());
+    EXPECT_TRUE(trigger->IsTrigger());
     EXPECT_GT(trigger->size().x / 2, std::max(std::abs(p.x), std::abs(o.x))) << "across both lanes";
-    EXPECT_EQ(engine.scene().FindObjectsOfType<RaceController>().size(), 1u);
-    EXPECT_EQ(engine.scene().FindObjectsOfType<DragCameraController>().size(), 1u);
+    EXPECT_EQ(engine.GetScene().FindObjectsOfType<RaceController>().size(), 1u);
+    EXPECT_EQ(engine.GetScene().FindObjectsOfType<DragCameraController>().size(), 1u);
     for (const char* part : {"Track/StartGantry", "Track/LaneMarks", "Track/FinishLine"})
-        EXPECT_NE(level.transform().Find(part), nullptr) << part;
+        EXPECT_NE(level.GetTransform().Find(part), nullptr) << part;
 }
 
 // Races the level on the game's gauge from the first tap to the finish, tapping when the
@@ -168,7 +168,7 @@ TEST_P(DragLevelTest, CleanShiftsBeatTheOpponentAndLateShiftsLoseToIt) {
         EXPECT_EQ(verdicts.front(), clean);
         DragFinishLine::PlayerPassedLine.Remove(token);
         dragViews->SetActive(false);
-        Platform::Destroy(level.gameObject());
+        Platform::Destroy(level.GetGameObject());
         Step();
     }
 }

@@ -73,7 +73,7 @@ protected:
         haptics = &engine.AddSystem<Platform::HapticsSystem>(
             std::make_unique<Platform::NullHapticsBackend>());
         engine.AddSystem<Platform::PublisherSdk>();
-        Brisa::App::RegisterGameComponents();
+        Brisa::App::ConnectLevelStarts();
         Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "drag");
         MorStats::PlayerStats::Initialize(Brisa::Game::PlayerData::Stats());
     }
@@ -106,7 +106,7 @@ protected:
     Brisa::Game::DragCarController& MakePlayerCar(Brisa::Game::DragCarSO* asset) {
         Platform::GameObject& root = Create("PlayerCar");
         root.SetTag("Player");
-        Platform::GameObject& model = Create("Model", &root.transform());
+        Platform::GameObject& model = Create("Model", &root.GetTransform());
         auto& car = model.AddComponent<Brisa::Game::DragCar>();
         car.SetDragCarSO(asset);
         auto& controller = root.AddComponent<Brisa::Game::DragCarController>();
@@ -127,7 +127,7 @@ protected:
     }
     template <typename T>
     T& Find() {
-        T* found = engine.scene().FindObjectOfType<T>(true);
+        T* found = engine.GetScene().FindObjectOfType<T>(true);
         EXPECT_NE(found, nullptr);
         return *found;
     }
@@ -145,7 +145,7 @@ protected:
     int Errors() const { return log.Count(Platform::LogType::Error); }
     int Warnings() const { return log.Count(Platform::LogType::Warning); }
     int Haptic(Platform::HapticFeedback kind) const {
-        return static_cast<Platform::NullHapticsBackend&>(haptics->backend()).Count(kind);
+        return static_cast<Platform::NullHapticsBackend&>(haptics->Backend()).Count(kind);
     }
 
     Platform::HapticsSystem* haptics = nullptr;

@@ -27,9 +27,9 @@ namespace {
 class RaceTest : public DragTest::DragTest {
 protected:
     Platform::GameObject& Object(Platform::GameObject& root, const std::string& path) {
-        Platform::Transform* found = root.transform().Find(path);
+        Platform::Transform* found = root.GetTransform().Find(path);
         EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
+        return found->GetGameObject();
     }
 };
 
@@ -108,8 +108,8 @@ TEST_P(FinishOrderTest, TheFirstCarThroughDecidesAndBothCoastToAStop) {
     EXPECT_EQ(raceCompleted, static_cast<int>(GetParam().verdicts.size()));
     EXPECT_TRUE(player.IsCoasting());
     EXPECT_TRUE(opponent.IsCoasting());
-    EXPECT_TRUE(Object(level.gameObject(), "CameraRig/End").activeSelf()) << "the finish view";
-    EXPECT_FALSE(Object(level.gameObject(), "CameraRig/Playing").activeSelf());
+    EXPECT_TRUE(Object(level.GetGameObject(), "CameraRig/End").ActiveSelf()) << "the finish view";
+    EXPECT_FALSE(Object(level.GetGameObject(), "CameraRig/Playing").ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,14 +140,14 @@ TEST_F(RaceTest, TheTutorialOpponentRunsAtNinetyPercentOfTheFirstGear) {
         auto& opponent = Find<DragEnemy>();
         auto& player = Find<DragCarController>();
         if (c.opponentFirst) {
-            player.gameObject().SetActive(false);
+            player.GetGameObject().SetActive(false);
             Step();  // the opponent's first frame, before the player's car has its data
-            player.gameObject().SetActive(true);
+            player.GetGameObject().SetActive(true);
         }
         Step();
         EXPECT_FLOAT_EQ(opponent.GetMaxSpeed(), c.topSpeed);
         EXPECT_FLOAT_EQ(opponent.GetAccelerationSpeed(), c.acceleration);
-        Platform::Destroy(level.gameObject());
+        Platform::Destroy(level.GetGameObject());
         Step();
     }
 }
@@ -169,8 +169,8 @@ TEST_F(RaceTest, TheOpponentIgnoresHowThePlayerDrives) {
                 player.ShiftUp(1);
             Step();
         }
-        distances.push_back(opponent.transform().position().z);
-        Platform::Destroy(level.gameObject());
+        distances.push_back(opponent.GetTransform().Position().z);
+        Platform::Destroy(level.GetGameObject());
         Step();
     }
     EXPECT_GT(distances[0], 10.0f);
@@ -188,28 +188,28 @@ TEST_F(RaceTest, TheProgressBarFillsOnceTheRaceIsKnownAndStopsWhenHidden) {
         enemySlider.SetValue(0);
         bar.Initialize();
         bar.Initialize();  // every opening of the panel calls it; it subscribes once
-        bar.gameObject().SetActive(!hiddenWhenTheRaceStarts);
+        bar.GetGameObject().SetActive(!hiddenWhenTheRaceStarts);
         LevelBehaviour& level = LoadRace();
         Step();
         auto& player = Find<DragCarController>();
         auto& opponent = Find<DragEnemy>();
-        player.transform().SetPosition({-2, 0, 7.5f});
-        opponent.transform().SetPosition({2, 0, 15});
+        player.GetTransform().SetPosition({-2, 0, 7.5f});
+        opponent.GetTransform().SetPosition({2, 0, 15});
         Step(2);
-        EXPECT_EQ(playerSlider.normalizedValue(), hiddenWhenTheRaceStarts ? 0.0f : 0.25f);
-        bar.gameObject().SetActive(true);
+        EXPECT_EQ(playerSlider.NormalizedValue(), hiddenWhenTheRaceStarts ? 0.0f : 0.25f);
+        bar.GetGameObject().SetActive(true);
         Step(2);
-        EXPECT_FLOAT_EQ(playerSlider.normalizedValue(), 0.25f);
-        EXPECT_FLOAT_EQ(enemySlider.normalizedValue(), 0.5f);
+        EXPECT_FLOAT_EQ(playerSlider.NormalizedValue(), 0.25f);
+        EXPECT_FLOAT_EQ(enemySlider.NormalizedValue(), 0.5f);
 
-        bar.gameObject().SetActive(false);
+        bar.GetGameObject().SetActive(false);
         EXPECT_EQ(bar.GetController(), nullptr);
-        player.transform().SetPosition({-2, 0, 15});
-        bar.gameObject().SetActive(true);
+        player.GetTransform().SetPosition({-2, 0, 15});
+        bar.GetGameObject().SetActive(true);
         Step(2);
-        EXPECT_FLOAT_EQ(playerSlider.normalizedValue(), 0.25f) << "no updates until the next race";
+        EXPECT_FLOAT_EQ(playerSlider.NormalizedValue(), 0.25f) << "no updates until the next race";
         EXPECT_FALSE(bar.IsUpdating());
-        Platform::Destroy(level.gameObject());
+        Platform::Destroy(level.GetGameObject());
         Step();
     }
 }
@@ -218,7 +218,7 @@ TEST_F(RaceTest, TheTapToStartPromptShowsAtEachLevelStartUntilATapOrTheSwitch) {
     Platform::GameObject& hud = LoadHud();
     Step();
     Platform::GameObject& visuals = Object(hud, "TapToStart/Visuals");
-    Platform::Transform& prompt = Object(hud, "TapToStart/Visuals/Prompt").transform();
+    Platform::Transform& prompt = Object(hud, "TapToStart/Visuals/Prompt").GetTransform();
     struct Moment {
         const char* what;
         std::function<void()> happen;
@@ -235,11 +235,11 @@ TEST_F(RaceTest, TheTapToStartPromptShowsAtEachLevelStartUntilATapOrTheSwitch) {
     for (const Moment& moment : moments) {
         moment.happen();
         Step(10);
-        EXPECT_EQ(visuals.activeSelf(), moment.shown) << moment.what;
+        EXPECT_EQ(visuals.ActiveSelf(), moment.shown) << moment.what;
         EXPECT_EQ(Platform::Tween::IsTweening(prompt), moment.shown)
             << moment.what << ": the pulse";
         if (moment.shown) {
-            EXPECT_GT(prompt.localScale().x, 1.0f) << moment.what;
+            EXPECT_GT(prompt.LocalScale().x, 1.0f) << moment.what;
         }
     }
 }
@@ -262,10 +262,10 @@ TEST_F(RaceTest, TheDragRaceButtonOpensOnceThePlayerIsPastTheRequirement) {
         Data().SetPlayerLevel(c.playerLevel);
         transition.UpdateButton();
         EXPECT_EQ(info.text(), c.info) << c.dragLevel << " at level " << c.playerLevel;
-        EXPECT_EQ(transition.GetButton()->interactable(), c.pressable) << c.info;
+        EXPECT_EQ(transition.GetButton()->Interactable(), c.pressable) << c.info;
     }
     StepSeconds(0.5f);
-    EXPECT_GT(info.transform().localScale().x, 1.0f) << "the label pulses";
+    EXPECT_GT(info.GetTransform().LocalScale().x, 1.0f) << "the label pulses";
 }
 
 TEST_F(RaceTest, PressingTheButtonSwitchesTheRunnerLevelToTheDragRace) {
@@ -280,13 +280,35 @@ TEST_F(RaceTest, PressingTheButtonSwitchesTheRunnerLevelToTheDragRace) {
     transition.UpdateButton();
     transition.UpdateButton();  // the panel may set it up again: still one switch per press
 
-    transition.GetButton()->onClick().Invoke();
+    transition.GetButton()->OnClick().Invoke();
     EXPECT_EQ(transitions, 1);
     EXPECT_TRUE(levels.IsLoadingDragLevel());
-    EXPECT_FALSE(Object(hud, "DragRace").activeSelf());
+    EXPECT_FALSE(Object(hud, "DragRace").ActiveSelf());
     Step();
     EXPECT_EQ(levels.CurrentTemplate(), "Levels/DragLevels/Level_Race");
     EXPECT_EQ(Errors(), 0);
 }
 
 }  // namespace
+
+// The opponent and the finish camera subscribe on their first frame; disabled and enabled
+// again before the race they still start with it and still show the finish.
+TEST_F(RaceTest, TheOpponentAndTheFinishCameraEnabledAgainStillHearTheRace) {
+    CompleteDragTutorial();
+    LevelBehaviour& level = LoadRace();
+    Step();
+    auto& opponent = Find<DragEnemy>();
+    auto& camera = Find<DragCameraController>();
+    for (Platform::Behaviour* listener : {static_cast<Platform::Behaviour*>(&opponent),
+                                          static_cast<Platform::Behaviour*>(&camera)}) {
+        listener->SetEnabled(false);
+        listener->SetEnabled(true);
+    }
+    Step();
+    const float startZ = opponent.GetTransform().Position().z;
+    RaceController::RaceStarted.Invoke();
+    Step(60);
+    EXPECT_GT(opponent.GetTransform().Position().z, startZ + 0.5f) << "the opponent drives";
+    DragFinishLine::PlayerPassedLine.Invoke(true);
+    EXPECT_TRUE(Object(level.GetGameObject(), "CameraRig/End").ActiveSelf());
+}

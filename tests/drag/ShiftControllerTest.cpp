@@ -45,7 +45,7 @@ protected:
         ASSERT_GE(StepUntil([&] { return gauge->GetNeedleDeflection() >= degrees; }), 0);
     }
     Platform::Text& Label(const std::string& path) {
-        return *hud->transform().Find(path)->gameObject().GetComponent<Platform::Text>();
+        return *hud->GetTransform().Find(path)->GetGameObject().GetComponent<Platform::Text>();
     }
 
     Platform::GameObject* hud = nullptr;
@@ -79,7 +79,8 @@ TEST_F(ShiftTest, TheGaugeMeasuresItsScaleFromItsMarkers) {
     EXPECT_NEAR(gauge->GetGoodShiftStart(), 60.0f, 1e-3f);
     EXPECT_NEAR(gauge->GetGoodShiftAngle(), 70.0f, 1e-3f);
     EXPECT_NEAR(gauge->GetMaxRPM(), 180.0f, 1e-3f) << "a straight angle, not NaN";
-    EXPECT_FALSE(hud->transform().Find("Gauge/Visuals/PerfectStart")->gameObject().activeSelf())
+    EXPECT_FALSE(
+        hud->GetTransform().Find("Gauge/Visuals/PerfectStart")->GetGameObject().ActiveSelf())
         << "debug markers hide unless debugging is on";
 }
 
@@ -110,21 +111,23 @@ TEST_F(ShiftTest, APerfectTapShiftsAndIsShownHeardAndFeltInTheSameFrame) {
         << "the rate is worked out again for gear 2";
     EXPECT_EQ(Label("Gauge/Visuals/Gear").text(), "2");
     Platform::Text& feedback = Label("Feedback");
-    EXPECT_TRUE(feedback.gameObject().activeSelf());
+    EXPECT_TRUE(feedback.GetGameObject().ActiveSelf());
     EXPECT_EQ(feedback.text(), "Perfect Shift!");
-    EXPECT_EQ(feedback.color(), (Platform::Color{0, 0, 1, 1}));
+    EXPECT_EQ(feedback.GetColor(), (Platform::Color{0, 0, 1, 1}));
     EXPECT_EQ(Haptic(Platform::HapticFeedback::Selection), 1);
-    auto* needle =
-        hud->transform().Find("Gauge/Visuals/Needle")->gameObject().GetComponent<Platform::Image>();
-    EXPECT_EQ(needle->color(), (Platform::Color{1, 0.8f, 0, 1})) << "the needle flashes";
+    auto* needle = hud->GetTransform()
+                       .Find("Gauge/Visuals/Needle")
+                       ->GetGameObject()
+                       .GetComponent<Platform::Image>();
+    EXPECT_EQ(needle->GetColor(), (Platform::Color{1, 0.8f, 0, 1})) << "the needle flashes";
     Platform::AudioSource* source = sound.GetComponent<Platform::AudioSource>();
     ASSERT_NE(source, nullptr);
-    EXPECT_TRUE(source->isPlaying());
-    EXPECT_EQ(source->clip()->name(), "Click");
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->GetClip()->name(), "Click");
 
     StepSeconds(0.7f);
-    EXPECT_EQ(needle->color(), (Platform::Color{1, 1, 1, 1}));
-    EXPECT_FALSE(feedback.gameObject().activeSelf()) << "the text pops away again";
+    EXPECT_EQ(needle->GetColor(), (Platform::Color{1, 1, 1, 1}));
+    EXPECT_FALSE(feedback.GetGameObject().ActiveSelf()) << "the text pops away again";
     EXPECT_EQ(Errors() + Warnings(), 0) << "the missing clips of other shifts stay silent";
     Platform::AudioClips::SetRoot("assets");
     std::filesystem::remove_all(clips);
@@ -190,7 +193,7 @@ TEST_F(ShiftTest, ATapInTheLastGearDoesNothing) {
     EXPECT_TRUE(shifts.empty());
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(car.GetCurrentGear(), 1);
-    EXPECT_FALSE(Label("Feedback").gameObject().activeSelf());
+    EXPECT_FALSE(Label("Feedback").GetGameObject().ActiveSelf());
 }
 
 TEST_F(ShiftTest, TheTopOfTheScaleShiftsByItselfAsLate) {
@@ -206,9 +209,9 @@ TEST_F(ShiftTest, TheTopOfTheScaleShiftsByItselfAsLate) {
 TEST_F(ShiftTest, NitroLastsTwoSecondsAfterTheLastPress) {
     DragCarController& car = RaceWithThreeGears();
     Platform::Button& nitro = *gauge->GetNitroButton();
-    nitro.onClick().Invoke();
+    nitro.OnClick().Invoke();
     StepSeconds(1);
-    nitro.onClick().Invoke();
+    nitro.OnClick().Invoke();
     StepSeconds(1.9f);
     EXPECT_EQ(gauge->GetNitroBoostMultiplier(), 2.0f) << "2.9 s after the first press";
     EXPECT_EQ(car.GetAccelerationMultiplier(), 2.0f);
@@ -235,7 +238,7 @@ TEST_F(ShiftTest, ThePerfectZoneNoticeComesOncePerGearUntilTheTutorialIsDone) {
             tutorialDone ? std::vector<int>{} : std::vector<int>{1, 2};
         EXPECT_EQ(noticesByGear, expected);
         ShiftController::ReachedPerfectPercentage.Clear();
-        Platform::Destroy(car.gameObject());
+        Platform::Destroy(car.GetGameObject());
         Step();
     }
 }
@@ -256,7 +259,7 @@ TEST_F(ShiftTest, TheFinishHidesTheGaugeAndEndsShifting) {
     DragCarController& car = RaceWithThreeGears();
     StepUntilNeedleAt(40.0f);
     DragFinishLine::PlayerPassedLine.Invoke(true);
-    EXPECT_FALSE(hud->transform().Find("Gauge/Visuals")->gameObject().activeSelf());
+    EXPECT_FALSE(hud->GetTransform().Find("Gauge/Visuals")->GetGameObject().ActiveSelf());
     StepSeconds(6);
     Tap();
     EXPECT_TRUE(shifts.empty()) << "no tap and no automatic shift after the finish";
@@ -277,7 +280,7 @@ TEST_F(ShiftTest, TheGaugeStartsCleanEachTimeItIsShown) {
     EXPECT_EQ(gauge->GetNeedleDeflection(), 0.0f);
     EXPECT_EQ(Label("Gauge/Visuals/Speed").text(), "0mph");
     EXPECT_EQ(Label("Gauge/Visuals/Gear").text(), "1");
-    EXPECT_TRUE(hud->transform().Find("Gauge/Visuals")->gameObject().activeSelf());
+    EXPECT_TRUE(hud->GetTransform().Find("Gauge/Visuals")->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <fstream>
 
 #include "FlowTestSupport.h"
-#include "flow/FlowComponents.h"
 #include "platform/core/Log.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 
@@ -32,9 +30,6 @@ constexpr const char* kGameScene = R"({
 class FlowComponentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Brisa::Game::RegisterFlowComponents();
-        Brisa::Game::RegisterFlowComponents();  // harmless twice
-        Platform::RegisterMediaComponents();
         std::filesystem::create_directories(dir.Path() / "assets/Scenes");
         std::ofstream(dir.Path() / "assets/Scenes/Game.json") << kGameScene;
         Platform::Resources::SetRoot(dir.Path() / "assets");
@@ -61,16 +56,16 @@ TEST_F(FlowComponentsTest, GameSceneStartsWithTheScenesOwnSoundPlayerWhateverIts
     game.Step();
 
     EXPECT_TRUE(GameController::IsInitialized());
-    auto players = game.engine.scene().FindObjectsOfType<SoundController>();
+    auto players = game.engine.GetScene().FindObjectsOfType<SoundController>();
     ASSERT_EQ(players.size(), 1u);
-    EXPECT_EQ(players[0]->gameObject().name(), "Sound");
-    EXPECT_EQ(SoundController::instance(), players[0]);
+    EXPECT_EQ(players[0]->GetGameObject().name(), "Sound");
+    EXPECT_EQ(SoundController::Instance(), players[0]);
     EXPECT_FALSE(players[0]->IsOn());
     EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Exception), 0);
 
     players[0]->SetIsOn(true);
     Platform::AudioClip beep("Beep", 6, 1, 60);
     players[0]->PlayAudio(&beep, 1, false);
-    EXPECT_EQ(players[0]->gameObject().GetComponents<Platform::AudioSource>().size(), 1u)
+    EXPECT_EQ(players[0]->GetGameObject().GetComponents<Platform::AudioSource>().size(), 1u)
         << "the scene's audio source is the first of the set";
 }

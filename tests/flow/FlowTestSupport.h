@@ -42,8 +42,9 @@ public:
 
     // The scene's sound player, then the bootstrap, as the game scene lists them.
     Brisa::Game::GameController& Start() {
-        sound = &engine.scene().CreateObject("Sound").AddComponent<Brisa::Game::SoundController>();
-        return engine.scene().CreateObject("Game").AddComponent<Brisa::Game::GameController>();
+        sound =
+            &engine.GetScene().CreateObject("Sound").AddComponent<Brisa::Game::SoundController>();
+        return engine.GetScene().CreateObject("Game").AddComponent<Brisa::Game::GameController>();
     }
     void Step(int frames = 1) { engine.StepFrames(frames, kFrame); }
 

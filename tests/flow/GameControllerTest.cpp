@@ -133,13 +133,13 @@ TEST_F(GameControllerTest, SecondControllerIsRemovedWithoutRunningStartUpAgain) 
     GameController& first = game.Start();
     game.Data().PayCurrency(20);
 
-    auto& second = game.engine.scene().CreateObject("Game (2)").AddComponent<GameController>();
+    auto& second = game.engine.GetScene().CreateObject("Game (2)").AddComponent<GameController>();
     EXPECT_TRUE(
         log.Contains(LogType::Error, "Instance of Brisa::Game::GameController already exists"));
     // A second start-up would have reloaded the stored (ungranted) values and granted again.
     EXPECT_EQ(game.Data().CurrencyAmount(), 30);
-    EXPECT_EQ(GameController::instance(), &first);
-    EXPECT_TRUE(second.gameObject().IsDestroyRequested());
+    EXPECT_EQ(GameController::Instance(), &first);
+    EXPECT_TRUE(second.GetGameObject().IsDestroyRequested());
 }
 
 TEST_F(GameControllerTest, StatStoreFailureEndsStartUpBeforeTheRemainingSteps) {

@@ -156,7 +156,7 @@ ClipStats Measure(const fs::path& file) {
     if (!clip)
         return stats;
     stats.seconds = clip->length();
-    for (std::int16_t sample : clip->samples())
+    for (std::int16_t sample : clip->Samples())
         stats.peak = std::max(stats.peak, std::abs(sample) / 32768.0f);
     return stats;
 }

@@ -27,10 +27,10 @@ protected:
         return object.AddComponent<SoundController>();
     }
     static std::vector<AudioSource*> Sources(SoundController& sound) {
-        return sound.gameObject().GetComponents<AudioSource>();
+        return sound.GetGameObject().GetComponents<AudioSource>();
     }
     int VoicesStarted() {
-        return static_cast<Platform::RecordingAudioBackend&>(audio.backend())
+        return static_cast<Platform::RecordingAudioBackend&>(audio.Backend())
             .Count(AudioCallKind::PlayVoice);
     }
 
@@ -48,28 +48,28 @@ TEST_F(SoundControllerTest, GrowsOnlyWhenEverySourceIsBusyAndReusesTheFirstFreeO
     std::vector<AudioSource*> sources = Sources(sound);
     ASSERT_EQ(sources.size(), 3u);
     for (AudioSource* source : sources)
-        EXPECT_TRUE(source->isPlaying());
-    EXPECT_FALSE(sources[1]->playOnAwake());
-    EXPECT_FALSE(sources[2]->playOnAwake());
+        EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FALSE(sources[1]->PlayOnAwake());
+    EXPECT_FALSE(sources[2]->PlayOnAwake());
 
     Step(10);  // longer than the clip
     for (AudioSource* source : sources)
-        EXPECT_FALSE(source->isPlaying());
+        EXPECT_FALSE(source->IsPlaying());
 
     sound.PlayAudio(&hum, 0.25f, true);
     ASSERT_EQ(Sources(sound).size(), 3u);
-    EXPECT_TRUE(sources[0]->isPlaying());
-    EXPECT_EQ(sources[0]->clip(), &hum);
-    EXPECT_FLOAT_EQ(sources[0]->volume(), 0.25f);
-    EXPECT_TRUE(sources[0]->loop());
-    EXPECT_FALSE(sources[1]->isPlaying());
+    EXPECT_TRUE(sources[0]->IsPlaying());
+    EXPECT_EQ(sources[0]->GetClip(), &hum);
+    EXPECT_FLOAT_EQ(sources[0]->Volume(), 0.25f);
+    EXPECT_TRUE(sources[0]->Loop());
+    EXPECT_FALSE(sources[1]->IsPlaying());
 
     Step(30);  // the loop keeps the first source busy
     sound.PlayAudio(&beep, 1, false);
-    EXPECT_EQ(sources[0]->clip(), &hum);
-    EXPECT_TRUE(sources[1]->isPlaying());
-    EXPECT_EQ(sources[1]->clip(), &beep);
-    EXPECT_FALSE(sources[1]->loop());
+    EXPECT_EQ(sources[0]->GetClip(), &hum);
+    EXPECT_TRUE(sources[1]->IsPlaying());
+    EXPECT_EQ(sources[1]->GetClip(), &beep);
+    EXPECT_FALSE(sources[1]->Loop());
     EXPECT_EQ(Sources(sound).size(), 3u);
 }
 
@@ -83,18 +83,18 @@ TEST_F(SoundControllerTest, SwitchedOffStartsNothingAndSilencesWhatStillPlays) {
     EXPECT_EQ(Sources(sound).size(), 1u);
     EXPECT_EQ(VoicesStarted(), 1);
     Step(30);
-    EXPECT_TRUE(Sources(sound)[0]->isPlaying());
+    EXPECT_TRUE(Sources(sound)[0]->IsPlaying());
 
     sound.SetIsOn(true);
     EXPECT_FLOAT_EQ(Platform::AudioListener::Volume(), 1.0f);
     sound.PlayAudio(&beep, 1, false, 1.05f);
     EXPECT_EQ(Sources(sound).size(), 2u);
     EXPECT_EQ(VoicesStarted(), 2);
-    EXPECT_FLOAT_EQ(Sources(sound)[1]->pitch(), 1.05f);
+    EXPECT_FLOAT_EQ(Sources(sound)[1]->Pitch(), 1.05f);
     Step(10);
     sound.PlayAudio(&beep, 1, false);
     EXPECT_EQ(Sources(sound).size(), 2u);
-    EXPECT_FLOAT_EQ(Sources(sound)[1]->pitch(), 1.0f) << "a reused source plays at pitch 1";
+    EXPECT_FLOAT_EQ(Sources(sound)[1]->Pitch(), 1.0f) << "a reused source plays at pitch 1";
 }
 
 TEST_F(SoundControllerTest, WorksWithoutASourceOfItsOwnAndIgnoresAMissingClip) {
@@ -105,5 +105,5 @@ TEST_F(SoundControllerTest, WorksWithoutASourceOfItsOwnAndIgnoresAMissingClip) {
 
     sound.PlayAudio(&beep, 1, false);
     ASSERT_EQ(Sources(sound).size(), 1u);
-    EXPECT_TRUE(Sources(sound)[0]->isPlaying());
+    EXPECT_TRUE(Sources(sound)[0]->IsPlaying());
 }

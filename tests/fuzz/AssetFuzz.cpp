@@ -33,7 +33,8 @@ const fs::path& AssetRoot() {
 }
 
 void SellEveryLevel(Platform::Engine& engine, const Game::UpgradeTables& tables) {
-    auto& upgrades = engine.scene().CreateObject("Upgrades").AddComponent<Game::UpgradeContainer>();
+    auto& upgrades =
+        engine.GetScene().CreateObject("Upgrades").AddComponent<Game::UpgradeContainer>();
     upgrades.SetUpgradeDictionary(tables.Upgrades);
     Game::PlayerData::Instance().SetCurrencyAmount(2147483647);
     for (Game::UpgradeType type : Game::AllUpgradeTypes) {
@@ -52,8 +53,9 @@ void SellEveryLevel(Platform::Engine& engine, const Game::UpgradeTables& tables)
 }
 
 void ClimbEveryLevel(Platform::Engine& engine, const Game::ExperienceLevels& levels) {
-    auto& experience =
-        engine.scene().CreateObject("Experience").AddComponent<Game::LevelExperienceController>();
+    auto& experience = engine.GetScene()
+                           .CreateObject("Experience")
+                           .AddComponent<Game::LevelExperienceController>();
     experience.SetLevels(levels.Levels);
     experience.SetInitialExperience();
     for (int step = 0; step <= experience.LevelCount() + 1; ++step) {

@@ -60,7 +60,7 @@ void PrepareProcess() {
         return;
     prepared = true;
     Platform::Debug::SetPrinting(std::getenv("BRISA_FUZZ_LOG") != nullptr);
-    App::RegisterGameComponents();
+    App::ConnectLevelStarts();
 }
 
 void ResetGameState() {

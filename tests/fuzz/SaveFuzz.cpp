@@ -66,7 +66,8 @@ std::vector<std::string> PlayOnce(const fs::path& file) {
     MorStats::PlayerStats::Initialize(PlayerData::Stats());
     PlayerData& data = PlayerData::Instance();
     data.TutorialSaveData();
-    auto& upgrades = engine.scene().CreateObject("Upgrades").AddComponent<Game::UpgradeContainer>();
+    auto& upgrades =
+        engine.GetScene().CreateObject("Upgrades").AddComponent<Game::UpgradeContainer>();
     if (auto* tables = Platform::Resources::Load<Game::UpgradeTables>("Progression/UpgradeTables"))
         upgrades.SetUpgradeDictionary(tables->Upgrades);
     for (Game::UpgradeType type : Game::AllUpgradeTypes) {

@@ -18,10 +18,10 @@ int WavDecode(const std::uint8_t* data, std::size_t size) {
     if (!result.clip)
         return 0;
     const Platform::AudioClip& clip = *result.clip;
-    FuzzCheck(clip.frames() >= 0 && clip.channels() >= 1 && clip.frequency() >= 1,
+    FuzzCheck(clip.Frames() >= 0 && clip.Channels() >= 1 && clip.Frequency() >= 1,
               "a clip's shape is sound");
-    FuzzCheck(clip.samples().size() == static_cast<std::size_t>(clip.frames()) *
-                                           static_cast<std::size_t>(clip.channels()),
+    FuzzCheck(clip.Samples().size() == static_cast<std::size_t>(clip.Frames()) *
+                                           static_cast<std::size_t>(clip.Channels()),
               "a clip holds frames x channels samples");
     FuzzCheck(std::isfinite(clip.length()), "a clip's length is finite");
 

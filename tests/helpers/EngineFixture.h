@@ -19,7 +19,7 @@ protected:
     void Step(int frames = 1, float dt = kFrame) { engine.StepFrames(frames, dt); }
     Platform::GameObject& Create(const std::string& name = "Object",
                                  Platform::Transform* parent = nullptr) {
-        return engine.scene().CreateObject(name, parent);
+        return engine.GetScene().CreateObject(name, parent);
     }
 
     std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }

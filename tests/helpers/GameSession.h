@@ -69,9 +69,9 @@ public:
         }
     }
     Platform::GameObject& Find(const std::string& path) const {
-        Platform::Transform* found = _root->transform().Find(path);
+        Platform::Transform* found = _root->GetTransform().Find(path);
         EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
+        return found->GetGameObject();
     }
     template <typename T>
     T& Get(const std::string& path) const {
@@ -81,11 +81,11 @@ public:
     }
     // A finger taps the middle of the UI object at `path`.
     void Tap(const std::string& path) {
-        auto& rect = static_cast<Platform::RectTransform&>(Find(path).transform());
-        const Platform::Vector2 centre = rect.GetScreenRect().center();
-        Platform::EventSystem::Current()->PointerDown(0, centre);
+        auto& rect = static_cast<Platform::RectTransform&>(Find(path).GetTransform());
+        const Platform::Vector2 centre = rect.GetScreenRect().Center();
+        Platform::EventSystem::Instance()->PointerDown(0, centre);
         _engine.Step(kFrame);
-        Platform::EventSystem::Current()->PointerUp(0, centre);
+        Platform::EventSystem::Instance()->PointerUp(0, centre);
         _engine.Step(kFrame);
     }
 

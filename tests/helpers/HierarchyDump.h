@@ -85,23 +85,24 @@ private:
     };
 
     void Object(Platform::GameObject& object, const std::string& path) {
-        const Platform::Transform& t = object.transform();
+        const Platform::Transform& t = object.GetTransform();
         _lines.push_back(
-            Label(path) + " name=" + object.name() + " tag=" + object.tag() +
-            " layer=" + std::to_string(object.layer()) +
-            " active=" + std::to_string(object.activeSelf()) + " pos=" + Vector(t.localPosition()) +
-            " rot=" + Rotation(t.localRotation()) + " scale=" + Vector(t.localScale()));
+            Label(path) + " name=" + object.name() + " tag=" + object.Tag() +
+            " layer=" + std::to_string(object.Layer()) +
+            " active=" + std::to_string(object.ActiveSelf()) + " pos=" + Vector(t.LocalPosition()) +
+            " rot=" + Rotation(t.LocalRotation()) + " scale=" + Vector(t.LocalScale()));
         int index = 0;
-        for (const auto& component : object.components()) {
+        for (const auto& component : object.Components()) {
             _prefix = Label(path) + " #" + std::to_string(index++) + " " + TypeOf(*component);
             auto* behaviour = dynamic_cast<Platform::Behaviour*>(component.get());
             _lines.push_back(_prefix +
-                             " enabled=" + (behaviour && !behaviour->enabled() ? "0" : "1"));
+                             " enabled=" + (behaviour && !behaviour->Enabled() ? "0" : "1"));
             _field.clear();
             component->Reflect(*this);
         }
-        for (Platform::Transform* child : object.transform().children())
-            Object(child->gameObject(), path.empty() ? child->name() : path + "/" + child->name());
+        for (Platform::Transform* child : object.GetTransform().Children())
+            Object(child->GetGameObject(),
+                   path.empty() ? child->name() : path + "/" + child->name());
     }
 
     std::string Name(std::string_view name) const { return _field + std::string(name); }
@@ -129,7 +130,8 @@ private:
     bool PathInside(Platform::GameObject& object, std::string& path) const {
         path.clear();
         for (Platform::GameObject* at = &object; at;
-             at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr) {
+             at = at->GetTransform().Parent() ? &at->GetTransform().Parent()->GetGameObject()
+                                              : nullptr) {
             if (at == &_root)
                 return true;
             path = path.empty() ? at->name() : at->name() + "/" + path;
@@ -144,7 +146,7 @@ private:
         Platform::GameObject* object = dynamic_cast<Platform::GameObject*>(target);
         auto* component = dynamic_cast<Platform::Component*>(target);
         if (component)
-            object = &component->gameObject();
+            object = &component->GetGameObject();
         std::string path;
         if (object && PathInside(*object, path))
             return "object " + Label(path) + (component ? " " + TypeOf(*component) : "");

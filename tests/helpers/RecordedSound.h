@@ -22,7 +22,8 @@ public:
         _backend = backend.get();
         engine.AddSystem<Platform::AudioSystem>(std::move(backend));
         Platform::AudioClips::SetRoot(BRISA_ASSETS_DIR);
-        player = &engine.scene().CreateObject("Sound").AddComponent<Brisa::Game::SoundController>();
+        player =
+            &engine.GetScene().CreateObject("Sound").AddComponent<Brisa::Game::SoundController>();
     }
     ~RecordedSound() { Platform::AudioClips::SetRoot(_previousRoot); }
     RecordedSound(const RecordedSound&) = delete;
@@ -33,7 +34,7 @@ public:
         return call ? call->clip : "";
     }
     int VoicesStarted() const { return _backend->Count(Platform::AudioCallKind::PlayVoice); }
-    const Platform::RecordingAudioBackend& backend() const { return *_backend; }
+    const Platform::RecordingAudioBackend& Backend() const { return *_backend; }
 
     Brisa::Game::SoundController* player = nullptr;
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "meta/RegisterMetaComponents.h"
 #include "meta/leaderboard/LeaderboardScoreTracker.h"
 #include "platform/resources/Resources.h"
 #include "progression/FieldBinder.h"
@@ -23,7 +22,6 @@ protected:
         ProgressionTest::SetUp();
         _previousRoot = Platform::Resources::Root();
         Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
-        Brisa::Game::RegisterMetaComponents();
         auto* leagues = Platform::Resources::Load<Brisa::Game::LeagueDataList>("Meta/Leagues");
         ASSERT_NE(leagues, nullptr);
         ASSERT_EQ(leagues->Leagues[0].ScorePerProgress(), 30);
@@ -39,9 +37,9 @@ protected:
     }
     // A run from z = 2 that drives `metres` and ends won or lost.
     void Run(float metres, bool won) {
-        car->transform().SetPosition({0, 0, 2});
+        car->GetTransform().SetPosition({0, 0, 2});
         InLevelController::GameStarted.Invoke();
-        car->transform().SetPosition({1.5f, 0, 2 + metres});
+        car->GetTransform().SetPosition({1.5f, 0, 2 + metres});
         InLevelController::GameEnded.Invoke(won);
     }
 
@@ -90,9 +88,9 @@ TEST_F(ScoreTracker, EachRunAddsItsDistanceAndThePlacesItBought) {
     EXPECT_EQ(Data().LeaderboardPlacesToClimb(), 5);
 
     // A car that was knocked back behind its start drove nothing.
-    car->transform().SetPosition({0, 0, 10});
+    car->GetTransform().SetPosition({0, 0, 10});
     InLevelController::GameStarted.Invoke();
-    car->transform().SetPosition({0, 0, 6});
+    car->GetTransform().SetPosition({0, 0, 6});
     InLevelController::GameEnded.Invoke(false);
     EXPECT_EQ(Data().LeaderboardScore(), 485);
 }

@@ -109,7 +109,7 @@ TEST_F(Leaderboard, TheFirstOpeningOnAFreshSaveEntersTheFirstLeagueAtItsPlayerCo
     ASSERT_EQ(rows.size(), 6u);
     ASSERT_EQ(PlayerRow(), 2) << "far from the top: the third row";
     EXPECT_EQ(rows[2]->NameText()->text(), "YOU");
-    EXPECT_EQ(rows[2]->CountryFlag()->sprite(), "Icons/Flags/row");
+    EXPECT_EQ(rows[2]->CountryFlag()->Sprite(), "Icons/Flags/row");
     EXPECT_EQ(rows[2]->PositionText()->text(), "#" + std::to_string(League(0).PlayerCount));
     EXPECT_EQ(rows[0]->PositionText()->text(), "#" + std::to_string(League(0).PlayerCount - 2));
     for (int i : {3, 4, 5})
@@ -117,11 +117,11 @@ TEST_F(Leaderboard, TheFirstOpeningOnAFreshSaveEntersTheFirstLeagueAtItsPlayerCo
             << "behind a 0 m player";
     EXPECT_GE(rows[0]->HighScore, 20);
     EXPECT_LE(rows[0]->HighScore, 24);
-    EXPECT_TRUE(rows[2]->OuterFrame()->gameObject().activeSelf());
-    EXPECT_FALSE(rows[0]->OuterFrame()->gameObject().activeSelf());
-    EXPECT_FALSE(rows[2]->Background()->maskable()) << "the player's row grows over the window";
+    EXPECT_TRUE(rows[2]->OuterFrame()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(rows[0]->OuterFrame()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(rows[2]->Background()->Maskable()) << "the player's row grows over the window";
     WaitUntilClosed();
-    EXPECT_TRUE(rows[2]->Background()->maskable()) << "and is clipped again once it is back";
+    EXPECT_TRUE(rows[2]->Background()->Maskable()) << "and is clipped again once it is back";
 }
 
 // The player's row is the second while they are first or second, the third otherwise; with
@@ -197,7 +197,7 @@ TEST_F(Leaderboard, TheEarnedPlacesAreClimbedAndTheWindowStaysInOrder) {
 
         std::vector<LeaderboardCompetitorElement*> byHeight = Rows();
         std::sort(byHeight.begin(), byHeight.end(), [](auto* a, auto* b) {
-            return a->Rect()->anchoredPosition().y > b->Rect()->anchoredPosition().y;
+            return a->Rect()->AnchoredPosition().y > b->Rect()->AnchoredPosition().y;
         });
         const int playerSlot = static_cast<int>(
             std::find_if(byHeight.begin(), byHeight.end(), [](auto* r) { return r->IsPlayer; }) -
@@ -205,7 +205,7 @@ TEST_F(Leaderboard, TheEarnedPlacesAreClimbedAndTheWindowStaysInOrder) {
         for (int slot = 0; slot < 6; ++slot) {
             LeaderboardCompetitorElement* row = byHeight[static_cast<std::size_t>(slot)];
             EXPECT_EQ(row->Position, c.expected + slot - playerSlot) << "slot " << slot;
-            EXPECT_NEAR(row->Rect()->anchoredPosition().y, 156.25f - 62.5f * slot, 0.5f);
+            EXPECT_NEAR(row->Rect()->AnchoredPosition().y, 156.25f - 62.5f * slot, 0.5f);
             if (!row->IsPlayer) {
                 EXPECT_EQ(row->HighScore > 1200, row->Position < c.expected)
                     << "rivals ahead lead, rivals behind trail";

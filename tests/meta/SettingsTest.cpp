@@ -43,15 +43,15 @@ const ToggleCase kToggles[] = {
     {"sound", AddToggle<Brisa::Game::SoundSettingElement>,
      [](GameSession& g) { return g.Data().SoundEnabled(); },
      [](GameSession& g) { return g.sound->IsOn(); },
-     [](bool on) { Brisa::Game::GameController::instance()->SwitchSound(on); }, true},
+     [](bool on) { Brisa::Game::GameController::Instance()->SwitchSound(on); }, true},
     {"vibration", AddToggle<Brisa::Game::HapticSettingElement>,
      [](GameSession& g) { return g.Data().VibrationEnabled(); },
      [](GameSession&) { return Platform::Haptics::IsEnabled(); },
-     [](bool on) { Brisa::Game::GameController::instance()->SwitchVibration(on); }, true},
+     [](bool on) { Brisa::Game::GameController::Instance()->SwitchVibration(on); }, true},
     {"battery saver", AddToggle<Brisa::Game::BatterySaverSettingElement>,
      [](GameSession& g) { return g.Data().BatterySaverEnabled(); },
      [](GameSession&) { return Platform::Time::TargetFrameRate() == 30; },
-     [](bool on) { Brisa::Game::GameController::instance()->SwitchBatterySaver(on); }, false},
+     [](bool on) { Brisa::Game::GameController::Instance()->SwitchBatterySaver(on); }, false},
 };
 
 // The menu as the HUD builds it: a gear button and a closed container with one toggle.
@@ -64,13 +64,13 @@ struct Menu {
     Brisa::Game::SettingsView* view = nullptr;
 
     Menu(GameSession& game, const ToggleCase& kind) {
-        Platform::Scene& scene = game.engine.scene();
+        Platform::Scene& scene = game.engine.GetScene();
         auto& canvas = Platform::Ui::CreateCanvas("Canvas");
-        gear = &Platform::Ui::CreateObject("Gear", &canvas.transform())
+        gear = &Platform::Ui::CreateObject("Gear", &canvas.GetTransform())
                     .AddComponent<Platform::Button>();
-        container = &Platform::Ui::CreateObject("Container", &canvas.transform());
+        container = &Platform::Ui::CreateObject("Container", &canvas.GetTransform());
         container->SetActive(false);
-        auto& toggleObject = Platform::Ui::CreateObject("Toggle", &container->transform());
+        auto& toggleObject = Platform::Ui::CreateObject("Toggle", &container->GetTransform());
         toggleImage = &toggleObject.AddComponent<Platform::Image>();
         toggleButton = &toggleObject.AddComponent<Platform::Button>();
         toggle = &kind.add(toggleObject);
@@ -98,7 +98,7 @@ struct Menu {
         } sprites;
         toggle.Reflect(sprites);
     }
-    std::string Shown() const { return toggleImage->sprite(); }
+    std::string Shown() const { return toggleImage->Sprite(); }
 };
 
 class Settings : public ::testing::Test {
@@ -114,17 +114,17 @@ TEST_F(Settings, TheGearOpensAndClosesTheMenuAndOnlyItsOwnListenerGoes) {
     game.Start();
     Menu menu(game, kToggles[0]);
     int others = 0;
-    menu.gear->onClick().AddListener([&] { ++others; });
+    menu.gear->OnClick().AddListener([&] { ++others; });
 
-    menu.gear->onClick().Invoke();
-    EXPECT_TRUE(menu.container->activeSelf());
+    menu.gear->OnClick().Invoke();
+    EXPECT_TRUE(menu.container->ActiveSelf());
     EXPECT_TRUE(menu.view->IsOpen());
-    menu.gear->onClick().Invoke();
-    EXPECT_FALSE(menu.container->activeSelf());
+    menu.gear->OnClick().Invoke();
+    EXPECT_FALSE(menu.container->ActiveSelf());
 
-    menu.view->gameObject().SetActive(false);
-    menu.gear->onClick().Invoke();
-    EXPECT_FALSE(menu.container->activeSelf()) << "an inactive view does not listen";
+    menu.view->GetGameObject().SetActive(false);
+    menu.gear->OnClick().Invoke();
+    EXPECT_FALSE(menu.container->ActiveSelf()) << "an inactive view does not listen";
     EXPECT_EQ(others, 3);
 }
 
@@ -135,23 +135,23 @@ TEST_F(Settings, TogglesShowTheStoredStateAndAPressAppliesAndStoresTheFlip) {
         GameSession game(dir.PrefsFile());
         game.Start();
         Menu menu(game, kind);
-        menu.gear->onClick().Invoke();
+        menu.gear->OnClick().Invoke();
         EXPECT_EQ(menu.Shown(), kind.firstLaunch ? kOn : kOff) << "first launch";
 
-        menu.toggleButton->onClick().Invoke();
+        menu.toggleButton->OnClick().Invoke();
         EXPECT_EQ(kind.stored(game), !kind.firstLaunch);
         EXPECT_EQ(kind.applied(game), !kind.firstLaunch);
         EXPECT_EQ(menu.Shown(), kind.firstLaunch ? kOff : kOn);
-        menu.toggleButton->onClick().Invoke();
+        menu.toggleButton->OnClick().Invoke();
         EXPECT_EQ(kind.stored(game), kind.firstLaunch) << "two presses: back to the start";
         EXPECT_EQ(kind.applied(game), kind.firstLaunch);
 
         // Closed, changed elsewhere, reopened: the toggle reads the store again.
-        menu.gear->onClick().Invoke();
-        menu.toggleButton->onClick().Invoke();
+        menu.gear->OnClick().Invoke();
+        menu.toggleButton->OnClick().Invoke();
         EXPECT_EQ(kind.stored(game), kind.firstLaunch) << "a closed menu takes no presses";
         kind.switchTo(!kind.firstLaunch);
-        menu.gear->onClick().Invoke();
+        menu.gear->OnClick().Invoke();
         EXPECT_EQ(menu.Shown(), kind.firstLaunch ? kOff : kOn);
     }
 }
@@ -166,8 +166,8 @@ TEST_F(Settings, TheStoredStatesComeBackAfterARestart) {
             GameSession game(dir.PrefsFile());
             game.Start();
             Menu menu(game, kind);
-            menu.gear->onClick().Invoke();
-            menu.toggleButton->onClick().Invoke();
+            menu.gear->OnClick().Invoke();
+            menu.toggleButton->OnClick().Invoke();
             game.engine.SetApplicationPaused(true);  // a phone app saves when it goes away
         }
         GameSession game(dir.PrefsFile());
@@ -175,7 +175,7 @@ TEST_F(Settings, TheStoredStatesComeBackAfterARestart) {
         EXPECT_EQ(kind.stored(game), !kind.firstLaunch);
         EXPECT_EQ(kind.applied(game), !kind.firstLaunch);
         Menu menu(game, kind);
-        menu.gear->onClick().Invoke();
+        menu.gear->OnClick().Invoke();
         EXPECT_EQ(menu.Shown(), kind.firstLaunch ? kOff : kOn);
     }
 }

@@ -85,7 +85,7 @@ TEST_F(NavigationContent, CloseAndDoRunsAtOnceWhenIdleElseOneRealPhysicsStepAfte
     Time::SetTimeScale(0);
     Panels().CloseAndDo([&] { ++runs; });
     EXPECT_EQ(Panels().ActiveView, nullptr) << "the panel closes at once";
-    EXPECT_FALSE(Menu().gameObject().activeSelf());
+    EXPECT_FALSE(Menu().GetGameObject().ActiveSelf());
     Step();
     EXPECT_EQ(runs, 1) << "1/60 s is less than the 0.02 s step";
     Step();
@@ -96,7 +96,7 @@ TEST_F(NavigationContent, CloseAndDoRunsAtOnceWhenIdleElseOneRealPhysicsStepAfte
 
 TEST_F(NavigationContent, RuntimeDefinitionsKeepTheFirstEntryAndAddMissingVariations) {
     auto& settings = Create("Settings").AddComponent<TillerNavigation::PanelView>();
-    settings.gameObject().SetActive(false);
+    settings.GetGameObject().SetActive(false);
     Panels().AddDefinition("MainMenuPanel", &settings);
     EXPECT_TRUE(Logged(LogType::Warning,
                        "[ContentManagerBase] : MainMenuPanel alreadys EXISTS in definitions!"));
@@ -109,7 +109,7 @@ TEST_F(NavigationContent, RuntimeDefinitionsKeepTheFirstEntryAndAddMissingVariat
 
     Panels().AddDefinition("SettingsPanel", &settings);
     EXPECT_EQ(Panels().Open("SettingsPanel"), &settings);
-    EXPECT_TRUE(settings.gameObject().activeSelf());
+    EXPECT_TRUE(settings.GetGameObject().ActiveSelf());
 }
 
 TEST_F(NavigationContent, WithoutADefaultVariationNothingIsDefined) {

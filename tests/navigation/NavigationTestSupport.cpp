@@ -1,29 +1,12 @@
 #include "navigation/NavigationTestSupport.h"
 
-#include "navigation/RegisterNavigationComponents.h"
 #include "platform/core/Scene.h"
-#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Ui.h"
 
 namespace NavigationTest {
 
-using Platform::ComponentRegistry;
-
-void RegisterDemoComponents() {
-    Platform::RegisterUiComponents();
-    TillerNavigation::RegisterNavigationComponents();
-    ComponentRegistry& registry = ComponentRegistry::Instance();
-    if (registry.IsRegistered("DemoMenuPanel"))
-        return;
-    registry.Register<DemoMenuPanel>("DemoMenuPanel");
-    registry.Register<DemoGamePanel>("DemoGamePanel");
-    registry.Register<DemoRewardPopup>("DemoRewardPopup");
-    registry.Register<DemoInfoPopup>("DemoInfoPopup");
-}
-
 NavigationFixture::NavigationFixture() : _previousRoot(Platform::Resources::Root()) {
-    RegisterDemoComponents();
     Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "navigation");
     TillerLog::TilLog::IsDebugModeOn = true;
     root = Platform::Resources::LoadIntoScene("NavigationDemo");
@@ -48,10 +31,10 @@ TillerNavigation::CrossfadeBehaviour& NavigationFixture::Crossfade() {
 }
 
 Platform::GameObject& NavigationFixture::At(const std::string& path) {
-    Platform::Transform* found = root->transform().Find(path);
+    Platform::Transform* found = root->GetTransform().Find(path);
     if (!found)
         throw std::runtime_error("no object " + path + " in the demo scene");
-    return found->gameObject();
+    return found->GetGameObject();
 }
 
 int NavigationFixture::StepUntil(const std::function<bool()>& condition, int limit) {

@@ -18,6 +18,7 @@
 #include "navigation/PanelManager.h"
 #include "navigation/PopupManager.h"
 #include "platform/core/Log.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace NavigationTest {
 
@@ -54,8 +55,12 @@ public:
 
 class DemoInfoPopup : public TillerNavigation::PopupView {};
 
-// Registers the UI, navigation and demo components (safe to repeat).
-void RegisterDemoComponents();
+// Registered when the test program starts, like the game's own types.
+inline const Platform::ComponentType<DemoMenuPanel> kDemoMenuPanelComponentType{"DemoMenuPanel"};
+inline const Platform::ComponentType<DemoGamePanel> kDemoGamePanelComponentType{"DemoGamePanel"};
+inline const Platform::ComponentType<DemoRewardPopup> kDemoRewardPopupComponentType{
+    "DemoRewardPopup"};
+inline const Platform::ComponentType<DemoInfoPopup> kDemoInfoPopupComponentType{"DemoInfoPopup"};
 
 class NavigationFixture : public TestSupport::EngineTest {
 protected:

@@ -46,12 +46,12 @@ TEST_F(NavigationOverlays, WithoutAnimationItOpensAndClosesAtOnce) {
     Overlays().Closed.Add([&](const std::string&) { ++closed; });
     Overlays().Open(std::make_shared<OverlayParams>(kLoading, false, true, false));
     EXPECT_EQ(opened, 1) << "reported opened in the same call";
-    EXPECT_TRUE(LoadingClose().activeSelf());
-    EXPECT_EQ(Loading().transform().localScale(), Platform::Vector3(1.0f));
+    EXPECT_TRUE(LoadingClose().ActiveSelf());
+    EXPECT_EQ(Loading().GetTransform().LocalScale(), Platform::Vector3(1.0f));
 
-    LoadingClose().GetComponent<Platform::Button>()->onClick().Invoke();
+    LoadingClose().GetComponent<Platform::Button>()->OnClick().Invoke();
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(Loading().gameObject().activeSelf());
+    EXPECT_FALSE(Loading().GetGameObject().ActiveSelf());
     EXPECT_EQ(Overlays().PreviousOverlayView.Get(), &Loading());
 }
 
@@ -60,17 +60,17 @@ TEST_F(NavigationOverlays, WithAnimationItScalesInAndOutInRealTime) {
     int opened = 0;
     Overlays().Opened.Add([&](const std::string&) { ++opened; });
     Overlays().Open(kLoading);
-    EXPECT_FLOAT_EQ(Loading().transform().localScale().x, 0.3f);
-    EXPECT_FALSE(LoadingClose().activeSelf());
+    EXPECT_FLOAT_EQ(Loading().GetTransform().LocalScale().x, 0.3f);
+    EXPECT_FALSE(LoadingClose().ActiveSelf());
     Step(17);
     EXPECT_EQ(opened, 0);
     Step();
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(LoadingClose().activeSelf());
+    EXPECT_TRUE(LoadingClose().ActiveSelf());
 
     Overlays().Close();
     EXPECT_EQ(StepUntil([&] { return !Overlays().ActiveView; }, 60), 12);
-    EXPECT_FALSE(Loading().gameObject().activeSelf());
+    EXPECT_FALSE(Loading().GetGameObject().ActiveSelf());
 }
 
 TEST_F(NavigationOverlays, RegisteredOverlaysOpenInTurnAndReportWhenNoneIsLeft) {
@@ -109,18 +109,18 @@ protected:
 
     Platform::GameObject& Dim() { return *_dim; }
     Platform::Image& DimImage() { return *Dim().GetComponent<Platform::Image>(); }
-    Platform::Transform& PopupRoot() { return At("PopupCanvas/PopupRoot").transform(); }
-    Platform::Transform& OverlayRoot() { return At("OverlayCanvas/OverlayRoot").transform(); }
-    Platform::Transform& Counters() { return At("UiCanvas/Counters").transform(); }
+    Platform::Transform& PopupRoot() { return At("PopupCanvas/PopupRoot").GetTransform(); }
+    Platform::Transform& OverlayRoot() { return At("OverlayCanvas/OverlayRoot").GetTransform(); }
+    Platform::Transform& Counters() { return At("UiCanvas/Counters").GetTransform(); }
     // A counter lifted above the dim sits under the dim background.
     Platform::Transform* FindLifted(const std::string& counter) {
-        Platform::Transform* lifted = Dim().transform().Find(counter);
-        return lifted ? lifted->parent() : nullptr;
+        Platform::Transform* lifted = Dim().GetTransform().Find(counter);
+        return lifted ? lifted->Parent() : nullptr;
     }
     void ExpectDimFirstUnder(Platform::Transform& layer) {
-        EXPECT_TRUE(Dim().activeSelf());
-        EXPECT_EQ(Dim().transform().parent(), &layer);
-        EXPECT_EQ(Dim().transform().GetSiblingIndex(), 0);
+        EXPECT_TRUE(Dim().ActiveSelf());
+        EXPECT_EQ(Dim().GetTransform().Parent(), &layer);
+        EXPECT_EQ(Dim().GetTransform().GetSiblingIndex(), 0);
     }
     void ShowPopup(const std::string& type) {
         Popups().Register(type, NavigationType::Queue);
@@ -134,44 +134,44 @@ private:
 TEST_F(NavigationDimming, ATransparentPopupDimsAtAlphaZeroAndTheNextNormalOneRestoresIt) {
     ShowPopup("TestPopup");
     ExpectDimFirstUnder(PopupRoot());
-    EXPECT_EQ(DimImage().color().a, 0.0f);
-    EXPECT_FALSE(DimImage().raycastTarget()) << "listed as click-through";
+    EXPECT_EQ(DimImage().GetColor().a, 0.0f);
+    EXPECT_FALSE(DimImage().RaycastTarget()) << "listed as click-through";
 
     Popups().CloseNow();
     ShowPopup("UpgradePopup");
     ExpectDimFirstUnder(PopupRoot());
-    EXPECT_FLOAT_EQ(DimImage().color().a, 0.6f);
-    EXPECT_TRUE(DimImage().raycastTarget());
+    EXPECT_FLOAT_EQ(DimImage().GetColor().a, 0.6f);
+    EXPECT_TRUE(DimImage().RaycastTarget());
 
     Popups().Close();
     ASSERT_GE(StepUntilPopupsDone(), 0);
-    EXPECT_GE(StepUntil([&] { return !Dim().activeSelf(); }, 30), 0)
+    EXPECT_GE(StepUntil([&] { return !Dim().ActiveSelf(); }, 30), 0)
         << "gone once all popups closed";
 }
 
 TEST_F(NavigationDimming, AnOverlayOverAPopupTakesTheDimAndGivesItBack) {
     ShowPopup("UpgradePopup");
     ExpectDimFirstUnder(PopupRoot());
-    EXPECT_EQ(FindLifted("Coins"), &Dim().transform()) << "lifted for the upgrade popup";
+    EXPECT_EQ(FindLifted("Coins"), &Dim().GetTransform()) << "lifted for the upgrade popup";
 
     Overlays().Open(kLoading);
     ExpectDimFirstUnder(OverlayRoot());
-    EXPECT_FLOAT_EQ(DimImage().color().a, 0.6f) << "the alpha stays";
-    EXPECT_EQ(FindLifted("Level"), &Dim().transform()) << "lifted for the overlay";
+    EXPECT_FLOAT_EQ(DimImage().GetColor().a, 0.6f) << "the alpha stays";
+    EXPECT_EQ(FindLifted("Level"), &Dim().GetTransform()) << "lifted for the overlay";
     EXPECT_EQ(FindLifted("Coins"), nullptr) << "the popup's element went home";
     EXPECT_NE(Counters().Find("Coins"), nullptr);
 
     Overlays().Close();
     ASSERT_GE(StepUntil([&] { return !Overlays().ActiveView; }, 60), 0);
     ExpectDimFirstUnder(PopupRoot());
-    EXPECT_EQ(FindLifted("Coins"), &Dim().transform());
+    EXPECT_EQ(FindLifted("Coins"), &Dim().GetTransform());
     EXPECT_EQ(FindLifted("Level"), nullptr);
 }
 
 TEST_F(NavigationDimming, OfTwoElementsListedForAPopupOnlyTheFirstIsLifted) {
     ShowPopup("UpgradePopup");
-    EXPECT_EQ(FindLifted("Coins"), &Dim().transform());
-    EXPECT_EQ(Counters().Find("Gems")->parent(), &Counters());
+    EXPECT_EQ(FindLifted("Coins"), &Dim().GetTransform());
+    EXPECT_EQ(Counters().Find("Gems")->Parent(), &Counters());
 
     Popups().Close();
     ASSERT_GE(StepUntilPopupsDone(), 0);
@@ -183,7 +183,7 @@ TEST_F(NavigationDimming, AnOverlayAloneShowsTheDimAndHidesItWhenItCloses) {
     Overlays().Open(std::make_shared<OverlayParams>(kLoading, false, true, false));
     ExpectDimFirstUnder(OverlayRoot());
     Overlays().Close();
-    EXPECT_FALSE(Dim().activeSelf());
+    EXPECT_FALSE(Dim().ActiveSelf());
     EXPECT_EQ(FindLifted("Level"), nullptr);
 }
 

@@ -24,7 +24,7 @@ protected:
     Platform::Image& Cover() { return *At("Crossfade").GetComponent<Platform::Image>(); }
     DemoMenuPanel& Menu() { return ViewAt<DemoMenuPanel>("UiCanvas/Panels/MainMenu"); }
     DemoGamePanel& Game() { return ViewAt<DemoGamePanel>("UiCanvas/Panels/InGame"); }
-    float CoverAlpha() { return Cover().color().a; }
+    float CoverAlpha() { return Cover().GetColor().a; }
 };
 
 TEST_F(NavigationPanels, ChangePanelToTheShownPanelDoesNothingEvenWithNewParameters) {
@@ -48,26 +48,26 @@ TEST_F(NavigationPanels, ChangePanelClosesTheOldPanelAtOnceAndOpensTheNewOneBehi
     bool coverCatchesTouchesWhenOpening = false;
     Menu().Opening.Add([&] {
         coverWhenOpening = CoverAlpha();
-        coverCatchesTouchesWhenOpening = Cover().raycastTarget();
+        coverCatchesTouchesWhenOpening = Cover().RaycastTarget();
     });
 
     Panels().ChangePanel("MainMenuPanel");
     EXPECT_EQ(TakeJournal(),
               (std::vector<std::string>{"panel.Closing:InGamePanel", "panel.Closed:InGamePanel"}));
-    EXPECT_FALSE(Game().gameObject().activeSelf());
+    EXPECT_FALSE(Game().GetGameObject().ActiveSelf());
     EXPECT_EQ(Panels().PreviousPanelView.Get(), &Game());
     Step();
     EXPECT_EQ(CoverAlpha(), 0.0f) << "the cover waits one physics step";
 
-    ASSERT_GE(StepUntil([&] { return Menu().gameObject().activeSelf(); }, 120), 0);
+    ASSERT_GE(StepUntil([&] { return Menu().GetGameObject().ActiveSelf(); }, 120), 0);
     EXPECT_FLOAT_EQ(coverWhenOpening, 1.0f) << "the new panel appears only behind a full cover";
     EXPECT_TRUE(coverCatchesTouchesWhenOpening);
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"panel.Opening:MainMenuPanel",
                                                        "panel.ActiveViewChanged:MainMenuPanel"}));
 
     EXPECT_EQ(StepUntil([&] { return CoverAlpha() == 0.0f; }, 60), 15) << "0.25 s to clear";
-    EXPECT_FALSE(Cover().raycastTarget()) << "a clear cover lets touches through";
-    EXPECT_TRUE(At("Crossfade").activeSelf());
+    EXPECT_FALSE(Cover().RaycastTarget()) << "a clear cover lets touches through";
+    EXPECT_TRUE(At("Crossfade").ActiveSelf());
 }
 
 TEST_F(NavigationPanels, TheCrossfadeRunsInRealTime) {
@@ -100,8 +100,8 @@ TEST_F(NavigationPanels, OfTwoChangesInQuickSuccessionTheLaterWins) {
         Panels().ChangePanel("MainMenuPanel");
         Step(120);
         EXPECT_TRUE(Panels().CompareActiveContentType("MainMenuPanel")) << "gap " << gap;
-        EXPECT_TRUE(Menu().gameObject().activeSelf());
-        EXPECT_FALSE(Game().gameObject().activeSelf());
+        EXPECT_TRUE(Menu().GetGameObject().ActiveSelf());
+        EXPECT_FALSE(Game().GetGameObject().ActiveSelf());
         EXPECT_EQ(CoverAlpha(), 0.0f);
     }
 }
@@ -113,7 +113,7 @@ TEST_F(NavigationPanels, OpenOverAnActivePanelIsRefused) {
         Logged(LogType::Warning,
                "[PanelManager] : InGamePanel is ALREADY opened. Close it or use ChangePanel"));
     EXPECT_TRUE(Panels().CompareActiveContentType("InGamePanel"));
-    EXPECT_FALSE(Menu().gameObject().activeSelf());
+    EXPECT_FALSE(Menu().GetGameObject().ActiveSelf());
 }
 
 TEST_F(NavigationPanels, ChangePanelToAnUndefinedTypeKeepsTheCurrentPanel) {
@@ -123,7 +123,7 @@ TEST_F(NavigationPanels, ChangePanelToAnUndefinedTypeKeepsTheCurrentPanel) {
     EXPECT_TRUE(
         Logged(LogType::Warning, "[ContentManagerBase] : Content Definition could NOT be found!"));
     EXPECT_TRUE(Panels().CompareActiveContentType("InGamePanel"));
-    EXPECT_TRUE(Game().gameObject().activeSelf());
+    EXPECT_TRUE(Game().GetGameObject().ActiveSelf());
     EXPECT_FALSE(Platform::Tween::IsTweening(Cover()));
 }
 

@@ -130,7 +130,7 @@ TEST_F(NavigationPopups, OpensAtTheEndOfTheNextFrameAndAnimatesInRealTime) {
     };
     int firstSeenInLateUpdate = -1;
     Create("Probe").AddComponent<LateProbe>().onLateUpdate = [&] {
-        if (firstSeenInLateUpdate < 0 && Upgrade().gameObject().activeSelf())
+        if (firstSeenInLateUpdate < 0 && Upgrade().GetGameObject().ActiveSelf())
             firstSeenInLateUpdate = Time::FrameCount();
     };
     Upgrade().Opening.Add([&] { note("Opening"); });
@@ -144,16 +144,16 @@ TEST_F(NavigationPopups, OpensAtTheEndOfTheNextFrameAndAnimatesInRealTime) {
     const int n = Time::FrameCount();
     Popups().Register(params);
     Step(10);
-    EXPECT_GT(Upgrade().transform().localScale().x, 0.3f) << "growing at time scale 0";
-    EXPECT_FALSE(closeButton.activeSelf()) << "hidden while animating in";
+    EXPECT_GT(Upgrade().GetTransform().LocalScale().x, 0.3f) << "growing at time scale 0";
+    EXPECT_FALSE(closeButton.ActiveSelf()) << "hidden while animating in";
     Step(9);
-    EXPECT_EQ(Upgrade().transform().localScale(), Platform::Vector3(1.0f));
-    EXPECT_TRUE(closeButton.activeSelf());
+    EXPECT_EQ(Upgrade().GetTransform().LocalScale(), Platform::Vector3(1.0f));
+    EXPECT_TRUE(closeButton.ActiveSelf());
     EXPECT_EQ(params->SortingOrder, 15) << "the popup canvas's order + 5";
 
     const int c = Time::FrameCount();
     Popups().Close();
-    EXPECT_FALSE(closeButton.activeSelf());
+    EXPECT_FALSE(closeButton.ActiveSelf());
     Step(12);
     EXPECT_EQ(journalOfFrames,
               (std::vector<std::string>{
@@ -163,7 +163,7 @@ TEST_F(NavigationPopups, OpensAtTheEndOfTheNextFrameAndAnimatesInRealTime) {
                   std::to_string(c + 12) + ":Closed UpgradePopup",  // 0.2 s closing
                   std::to_string(c + 12) + ":CloseCallback"}));
     EXPECT_EQ(firstSeenInLateUpdate, n + 2) << "opened at the end of frame N + 1, after LateUpdate";
-    EXPECT_FALSE(Upgrade().gameObject().activeSelf());
+    EXPECT_FALSE(Upgrade().GetGameObject().ActiveSelf());
 }
 
 TEST_F(NavigationPopups, ARegistrationKeepsItsOrderOnlyWhileTheFrontMayOpen) {
@@ -293,7 +293,7 @@ TEST_F(NavigationPopups, CloseNowEndsAtOnceAndOnlyOnceEvenDuringTheClosingAnimat
     Step(3);
     Popups().CloseNow();
     EXPECT_TRUE(Logged(LogType::Warning, "[PopupManager] [Close]: Closing active view Now!"));
-    EXPECT_FALSE(Upgrade().gameObject().activeSelf());
+    EXPECT_FALSE(Upgrade().GetGameObject().ActiveSelf());
     EXPECT_EQ(Popups().ActiveView, nullptr);
     EXPECT_EQ(closeCallbacks, 1);
     Step(30);
@@ -324,14 +324,14 @@ TEST_F(NavigationPopups, TheCloseButtonShowsOnceOpenedAndClosesThePopup) {
     Platform::GameObject& close = At("PopupCanvas/PopupRoot/Upgrade/Close");
     Platform::GameObject& hint = At("PopupCanvas/PopupRoot/Upgrade/CloseHint");
     ASSERT_GE(StepUntilPopup(kUpgrade), 0);
-    EXPECT_FALSE(close.activeSelf());
-    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_FALSE(close.ActiveSelf());
+    EXPECT_FALSE(hint.ActiveSelf());
     Step(18);
-    EXPECT_TRUE(close.activeSelf());
-    EXPECT_TRUE(hint.activeSelf());
+    EXPECT_TRUE(close.ActiveSelf());
+    EXPECT_TRUE(hint.ActiveSelf());
 
-    close.GetComponent<Platform::Button>()->onClick().Invoke();
-    EXPECT_FALSE(close.activeSelf());
+    close.GetComponent<Platform::Button>()->OnClick().Invoke();
+    EXPECT_FALSE(close.ActiveSelf());
     ASSERT_GE(StepUntilPopupsDone(), 0);
     Step(5);
     const std::vector<std::string> events = TakeJournal();

@@ -70,7 +70,7 @@ protected:
         Platform::GameObject& rowObject = Create("Row");
         rowObject.SetActive(false);
         auto& row = rowObject.AddComponent<UpgradeElement>();
-        Platform::GameObject& buttonObject = Create("Buy", &rowObject.transform());
+        Platform::GameObject& buttonObject = Create("Buy", &rowObject.GetTransform());
         button = &buttonObject.AddComponent<Platform::Button>();
         feedback = &buttonObject.AddComponent<UpgradeButtonFeedback>();
         SetClip(*feedback, "_refusedSound", "Sounds/NotEnoughCoins");
@@ -108,7 +108,7 @@ private:
 TEST_F(ButtonFeedbackTest, ATapTheBalanceCannotPayShakesSoundsDullAndTellsTheCounter) {
     MakeRow();
     Data().SetCurrencyAmount(10);
-    ASSERT_FALSE(button->interactable());
+    ASSERT_FALSE(button->Interactable());
     Tap();
     EXPECT_TRUE(feedback->IsShaking()) << "shaken in the frame of the tap";
     EXPECT_EQ(LastClip(), "NotEnoughCoins");
@@ -116,7 +116,8 @@ TEST_F(ButtonFeedbackTest, ATapTheBalanceCannotPayShakesSoundsDullAndTellsTheCou
     EXPECT_EQ(Data().IncomeLevel(), 1);
     StepSeconds(0.5f);
     EXPECT_FALSE(feedback->IsShaking());
-    EXPECT_NEAR(Platform::Mathf::Angle(button->transform().localRotation(), {1, 0, 0, 0}), 0, 1e-3f)
+    EXPECT_NEAR(Platform::Mathf::Angle(button->GetTransform().LocalRotation(), {1, 0, 0, 0}), 0,
+                1e-3f)
         << "upright again";
 }
 
@@ -125,7 +126,7 @@ TEST_F(ButtonFeedbackTest, APurchaseSoundsEvenWhenItLeavesTooLittleForTheNextOne
     Data().SetCurrencyAmount(50);
     Tap();
     EXPECT_EQ(Data().IncomeLevel(), 2);
-    EXPECT_FALSE(button->interactable()) << "0 left";
+    EXPECT_FALSE(button->Interactable()) << "0 left";
     EXPECT_EQ(LastClip(), "Purchase");
     EXPECT_FALSE(feedback->IsShaking()) << "that tap bought, it was not refused";
     EXPECT_EQ(fundsShort, 0);

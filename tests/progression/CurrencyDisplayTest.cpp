@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         text = &MakeText("CurrencyText");
-        container = &Create("CoinContainer").transform();
+        container = &Create("CoinContainer").GetTransform();
         auto& object = Create("Currency");
         element = &object.AddComponent<CurrencyElement>();
         TestSupport::Bind(*element, "_currencyText", text);
@@ -64,22 +64,22 @@ TEST_F(CurrencyElementTest, ShakesOnInsufficientFundsAndEndsUpright) {
     Step();
     GameController::InsufficientFundOccured.Invoke();
     Step(3);
-    const float angle = container->localEulerAngles().z;
+    const float angle = container->LocalEulerAngles().z;
     EXPECT_GT(std::abs(angle > 180 ? angle - 360 : angle), 0.5f);
     StepSeconds(0.4f);
-    EXPECT_NEAR(container->localEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_NEAR(container->LocalEulerAngles().z, 0.0f, 1e-3f);
     EXPECT_FALSE(Platform::Tween::IsTweening(*container));
 }
 
 TEST_F(CurrencyElementTest, StopsListeningWhenDestroyed) {
     Step();
-    Platform::Destroy(element->gameObject());
+    Platform::Destroy(element->GetGameObject());
     Step();
     Data().EarnCurrency(70);
     GameController::InsufficientFundOccured.Invoke();
     Step(90);
     EXPECT_EQ(text->text(), "0");
-    EXPECT_NEAR(container->localEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_NEAR(container->LocalEulerAngles().z, 0.0f, 1e-3f);
 }
 
 // Coins parented under the animator, flying to a target object.
@@ -90,13 +90,13 @@ protected:
         animator = &object.AddComponent<MovingCoinAnimator>();
         std::vector<Platform::Image*> images;
         for (int i = 0; i < coinCount; ++i) {
-            auto& coin = Create("Coin" + std::to_string(i), &object.transform());
+            auto& coin = Create("Coin" + std::to_string(i), &object.GetTransform());
             images.push_back(&coin.AddComponent<Platform::Image>());
         }
         coins = images;
-        target = &Create("Target").transform();
+        target = &Create("Target").GetTransform();
         target->SetPosition({500, 900, 0});
-        start = &Create("Start").transform();
+        start = &Create("Start").GetTransform();
         start->SetPosition({10, 20, 0});
         TestSupport::BindList(*animator, "_coins", images);
         TestSupport::Bind(*animator, "_targetPosition", target);
@@ -116,16 +116,16 @@ protected:
 TEST_F(MovingCoinAnimatorTest, CoinsAreHiddenUntilTheyFlyAndHiddenAgainOnArrival) {
     Build(3);
     for (auto* coin : coins)
-        EXPECT_FALSE(coin->gameObject().activeSelf());
+        EXPECT_FALSE(coin->GetGameObject().ActiveSelf());
     MoveRecording();
     for (auto* coin : coins)
-        EXPECT_TRUE(coin->gameObject().activeSelf());
+        EXPECT_TRUE(coin->GetGameObject().ActiveSelf());
     StepSeconds(0.05f + 0.5f + 0.2f + 0.95f);  // coin 0 lands at 1.75 s
     EXPECT_TRUE(calls.empty());
     StepSeconds(0.3f);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
     for (auto* coin : coins)
-        EXPECT_FALSE(coin->gameObject().activeSelf());
+        EXPECT_FALSE(coin->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(animator->GetDuration(), 1.0f);
 }
 
@@ -158,7 +158,7 @@ TEST_F(MovingCoinAnimatorTest, CoinsLandOnTheTarget) {
     Build(2);
     animator->Move(nullptr, nullptr);
     StepSeconds(2.0f);
-    const Platform::Vector3 at = coins[1]->transform().position();
+    const Platform::Vector3 at = coins[1]->GetTransform().Position();
     EXPECT_NEAR(at.x, 500.0f, 2.0f);
     EXPECT_NEAR(at.y, 900.0f, 2.0f);
 }

@@ -74,8 +74,8 @@ TEST_F(ExperienceTest, LevelStartClimbsEveryLevelTheStartingExperienceCovers) {
         EXPECT_FLOAT_EQ(controller.GetExperience(), c.startingExperience);
         EXPECT_EQ(recorder.seen, c.raised);
         EXPECT_FALSE(controller.HandleLeveling());
-        Platform::Destroy(controller.gameObject());
-        Platform::Destroy(upgrades->gameObject());
+        Platform::Destroy(controller.GetGameObject());
+        Platform::Destroy(upgrades->GetGameObject());
         Step();
     }
 }
@@ -126,8 +126,8 @@ TEST_F(ExperienceTest, PercentageIsTheShareOfTheWayBetweenThresholds) {
         while (controller.HandleLeveling()) {
         }
         EXPECT_NEAR(controller.GetExperiencePercentage(), c.expected, 1e-5f);
-        Platform::Destroy(controller.gameObject());
-        Platform::Destroy(upgrades->gameObject());
+        Platform::Destroy(controller.GetGameObject());
+        Platform::Destroy(upgrades->GetGameObject());
         Step();
     }
 }
@@ -155,22 +155,22 @@ TEST_F(ExperienceTest, BarFollowsExperienceAndIconsFollowTheCarLevel) {
     TestSupport::Bind(ui, "_currentCarImage", &current);
     TestSupport::Bind(ui, "_nextCarImage", &next);
     object.SetActive(true);
-    EXPECT_FALSE(visuals.activeSelf());
-    EXPECT_EQ(current.sprite(), "Icons/Car_1");
-    EXPECT_EQ(next.sprite(), "Icons/Car_2");
+    EXPECT_FALSE(visuals.ActiveSelf());
+    EXPECT_EQ(current.Sprite(), "Icons/Car_1");
+    EXPECT_EQ(next.Sprite(), "Icons/Car_2");
 
     controller.ChangeExperience(50.0f);
-    EXPECT_FLOAT_EQ(filler.fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(filler.FillAmount(), 0.5f);
     controller.ChangeExperience(200.0f);  // 250: level 2, 75 % of 100 → 300
-    EXPECT_FLOAT_EQ(filler.fillAmount(), 0.75f);
-    EXPECT_EQ(current.sprite(), "Icons/Car_2");
-    EXPECT_EQ(next.sprite(), "Icons/Car_3");
+    EXPECT_FLOAT_EQ(filler.FillAmount(), 0.75f);
+    EXPECT_EQ(current.Sprite(), "Icons/Car_2");
+    EXPECT_EQ(next.Sprite(), "Icons/Car_3");
     controller.ChangeExperience(500.0f);
-    EXPECT_EQ(current.sprite(), "Icons/Car_3");
-    EXPECT_EQ(next.sprite(), "Icons/Car_3");  // the last car for both at the top
+    EXPECT_EQ(current.Sprite(), "Icons/Car_3");
+    EXPECT_EQ(next.Sprite(), "Icons/Car_3");  // the last car for both at the top
 
     ui.SetVisualsActive(true);
-    EXPECT_TRUE(visuals.activeSelf());
+    EXPECT_TRUE(visuals.ActiveSelf());
 }
 
 }  // namespace

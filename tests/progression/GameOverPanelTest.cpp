@@ -38,8 +38,8 @@ public:
 class GameOverPanelTest : public ProgressionTestSupport::ProgressionTest {
 protected:
     Platform::RectTransform& Rect(const std::string& name, float x = 0.0f) {
-        auto& object = Platform::Ui::CreateObject(name, &root->transform());
-        auto* rect = dynamic_cast<Platform::RectTransform*>(&object.transform());
+        auto& object = Platform::Ui::CreateObject(name, &root->GetTransform());
+        auto* rect = dynamic_cast<Platform::RectTransform*>(&object.GetTransform());
         rect->SetPosition({x, 0, 0});
         return *rect;
     }
@@ -104,9 +104,9 @@ protected:
         std::vector<Platform::Image*> coins;
         for (int i = 0; i < 3; ++i)
             coins.push_back(
-                &Create("Coin", &coinObject.transform()).AddComponent<Platform::Image>());
+                &Create("Coin", &coinObject.GetTransform()).AddComponent<Platform::Image>());
         TestSupport::BindList(animator, "_coins", coins);
-        TestSupport::Bind(animator, "_targetPosition", &Create("Counter").transform());
+        TestSupport::Bind(animator, "_targetPosition", &Create("Counter").GetTransform());
         TestSupport::Bind(*panel, "_movingCoin", &animator);
         Step();
         return *panel;
@@ -154,14 +154,14 @@ TEST_F(GameOverPanelTest, GaugeLayoutMultipliesTheRewardAndCreditsItOnceOnTheFir
     Step(5);
     EXPECT_EQ(multiplied->text(), "3.750");
     EXPECT_EQ(panel->ResultEarnedAmount(), 3750);
-    EXPECT_TRUE(reject->gameObject().activeSelf());
+    EXPECT_TRUE(reject->GetGameObject().ActiveSelf());
     EXPECT_EQ(claimText->text(), "Continue");
     EXPECT_EQ(rejectText->text(), "Continue");
 
-    claim->onClick().Invoke();
-    claim->onClick().Invoke();  // a second press is ignored
-    reject->onClick().Invoke();
-    EXPECT_FALSE(claim->gameObject().activeSelf());
+    claim->OnClick().Invoke();
+    claim->OnClick().Invoke();  // a second press is ignored
+    reject->OnClick().Invoke();
+    EXPECT_FALSE(claim->GetGameObject().ActiveSelf());
     StepSeconds(1.0f);
     EXPECT_EQ(earned->text(), "0");  // counted down
     EXPECT_EQ(Data().CurrencyAmount(), 0);
@@ -171,8 +171,8 @@ TEST_F(GameOverPanelTest, GaugeLayoutMultipliesTheRewardAndCreditsItOnceOnTheFir
     StepSeconds(0.2f);                         // the last coin, 0.1 s later
     EXPECT_EQ(Data().CurrencyAmount(), 3750);  // never again at the last coin
     EXPECT_EQ(flow.journal, (std::vector<std::string>{"Dispose", "Load 5"}));
-    EXPECT_FALSE(panel->gameObject().activeSelf());
-    EXPECT_FALSE(groupObject->activeSelf());
+    EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(groupObject->ActiveSelf());
 }
 
 TEST_F(GameOverPanelTest, ButtonsLeadToTheNextLevelByTheLevelKindAndTheRaceOutcome) {
@@ -210,10 +210,10 @@ TEST_F(GameOverPanelTest, ButtonsLeadToTheNextLevelByTheLevelKindAndTheRaceOutco
         flow.isDrag = c.drag;
         Open(c.success, c.earnedCoin);
         EXPECT_EQ(headline->text(), c.headline);
-        EXPECT_EQ(emoji->sprite(), c.success ? "Emoji/Victory" : "Emoji/Defeat");
+        EXPECT_EQ(emoji->Sprite(), c.success ? "Emoji/Victory" : "Emoji/Defeat");
         Step();
         const int reward = panel->ResultEarnedAmount();
-        (c.pressReject ? reject : claim)->onClick().Invoke();
+        (c.pressReject ? reject : claim)->OnClick().Invoke();
         if (c.earnedCoin == 0) {
             EXPECT_EQ(flow.journal.size(), 2u) << "nothing to pay: the level loads at once";
         }
@@ -222,7 +222,7 @@ TEST_F(GameOverPanelTest, ButtonsLeadToTheNextLevelByTheLevelKindAndTheRaceOutco
         EXPECT_EQ(Data().DragLevel(), c.dragLevelAfter);
         EXPECT_EQ(flow.journal, (std::vector<std::string>{"Dispose", c.load}));
         Platform::Destroy(*root);
-        Platform::Destroy(panel->gameObject());
+        Platform::Destroy(panel->GetGameObject());
         Step();
     }
 }
@@ -231,18 +231,18 @@ TEST_F(GameOverPanelTest, ASecondOpeningRefreshesWithoutRebindingAndUnlocksTheBu
     Build(false);
     Data().SetPlayerLevel(2);
     Open(true, 100);
-    claim->onClick().Invoke();
+    claim->OnClick().Invoke();
     StepSeconds(2.0f);
     ASSERT_EQ(Data().CurrencyAmount(), 100);
     cellLabels[0]->SetText("untouched");
 
     Open(false, 20000);
-    EXPECT_TRUE(claim->gameObject().activeSelf());
-    EXPECT_TRUE(claim->interactable());
+    EXPECT_TRUE(claim->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(claim->Interactable());
     EXPECT_EQ(earned->text(), "+20K");
     EXPECT_EQ(cellLabels[0]->text(), "untouched");
-    EXPECT_FALSE(reject->gameObject().activeSelf());
-    claim->onClick().Invoke();
+    EXPECT_FALSE(reject->GetGameObject().ActiveSelf());
+    claim->OnClick().Invoke();
     StepSeconds(2.0f);
     EXPECT_EQ(Data().CurrencyAmount(), 20100);
 }
@@ -257,7 +257,7 @@ TEST_F(GameOverPanelTest, ItsLimitsAreSoundFormsNotCrashesOrWraps) {
     Open(true, kIntMax);
     Step(5);
     EXPECT_EQ(panel->ResultEarnedAmount(), kIntMax) << "x3 of the largest reward saturates";
-    claim->onClick().Invoke();
+    claim->OnClick().Invoke();
     StepSeconds(2.0f);
     EXPECT_EQ(Data().CurrencyAmount(), kIntMax);
     EXPECT_EQ(flow.journal, (std::vector<std::string>{"Dispose", "Load 2147483647"}));
@@ -274,9 +274,9 @@ TEST_F(GameOverPanelTest, ItsLimitsAreSoundFormsNotCrashesOrWraps) {
     TillerUtils::Detail::MarkApplicationQuitting();
     log.Clear();
     Open(true, 0);
-    claim->onClick().Invoke();
+    claim->OnClick().Invoke();
     EXPECT_TRUE(log.Contains(Platform::LogType::Error, "no LevelController in the scene"));
-    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
@@ -287,27 +287,28 @@ TEST_F(GameOverPanelTest, ItsLimitsAreSoundFormsNotCrashesOrWraps) {
 using ShippedGameOverPanel = ProgressionTestSupport::ProgressionTest;
 
 TEST_F(ShippedGameOverPanel, GaugePaysTheCellUnderTheNeedle) {
-    Brisa::App::RegisterGameComponents();
+    Brisa::App::ConnectLevelStarts();
     const std::filesystem::path previousRoot = Platform::Resources::Root();
     Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
     Platform::GameObject* scene = Platform::Resources::LoadTemplate(Brisa::App::kGameScenePath);
     ASSERT_NE(scene, nullptr);
     Platform::Canvas& canvas = Platform::Ui::CreateCanvas("UiCanvas");
     Platform::GameObject& panelObject = Platform::Instantiate(
-        scene->transform().Find("UiCanvas/Panels/GameOver")->gameObject(), &canvas.transform());
+        scene->GetTransform().Find("UiCanvas/Panels/GameOver")->GetGameObject(),
+        &canvas.GetTransform());
     Platform::Resources::SetRoot(previousRoot);
     const auto* panel = panelObject.GetComponent<GameOverPanel>();
     ASSERT_NE(panel, nullptr);
-    Platform::Transform& gauge = *panelObject.transform().Find("WithGauge/Gauge");
-    const float start = gauge.Find("Start")->position().x;
-    const float end = gauge.Find("End")->position().x;
+    Platform::Transform& gauge = *panelObject.GetTransform().Find("WithGauge/Gauge");
+    const float start = gauge.Find("Start")->Position().x;
+    const float end = gauge.Find("End")->Position().x;
 
     struct Cell {
         float left, right;
         int multiplier;
     };
     std::vector<Cell> cells;
-    for (Platform::Transform* cell : gauge.Find("Cells")->children()) {
+    for (Platform::Transform* cell : gauge.Find("Cells")->Children()) {
         Platform::Vector3 corners[4];
         dynamic_cast<Platform::RectTransform&>(*cell).GetWorldCorners(corners);
         const std::string shown = cell->Find("Text")->GetComponent<Platform::Text>()->text();

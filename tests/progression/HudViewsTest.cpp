@@ -42,23 +42,23 @@ TEST_F(HudViews, TheComplimentPopsAWordAndTakesItAwayWithItsCallbacks) {
     Compliment& compliment = Create("Compliment").AddComponent<Compliment>();
     TestSupport::Bind(compliment, "_successWord", &word);
     Step();
-    EXPECT_FALSE(word.gameObject().activeSelf()) << "hidden from the first frame";
+    EXPECT_FALSE(word.GetGameObject().ActiveSelf()) << "hidden from the first frame";
 
     std::vector<std::string> calls;
     compliment.ShootRandomWord([&] { calls.push_back("start"); }, [&] { calls.push_back("end"); });
     const std::vector<std::string> words{"Great",    "Excellent", "Perfect", "Amazing",
                                          "VeryGood", "Waouh!!",   "Success", "Awesome"};
     EXPECT_NE(std::find(words.begin(), words.end(), word.text()), words.end()) << word.text();
-    EXPECT_TRUE(word.gameObject().activeSelf());
-    EXPECT_EQ(word.transform().localScale().x, 0.0f);
+    EXPECT_TRUE(word.GetGameObject().ActiveSelf());
+    EXPECT_EQ(word.GetTransform().LocalScale().x, 0.0f);
     Seconds(0.5f);
-    EXPECT_NEAR(word.transform().localScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(word.GetTransform().LocalScale().x, 1.0f, 1e-3f);
     EXPECT_EQ(calls, std::vector<std::string>{"start"});
     Seconds(1.0f);
-    EXPECT_NEAR(word.transform().localScale().x, 1.0f, 1e-3f) << "held for a second";
+    EXPECT_NEAR(word.GetTransform().LocalScale().x, 1.0f, 1e-3f) << "held for a second";
     Seconds(0.55f);
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "end"}));
-    EXPECT_FALSE(word.gameObject().activeSelf());
+    EXPECT_FALSE(word.GetGameObject().ActiveSelf());
 
     // A second word before the first is gone replaces it: the first never reports its end.
     calls.clear();
@@ -83,18 +83,18 @@ TEST_F(HudViews, TheCollectableSpinsAndSwingsEvenlyAboutWhereItStarted) {
     float lowest = 0, highest = 0;
     for (int frame = 0; frame < 60; ++frame) {
         Step();
-        lowest = std::min(lowest, coin.transform().position().z);
-        highest = std::max(highest, coin.transform().position().z);
+        lowest = std::min(lowest, coin.GetTransform().Position().z);
+        highest = std::max(highest, coin.GetTransform().Position().z);
     }
-    EXPECT_NEAR(coin.transform().position().z, 0.0f, 1e-4f);
+    EXPECT_NEAR(coin.GetTransform().Position().z, 0.0f, 1e-4f);
     EXPECT_NEAR(highest, 0.15f, 0.011f);
     EXPECT_NEAR(lowest, -0.15f, 0.011f);
-    EXPECT_NEAR(coin.transform().eulerAngles().z, 90.0f, 0.5f) << "90° a second for a second";
+    EXPECT_NEAR(coin.GetTransform().EulerAngles().z, 90.0f, 0.5f) << "90° a second for a second";
 
     animator.isAnimated = false;
-    const Vector3 before = coin.transform().position();
+    const Vector3 before = coin.GetTransform().Position();
     Step(10);
-    EXPECT_EQ(coin.transform().position(), before) << "switched off, it rests";
+    EXPECT_EQ(coin.GetTransform().Position(), before) << "switched off, it rests";
 }
 
 TEST_F(HudViews, TheCollectableBreathesBetweenItsTwoScales) {
@@ -106,24 +106,24 @@ TEST_F(HudViews, TheCollectableBreathesBetweenItsTwoScales) {
     animator.scaleSpeed = 30;  // half the way per frame
     animator.scaleRate = 0.5f;
     Seconds(0.45f);
-    EXPECT_NEAR(gem.transform().localScale().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(gem.GetTransform().LocalScale().x, 2.0f, 1e-3f);
     Seconds(0.5f);
-    EXPECT_NEAR(gem.transform().localScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(gem.GetTransform().LocalScale().x, 1.0f, 1e-3f);
 }
 
 TEST_F(HudViews, TheBillboardFacesTheWayTheCameraLooks) {
     GameObject& cameraObject = Create("Camera");
     cameraObject.SetTag(Camera::kMainCameraTag);
     cameraObject.AddComponent<Camera>();
-    cameraObject.transform().SetPosition({0, 9, -11});
-    cameraObject.transform().SetEulerAngles({28, 20, 0});
+    cameraObject.GetTransform().SetPosition({0, 9, -11});
+    cameraObject.GetTransform().SetEulerAngles({28, 20, 0});
     GameObject& label = Create("Label");
-    label.transform().SetPosition({5, 4, 30});
+    label.GetTransform().SetPosition({5, 4, 30});
     label.AddComponent<LookAtCamUIView>();
     Step();
-    const Vector3 forward = label.transform().forward(), up = label.transform().up();
-    const Vector3 cameraForward = cameraObject.transform().forward();
-    const Vector3 cameraUp = cameraObject.transform().up();
+    const Vector3 forward = label.GetTransform().Forward(), up = label.GetTransform().Up();
+    const Vector3 cameraForward = cameraObject.GetTransform().Forward();
+    const Vector3 cameraUp = cameraObject.GetTransform().Up();
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(forward[axis], cameraForward[axis], 1e-4f);
         EXPECT_NEAR(up[axis], cameraUp[axis], 1e-4f);
@@ -138,16 +138,16 @@ protected:
     void SetUp() override {
         HudViews::SetUp();
         Physics::Install(engine);
-        events = &engine.AddSystem<EventSystem>(engine.scene());
+        events = &engine.AddSystem<EventSystem>(engine.GetScene());
         joystick = TestSupport::MakeScreenJoystick().joystick;
     }
     SimpleMovementController& MakeWalker(bool withBody = true) {
         GameObject& walker = Create("Walker");
         walker.SetActive(false);  // wired before it wakes, as a scene file does
-        walker.transform().SetPosition({0, 1, 0});
+        walker.GetTransform().SetPosition({0, 1, 0});
         if (withBody)
             walker.AddComponent<CharacterController>();
-        model = &Create("Model", &walker.transform()).transform();
+        model = &Create("Model", &walker.GetTransform()).GetTransform();
         animator = &walker.AddComponent<Animator>();
         AnimatorController controller;
         controller.parameters.push_back({SimpleAnimationController::RunningParameter});
@@ -190,23 +190,23 @@ TEST_F(Walker, WalksWhereTheStickPointsTurnsThatWayAndRunsMeanwhile) {
     Step();
     PushRight(1.0f);
     EXPECT_TRUE(walker.GetIsMoving());
-    EXPECT_NEAR(walker.transform().position().x, 0.5f * 5.0f, 0.15f) << "half a stick of 5 u/s";
-    EXPECT_NEAR(walker.transform().position().z, 0.0f, 1e-3f);
-    EXPECT_GT(model->eulerAngles().y, 80.0f) << "turned toward +x";
-    EXPECT_LE(model->eulerAngles().y, 90.5f);
+    EXPECT_NEAR(walker.GetTransform().Position().x, 0.5f * 5.0f, 0.15f) << "half a stick of 5 u/s";
+    EXPECT_NEAR(walker.GetTransform().Position().z, 0.0f, 1e-3f);
+    EXPECT_GT(model->EulerAngles().y, 80.0f) << "turned toward +x";
+    EXPECT_LE(model->EulerAngles().y, 90.5f);
     EXPECT_TRUE(animator->GetBool("IsRunning"));
 
     Release();
-    const float x = walker.transform().position().x;
+    const float x = walker.GetTransform().Position().x;
     Step(10);
     EXPECT_FALSE(walker.GetIsMoving());
     EXPECT_FALSE(animator->GetBool("IsRunning"));
-    EXPECT_NEAR(walker.transform().position().x, x, 1e-4f);
+    EXPECT_NEAR(walker.GetTransform().Position().x, x, 1e-4f);
 
     walker.SetCanMove(false);
     PushRight(0.5f);
     EXPECT_TRUE(walker.GetIsMoving()) << "the stick is pushed";
-    EXPECT_NEAR(walker.transform().position().x, x, 1e-4f) << "but moving is not allowed";
+    EXPECT_NEAR(walker.GetTransform().Position().x, x, 1e-4f) << "but moving is not allowed";
     EXPECT_FALSE(animator->GetBool("IsRunning"));
 }
 
@@ -215,7 +215,7 @@ TEST_F(Walker, WithoutACharacterControllerItSaysSoAndStandsStill) {
     EXPECT_TRUE(log.Contains(LogType::Error, "No CharacterController Found!!"));
     Step();
     PushRight(0.5f);
-    EXPECT_EQ(walker.transform().position().x, 0.0f);
+    EXPECT_EQ(walker.GetTransform().Position().x, 0.0f);
 }
 
 namespace {

@@ -30,10 +30,7 @@ protected:
 #include <filesystem>
 #include <vector>
 
-#include "assembly/RegisterAssemblyComponents.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Resources.h"
-#include "progression/RegisterProgressionComponents.h"
 #include "progression/UpgradeContainer.h"
 
 namespace ProgressionTestSupport {
@@ -53,9 +50,6 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         _previousRoot = Platform::Resources::Root();
-        Platform::RegisterMediaComponents();
-        Brisa::Game::RegisterAssemblyComponents();
-        Brisa::Game::RegisterProgressionComponents();
     }
     void TearDown() override {
         Platform::Resources::SetRoot(_previousRoot);

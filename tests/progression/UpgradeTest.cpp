@@ -54,7 +54,7 @@ TEST_F(UpgradeTest, TryUpgradeByTypePaysTheTruncatedPriceOnlyWhenAffordableAndNo
         EXPECT_EQ(Data().WeaponLevel(), c.bought ? c.level + 1 : c.level);
         EXPECT_EQ(recorder.seen, c.bought ? std::vector<UpgradeType>{UpgradeType::Weapon}
                                           : std::vector<UpgradeType>{});
-        Platform::Destroy(container.gameObject());
+        Platform::Destroy(container.GetGameObject());
         Step();
     }
 }
@@ -84,17 +84,17 @@ TEST_F(UpgradeTest, ATenEntryUpgradeIsBoughtNineTimesThenTheRowShowsMax) {
     TestSupport::Bind(row, "_upgradeLevelText", &levelText);
     TestSupport::Bind(row, "_upgradePrice", &priceText);
     TestSupport::Bind(row, "_upgradeButton", &button);
-    row.gameObject().SetActive(false);
-    row.gameObject().SetActive(true);
+    row.GetGameObject().SetActive(false);
+    row.GetGameObject().SetActive(true);
     Step();
     Data().SetCurrencyAmount(1000);
     for (int i = 0; i < 12; ++i)
-        button.onClick().Invoke();
+        button.OnClick().Invoke();
     EXPECT_EQ(Data().IncomeLevel(), 10);
     EXPECT_EQ(Data().CurrencyAmount(), 1000 - 9 * 5);
     EXPECT_EQ(levelText.text(), "Level 10");
     EXPECT_EQ(priceText.text(), "MAX");
-    EXPECT_FALSE(button.interactable());
+    EXPECT_FALSE(button.Interactable());
 }
 
 // A plain row wired to fresh labels and a button.
@@ -127,8 +127,9 @@ protected:
     int FilledCount() const {
         int count = 0;
         for (std::size_t i = 0; i < filled.size(); ++i) {
-            EXPECT_NE(filled[i]->gameObject().activeSelf(), empty[i]->gameObject().activeSelf());
-            count += filled[i]->gameObject().activeSelf() ? 1 : 0;
+            EXPECT_NE(filled[i]->GetGameObject().ActiveSelf(),
+                      empty[i]->GetGameObject().ActiveSelf());
+            count += filled[i]->GetGameObject().ActiveSelf() ? 1 : 0;
         }
         return count;
     }
@@ -198,11 +199,11 @@ TEST_F(UpgradeRowTest, ShowsLevelPriceAndInteractivityAndRefreshesOnAnyCurrencyC
         Step();
         EXPECT_EQ(levelText->text(), "Level 1");
         EXPECT_EQ(priceText->text(), c.priceLabel);
-        EXPECT_FALSE(button->interactable());  // no money yet
+        EXPECT_FALSE(button->Interactable());  // no money yet
         Data().SetCurrencyAmount(c.currency);  // no purchase, only a currency change
-        EXPECT_EQ(button->interactable(), c.interactable);
-        Platform::Destroy(row.gameObject());
-        Platform::Destroy(container.gameObject());
+        EXPECT_EQ(button->Interactable(), c.interactable);
+        Platform::Destroy(row.GetGameObject());
+        Platform::Destroy(container.GetGameObject());
         Step();
     }
 }
@@ -236,9 +237,9 @@ TEST_F(UpgradeRowTest, SegmentedRowsShowDotsWithinTheModelAndTheNextModelsIcon) 
         Step();
         row->UpdateElement();
         EXPECT_EQ(FilledCount(), c.filledDots);
-        EXPECT_EQ(icon->sprite(), c.icon);
-        Platform::Destroy(row->gameObject());
-        Platform::Destroy(container.gameObject());
+        EXPECT_EQ(icon->Sprite(), c.icon);
+        Platform::Destroy(row->GetGameObject());
+        Platform::Destroy(container.GetGameObject());
         Step();
     }
 }

@@ -76,7 +76,7 @@ protected:
     }
     // One frame of a player who steers the way the autoplay does.
     void SteerTowardTheBestGate() {
-        const TrackObservation seen = ObserveTrack(engine.scene());
+        const TrackObservation seen = ObserveTrack(engine.GetScene());
         gatesTaken.Observe(seen);
         pointerX += Brisa::App::RunnerPilot::NextStep(seen);
         InputController::Dragging.Invoke(Platform::Vector3(pointerX, 400, 0));
@@ -93,7 +93,7 @@ protected:
 TEST_P(RunnerLevelsTest, LoadsWithEverythingARunnerLevelNeeds) {
     EXPECT_EQ(log.Count(Platform::LogType::Error), 0);
     EXPECT_EQ(log.Count(Platform::LogType::Warning), 0);
-    const auto& scene = engine.scene();
+    const auto& scene = engine.GetScene();
     EXPECT_EQ(scene.FindObjectsOfType<PlayerController>().size(), 1u);
     EXPECT_EQ(scene.FindObjectsOfType<FinishLineTrigger>().size(), 1u);
     EXPECT_GE(scene.FindObjectsOfType<BaseGateBehavior>().size(), 8u);
@@ -114,35 +114,35 @@ TEST_P(RunnerLevelsTest, LoadsWithEverythingARunnerLevelNeeds) {
     if (!swerves.empty()) {
         float firstRow = 1e9f;
         for (BaseGateBehavior* gate : scene.FindObjectsOfType<BaseGateBehavior>())
-            firstRow = std::min(firstRow, gate->transform().position().z);
-        EXPECT_LT(swerves.front()->transform().position().z, firstRow);
+            firstRow = std::min(firstRow, gate->GetTransform().Position().z);
+        EXPECT_LT(swerves.front()->GetTransform().Position().z, firstRow);
     }
 }
 
 // A hold-fire zone is always followed by an open-fire zone before the end zone, and the
 // stretch between them holds nothing that must be shot: no lock, enemy or scrap piece.
 TEST_P(RunnerLevelsTest, EveryHoldFireStretchOpensAgainBeforeAnythingNeedsShooting) {
-    const auto& scene = engine.scene();
+    const auto& scene = engine.GetScene();
     std::vector<AttackActivationController*> zones =
         scene.FindObjectsOfType<AttackActivationController>();
     std::sort(zones.begin(), zones.end(), [](auto* a, auto* b) {
-        return a->transform().position().z < b->transform().position().z;
+        return a->GetTransform().Position().z < b->GetTransform().Position().z;
     });
     ASSERT_EQ(zones.size() % 2, 0u) << "a hold-fire zone without its open-fire zone";
     const float endZone =
-        scene.FindObjectsOfType<EndGameBlockController>().front()->transform().position().z;
+        scene.FindObjectsOfType<EndGameBlockController>().front()->GetTransform().Position().z;
     std::vector<float> mustBeShot;
     for (auto* lock : scene.FindObjectsOfType<BaseGateLockController>())
-        mustBeShot.push_back(lock->transform().position().z);
+        mustBeShot.push_back(lock->GetTransform().Position().z);
     for (auto* enemy : scene.FindObjectsOfType<EnemyVehicleBase>())
-        mustBeShot.push_back(enemy->transform().position().z);
+        mustBeShot.push_back(enemy->GetTransform().Position().z);
     for (auto* piece : scene.FindObjectsOfType<Brisa::Game::CarPiece>())
-        mustBeShot.push_back(piece->transform().position().z);
+        mustBeShot.push_back(piece->GetTransform().Position().z);
     for (std::size_t i = 0; i < zones.size(); i += 2) {
         EXPECT_FALSE(zones[i]->ActivatesAttacking()) << zones[i]->name();
         EXPECT_TRUE(zones[i + 1]->ActivatesAttacking()) << zones[i + 1]->name();
-        const float from = zones[i]->transform().position().z;
-        const float to = zones[i + 1]->transform().position().z;
+        const float from = zones[i]->GetTransform().Position().z;
+        const float to = zones[i + 1]->GetTransform().Position().z;
         EXPECT_LT(to, endZone) << "the guns must be back for the wall";
         for (float z : mustBeShot)
             EXPECT_FALSE(z >= from && z <= to) << "something to shoot at z " << z;
@@ -152,12 +152,12 @@ TEST_P(RunnerLevelsTest, EveryHoldFireStretchOpensAgainBeforeAnythingNeedsShooti
 // Every finished piece's junk rides the belt (world x -8) along +z until the belt's ray
 // finds a shredder: some shredder must stand ahead of every piece, within the ray.
 TEST_P(RunnerLevelsTest, TheJunkOfEveryPieceRidesIntoAShredder) {
-    const auto& scene = engine.scene();
+    const auto& scene = engine.GetScene();
     const auto shredders = scene.FindObjectsOfType<ShredderBehavior>();
     for (Brisa::Game::CarPiece* piece : scene.FindObjectsOfType<Brisa::Game::CarPiece>()) {
-        const float z = piece->transform().position().z;
+        const float z = piece->GetTransform().Position().z;
         const bool reached = std::any_of(shredders.begin(), shredders.end(), [z](auto* shredder) {
-            const Platform::Vector3 at = shredder->transform().position();
+            const Platform::Vector3 at = shredder->GetTransform().Position();
             return std::fabs(at.x + 8.0f) < 1.5f && at.z > z &&
                    at.z - z < Brisa::Game::ConveyorBeltController::ShredderRayLength;
         });
@@ -180,7 +180,7 @@ TEST_P(RunnerLevelsTest, ANewPlayerSteeringForTheBestGatesPlaysToTheEnd) {
     if (IsFirstLevel(GetParam())) {
         EXPECT_TRUE(results.front()) << "a new player must be able to win the first level";
     }
-    const TrackObservation seen = ObserveTrack(engine.scene());
+    const TrackObservation seen = ObserveTrack(engine.GetScene());
     EXPECT_FALSE(gatesTaken.GatesTaken().empty()) << "the car took no gate";
     EXPECT_GT(seen.blocksDestroyed, 0) << "the car shot no block of the end zone";
     EXPECT_EQ(log.Count(Platform::LogType::Error), 0)
@@ -189,7 +189,6 @@ TEST_P(RunnerLevelsTest, ANewPlayerSteeringForTheBestGatesPlaysToTheEnd) {
 }
 
 TEST(RunnerTemplates, EveryShippedRunnerTemplateLoadsWithoutAMessage) {
-    RunnerTest::RegisterAll();
     Platform::ScopedLogCapture log;
     Platform::Engine engine;
     const std::filesystem::path previousRoot = Platform::Resources::Root();

@@ -11,31 +11,22 @@
 #include <map>
 #include <string>
 
-#include "assembly/RegisterAssemblyComponents.h"
 #include "flow/input/InputController.h"
 #include "flow/level/LevelBehaviour.h"
-#include "flow/level/LevelComponents.h"
-#include "flow/pool/PoolComponents.h"
-#include "meta/RegisterMetaComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Ui.h"
-#include "progression/RegisterProgressionComponents.h"
-#include "runner/RegisterRunnerComponents.h"
 #include "runner/controllers/FinishLineTrigger.h"
 #include "runner/controllers/InLevelController.h"
 #include "runner/controllers/PlayerController.h"
+#include "runner/controllers/RunnerProgression.h"
 #include "runner/controllers/projectiles/DamagingProjectiles.h"
-#include "runner/model/RunnerProgression.h"
 #include "stats/PlayerData.h"
 #include "stats/PlayerStats.h"
 #include "stats/StatsTestSupport.h"
-#include "tutorial/RegisterTutorialComponents.h"
 
 namespace RunnerTest {
 
@@ -69,19 +60,6 @@ inline void ResetRunnerStatics() {
     Brisa::Game::LevelBehaviour::ResetForTesting();
 }
 
-inline void RegisterAll() {
-    Platform::RegisterPhysicsComponents();
-    Platform::RegisterMediaComponents();
-    Platform::RegisterUiComponents();
-    Brisa::Game::RegisterAssemblyComponents();
-    Brisa::Game::RegisterLevelComponents();
-    Brisa::Game::RegisterProgressionComponents();
-    Brisa::Game::RegisterPoolComponents();
-    Brisa::Runner::RegisterRunnerComponents();
-    Brisa::Game::RegisterMetaComponents();          // the leaderboard gates of some levels
-    Brisa::Tutorial::RegisterTutorialComponents();  // the swerve tutorial's volume
-}
-
 class RunnerTest : public StatsTestSupport::StatsEngineTest {
 protected:
     void SetUp() override {
@@ -90,7 +68,6 @@ protected:
         _previousRoot = Platform::Resources::Root();
         engine.AddSystem<Platform::TweenSystem>(engine.time());
         Platform::Physics::Install(engine);
-        RegisterAll();
         Platform::Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "runner");
         MorStats::PlayerStats::Initialize(Brisa::Game::PlayerData::Stats());
         Brisa::Runner::RunnerProgression::SetSource(&progression);

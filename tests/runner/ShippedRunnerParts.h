@@ -14,13 +14,13 @@
 namespace ShippedRunner {
 
 inline void InstantiateParts() {
-    Brisa::App::RegisterGameComponents();
+    Brisa::App::ConnectLevelStarts();
     Platform::GameObject* scene = Platform::Resources::LoadTemplate(Brisa::App::kGameScenePath);
     ASSERT_NE(scene, nullptr);
     for (const char* part : {"ObjectPool", "Progression", "InLevelController", "ConveyorBelt"}) {
-        Platform::Transform* found = scene->transform().Find(part);
+        Platform::Transform* found = scene->GetTransform().Find(part);
         ASSERT_NE(found, nullptr) << part;
-        Platform::Instantiate(found->gameObject());
+        Platform::Instantiate(found->GetGameObject());
     }
 }
 

@@ -22,11 +22,11 @@ class LegacyTutorials : public TestSupport::EngineTest {
 protected:
     LegacyTutorials() {
         TutorialTestSupport::ResetStatics();
-        engine.AddSystem<Platform::EventSystem>(engine.scene());
+        engine.AddSystem<Platform::EventSystem>(engine.GetScene());
         engine.AddSystem<Platform::TweenSystem>(engine.time());
         Create("Input").AddComponent<InputController>();
         Platform::Canvas& canvas = Platform::Ui::CreateCanvas("Tutorials", 9);
-        controller = &canvas.gameObject().AddComponent<TutorialController>();
+        controller = &canvas.GetGameObject().AddComponent<TutorialController>();
         hold = &MakeTutorial<OldHoldTutorial>("Hold", canvas);
         drag = &MakeTutorial<OldDragTutorial>("Drag", canvas);
         controller->Tutorials().Set(TutorialType::Hold, hold);
@@ -40,13 +40,13 @@ protected:
     // A tutorial object (inactive until played) with a hand image and a touch mark.
     template <typename T>
     T& MakeTutorial(const std::string& name, Platform::Canvas& canvas) {
-        Platform::GameObject& object = Platform::Ui::CreateObject(name, &canvas.transform());
-        Platform::GameObject& hand = Platform::Ui::CreateObject("Hand", &object.transform());
-        Platform::GameObject& mark = Platform::Ui::CreateObject("Mark", &object.transform());
+        Platform::GameObject& object = Platform::Ui::CreateObject(name, &canvas.GetTransform());
+        Platform::GameObject& hand = Platform::Ui::CreateObject("Hand", &object.GetTransform());
+        Platform::GameObject& mark = Platform::Ui::CreateObject("Mark", &object.GetTransform());
         T& tutorial = object.AddComponent<T>();
-        tutorial.HandImage = static_cast<Platform::RectTransform*>(&hand.transform());
+        tutorial.HandImage = static_cast<Platform::RectTransform*>(&hand.GetTransform());
         if constexpr (std::is_same_v<T, OldHoldTutorial>)
-            tutorial.SetHoldPoint(static_cast<Platform::RectTransform*>(&mark.transform()));
+            tutorial.SetHoldPoint(static_cast<Platform::RectTransform*>(&mark.GetTransform()));
         object.SetActive(false);
         return tutorial;
     }
@@ -69,20 +69,20 @@ TEST_F(LegacyTutorials, PlayRefusesUnknownTypesAndASecondRunningTutorial) {
 
     controller->Play(TutorialType::Hold, {}, "Hold it");
     EXPECT_EQ(controller->ActiveTutorial(), hold);
-    EXPECT_TRUE(hold->gameObject().activeSelf());
+    EXPECT_TRUE(hold->GetGameObject().ActiveSelf());
     EXPECT_FALSE(hold->IsClicked);
 
     controller->Play(TutorialType::Drag);
     EXPECT_EQ(Errors("There is a tutorial which is currently running!"), 1);
     EXPECT_EQ(controller->ActiveTutorial(), hold);
-    EXPECT_FALSE(drag->gameObject().activeSelf());
+    EXPECT_FALSE(drag->GetGameObject().ActiveSelf());
 
     InputController::PointerDown.Invoke();  // the player presses: the hold is done
     EXPECT_TRUE(hold->IsClicked);
-    EXPECT_FALSE(hold->gameObject().activeSelf());
+    EXPECT_FALSE(hold->GetGameObject().ActiveSelf());
     controller->Play(TutorialType::Drag);
     EXPECT_EQ(controller->ActiveTutorial(), drag);
-    EXPECT_TRUE(drag->gameObject().activeSelf());
+    EXPECT_TRUE(drag->GetGameObject().ActiveSelf());
 
     controller->StopActiveTutorial();
     EXPECT_TRUE(drag->IsClicked);
@@ -104,11 +104,11 @@ TEST_F(LegacyTutorials, HoldLoopFollowsItsSpeedMultiplier) {
                                      Expected{72, 1.0f, 1.0f}, Expected{99, 0.9f, 1.0f}}) {
         Step(expected.frame - frame);
         frame = expected.frame;
-        EXPECT_NEAR(hand.localScale().x, expected.hand, 0.01f) << "frame " << frame;
-        EXPECT_NEAR(mark.localScale().x, expected.mark, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(hand.LocalScale().x, expected.hand, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(mark.LocalScale().x, expected.mark, 0.01f) << "frame " << frame;
     }
     InputController::PointerDown.Invoke();
-    EXPECT_EQ(hand.localScale(), Vector3(1.0f));
+    EXPECT_EQ(hand.LocalScale(), Vector3(1.0f));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(SwerveTutorialTriggerTemplate, RaisesEveryTimeThePlayerEnters) {
         Platform::ScopedLogCapture log;
         Platform::Engine engine;
         Platform::Physics::Install(engine);
-        Brisa::App::RegisterGameComponents();
+        Brisa::App::ConnectLevelStarts();
         Platform::Resources::SetRoot(BRISA_ASSETS_DIR);
         auto* original =
             Platform::Resources::Load<Platform::GameObject>("Tutorial/SwerveTutorialTrigger");
@@ -35,11 +35,11 @@ TEST(SwerveTutorialTriggerTemplate, RaisesEveryTimeThePlayerEnters) {
         auto token = SwerveTutorialTrigger::SwerveTutorialTriggered.Add([&] { ++raised; });
 
         auto makeCar = [&](const char* tag, const Vector3& at) -> Platform::Transform& {
-            Platform::GameObject& car = engine.scene().CreateObject(tag);
+            Platform::GameObject& car = engine.GetScene().CreateObject(tag);
             car.SetTag(tag);
-            car.transform().SetPosition(at);
+            car.GetTransform().SetPosition(at);
             car.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
-            return car.transform();
+            return car.GetTransform();
         };
         Platform::Transform& enemy = makeCar("Enemy", Vector3(5, 0, 0));
         Platform::Transform& player = makeCar("Player", Vector3(0, 0, 0));

@@ -35,8 +35,8 @@ protected:
     }
 
     RectTransform& MakeButton(const std::string& name, const Vector2& at) {
-        Platform::GameObject& object = Platform::Ui::CreateObject(name, &hud->transform());
-        auto& rect = static_cast<RectTransform&>(object.transform());
+        Platform::GameObject& object = Platform::Ui::CreateObject(name, &hud->GetTransform());
+        auto& rect = static_cast<RectTransform&>(object.GetTransform());
         rect.SetAnchoredPosition(at);
         rect.SetSizeDelta(Vector2(200, 120));
         object.AddComponent<Platform::Image>();
@@ -44,7 +44,7 @@ protected:
     }
     // What a touch at the rectangle's centre reaches.
     Platform::GameObject* TopAt(const RectTransform& rect) {
-        auto hits = Platform::EventSystem::Current()->RaycastAll(rect.GetScreenRect().center());
+        auto hits = Platform::EventSystem::Instance()->RaycastAll(rect.GetScreenRect().Center());
         return hits.empty() ? nullptr : hits.front().gameObject.Get();
     }
     Platform::GameObject& Blocker() { return At("TutorialBlocker"); }
@@ -71,7 +71,7 @@ class LiftedElement : public TutorialFocus, public ::testing::WithParamInterface
 TEST_P(LiftedElement, TakesTouchesAboveTheBlockerAndIsPutBack) {
     const bool ownCanvas = GetParam();
     if (ownCanvas)
-        button->gameObject().AddComponent<Canvas>().SetSortingOrder(2);
+        button->GetGameObject().AddComponent<Canvas>().SetSortingOrder(2);
     InputBlocker::Enable(0.6f, false);
     ASSERT_EQ(TopAt(*button), &Blocker());
 
@@ -80,13 +80,13 @@ TEST_P(LiftedElement, TakesTouchesAboveTheBlockerAndIsPutBack) {
     EXPECT_FALSE(SortingOrderUtility::IsLifted(*button));
     Step(2);
     ASSERT_TRUE(SortingOrderUtility::IsLifted(*button));
-    EXPECT_TRUE(button->GetComponent<Canvas>()->overrideSorting());
-    EXPECT_EQ(button->GetComponent<Canvas>()->sortingOrder(), 14);
-    EXPECT_EQ(TopAt(*button), &button->gameObject());
+    EXPECT_TRUE(button->GetComponent<Canvas>()->OverrideSorting());
+    EXPECT_EQ(button->GetComponent<Canvas>()->SortingOrder(), 14);
+    EXPECT_EQ(TopAt(*button), &button->GetGameObject());
     EXPECT_EQ(TopAt(*other), &Blocker());
 
     SortingOrderUtility::ChangeSortingOrder(*button, 99);
-    EXPECT_EQ(button->GetComponent<Canvas>()->sortingOrder(), 14)
+    EXPECT_EQ(button->GetComponent<Canvas>()->SortingOrder(), 14)
         << "a second lift keeps its order";
 
     SortingOrderUtility::ResetSortingOrder(*button);
@@ -95,8 +95,8 @@ TEST_P(LiftedElement, TakesTouchesAboveTheBlockerAndIsPutBack) {
     Canvas* canvas = button->GetComponent<Canvas>();
     if (ownCanvas) {
         ASSERT_NE(canvas, nullptr);
-        EXPECT_FALSE(canvas->overrideSorting());
-        EXPECT_EQ(canvas->sortingOrder(), 2);
+        EXPECT_FALSE(canvas->OverrideSorting());
+        EXPECT_EQ(canvas->SortingOrder(), 2);
     } else {
         EXPECT_EQ(canvas, nullptr);
     }
@@ -112,8 +112,8 @@ TEST_F(TutorialFocus, FocusPassesFromOnePresenterToTheNext) {
     auto first = TutorialUtils::SetFocus(Presenter(), *button, 0.5f);
     TutorialUtils::SetFocus(first, *other, 0.5f);
     Step(2);
-    EXPECT_TRUE(BlockerImage().enabled());
-    EXPECT_EQ(BlockerImage().color().a, 0.5f);
+    EXPECT_TRUE(BlockerImage().Enabled());
+    EXPECT_EQ(BlockerImage().GetColor().a, 0.5f);
     ASSERT_TRUE(SortingOrderUtility::IsLifted(*button));
 
     auto second = TutorialUtils::SetFocus(Presenter(), *button, 0.8f);
@@ -126,7 +126,7 @@ TEST_F(TutorialFocus, FocusPassesFromOnePresenterToTheNext) {
     first->Stop();
     EXPECT_TRUE(SortingOrderUtility::IsLifted(*button));
     EXPECT_FALSE(SortingOrderUtility::IsLifted(*other));
-    EXPECT_FALSE(BlockerImage().enabled());
+    EXPECT_FALSE(BlockerImage().Enabled());
     second->Stop();
     EXPECT_FALSE(SortingOrderUtility::IsLifted(*button));
 }
@@ -135,19 +135,19 @@ TEST_F(TutorialFocus, BlockerFadesOnRealTime) {
     Platform::Time::SetTimeScale(0.0f);
     int completed = 0;
     InputBlocker::Enable(0.7f, true, [&] { ++completed; });
-    EXPECT_TRUE(BlockerImage().enabled());
+    EXPECT_TRUE(BlockerImage().Enabled());
     Step(12);
-    EXPECT_GT(BlockerImage().color().a, 0.0f);
-    EXPECT_LT(BlockerImage().color().a, 0.7f);
+    EXPECT_GT(BlockerImage().GetColor().a, 0.0f);
+    EXPECT_LT(BlockerImage().GetColor().a, 0.7f);
     Step(14);
-    EXPECT_FLOAT_EQ(BlockerImage().color().a, 0.7f);
+    EXPECT_FLOAT_EQ(BlockerImage().GetColor().a, 0.7f);
     EXPECT_EQ(completed, 1);
 
     InputBlocker::Disable(true, [&] { ++completed; });
     Step(12);
-    EXPECT_TRUE(BlockerImage().enabled()) << "still fading out";
+    EXPECT_TRUE(BlockerImage().Enabled()) << "still fading out";
     Step(14);
-    EXPECT_FALSE(BlockerImage().enabled());
+    EXPECT_FALSE(BlockerImage().Enabled());
     EXPECT_EQ(completed, 2);
 }
 
@@ -157,19 +157,19 @@ TEST_F(TutorialFocus, BackgroundTakesTheClickAndGoesBackToItsOrder) {
     auto token = BackgroundBlacken::Clicked.Add([&] { ++clicks; });
     BackgroundBlacken::Enable(0.5f, false);
     BackgroundBlacken::SetSortOrder(50);
-    EXPECT_EQ(background.GetComponent<Canvas>()->sortingOrder(), 50);
+    EXPECT_EQ(background.GetComponent<Canvas>()->SortingOrder(), 50);
     EXPECT_EQ(TopAt(*button), &background);
 
-    auto* events = Platform::EventSystem::Current();
-    events->PointerDown(0, button->GetScreenRect().center());
-    events->PointerUp(0, button->GetScreenRect().center());
+    auto* events = Platform::EventSystem::Instance();
+    events->PointerDown(0, button->GetScreenRect().Center());
+    events->PointerUp(0, button->GetScreenRect().Center());
     Step();
     EXPECT_EQ(clicks, 1);
 
     BackgroundBlacken::Dispose();
-    EXPECT_EQ(background.GetComponent<Canvas>()->sortingOrder(), 3);
-    EXPECT_FALSE(background.GetComponent<Platform::Image>()->enabled());
-    EXPECT_EQ(TopAt(*button), &button->gameObject());
+    EXPECT_EQ(background.GetComponent<Canvas>()->SortingOrder(), 3);
+    EXPECT_FALSE(background.GetComponent<Platform::Image>()->Enabled());
+    EXPECT_EQ(TopAt(*button), &button->GetGameObject());
     BackgroundBlacken::Clicked.Remove(token);
 }
 

@@ -32,8 +32,8 @@ protected:
             count += entry.type == Platform::LogType::Warning && entry.message == message ? 1 : 0;
         return count;
     }
-    float HandAlpha() { return Hand().HandImage()->color().a; }
-    Vector3 HandPosition() { return Hand().transform().position(); }
+    float HandAlpha() { return Hand().HandImage()->GetColor().a; }
+    Vector3 HandPosition() { return Hand().GetTransform().Position(); }
 };
 
 TEST_F(TutorialPresenters, FacadeKeepsOnePresenterAndWarnsOtherwise) {
@@ -71,9 +71,9 @@ class HandAfterStop : public TutorialPresenters,
 
 TEST_P(HandAfterStop, IsPutBack) {
     auto& hand = Hand();
-    const Vector3 pivotScale = hand.Pivot()->localScale();
-    const auto centerRotation = hand.Center()->localRotation();
-    const Vector3 centerPosition = hand.Center()->localPosition();
+    const Vector3 pivotScale = hand.Pivot()->LocalScale();
+    const auto centerRotation = hand.Center()->LocalRotation();
+    const Vector3 centerPosition = hand.Center()->LocalPosition();
     std::shared_ptr<ITutorial> tutorial = GetParam().play();
     hand.SetText("Look", TextPosition::Top);
     hand.ChangeSortOrder(30);
@@ -82,11 +82,11 @@ TEST_P(HandAfterStop, IsPutBack) {
 
     tutorial->Stop();
     EXPECT_FALSE(hand.IsVisible());
-    EXPECT_EQ(hand.TapIcon()->color().a, 0.0f);
-    EXPECT_EQ(hand.Pivot()->localScale(), pivotScale);
-    EXPECT_EQ(hand.Pivot()->localRotation(), Platform::Mathf::Euler(0, 0, 0));
-    EXPECT_EQ(hand.Center()->localPosition(), centerPosition);
-    EXPECT_EQ(hand.Center()->localRotation(), centerRotation);
+    EXPECT_EQ(hand.TapIcon()->GetColor().a, 0.0f);
+    EXPECT_EQ(hand.Pivot()->LocalScale(), pivotScale);
+    EXPECT_EQ(hand.Pivot()->LocalRotation(), Platform::Mathf::Euler(0, 0, 0));
+    EXPECT_EQ(hand.Center()->LocalPosition(), centerPosition);
+    EXPECT_EQ(hand.Center()->LocalRotation(), centerRotation);
     EXPECT_FALSE(hand.TextAt(TextPosition::Top)->IsShown());
     EXPECT_EQ(hand.SortingOrder(), hand.DefaultSortingOrder());
     Step(120);
@@ -147,15 +147,16 @@ TEST_F(TutorialPresenters, TapCallbacksRunOncePerCycleAtThePressedPose) {
     std::vector<double> taps;
     int pointerDowns = 0, pointerUps = 0;
     bool pressedPoseAtTap = true;
-    const auto pressed =
-        At("TutorialCanvas/Hand/RotationPivot/Pivot/PointerDownTarget").transform().localRotation();
+    const auto pressed = At("TutorialCanvas/Hand/RotationPivot/Pivot/PointerDownTarget")
+                             .GetTransform()
+                             .LocalRotation();
     TutorialUtils::OnTap(tap, [&] {
         taps.push_back(Platform::Time::UnscaledTimeAsDouble());
         pressedPoseAtTap =
             pressedPoseAtTap &&
-            std::abs(Platform::Mathf::Angle(hand.Center()->localRotation() * Vector3(0, 1, 0),
+            std::abs(Platform::Mathf::Angle(hand.Center()->LocalRotation() * Vector3(0, 1, 0),
                                             pressed * Vector3(0, 1, 0))) < 0.5f &&
-            hand.Pivot()->localRotation() == Platform::Mathf::Euler(0, 0, 0);
+            hand.Pivot()->LocalRotation() == Platform::Mathf::Euler(0, 0, 0);
     });
     TutorialUtils::OnPointerDown(tap, [&] { ++pointerDowns; });
     TutorialUtils::OnPointerUp(tap, [&] { ++pointerUps; });

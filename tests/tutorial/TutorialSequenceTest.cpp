@@ -61,9 +61,9 @@ protected:
         ASSERT_TRUE(IsCompleted(kJoystick));
     }
     void StartDragRace() {
-        LevelController::instance()->SwitchToDragVariant();
+        LevelController::Instance()->SwitchToDragVariant();
         ASSERT_TRUE(S().StepUntilLevelRuns(TutorialSession::DragRace));
-        ASSERT_TRUE(LevelController::instance()->IsLoadingDragLevel());
+        ASSERT_TRUE(LevelController::Instance()->IsLoadingDragLevel());
     }
     int CountLog(const std::string& message) {
         int count = 0;
@@ -123,7 +123,7 @@ TEST_F(TutorialSequences, JoystickHandShowsUntilTheFirstDragAndNeverAgain) {
     EXPECT_EQ(HandText(TextPosition::Top), "");
     EXPECT_TRUE(S().StoredRecord().IsSequenceCompleted(kJoystick)) << "saved at once";
 
-    LevelController::instance()->LoadLevel(2);
+    LevelController::Instance()->LoadLevel(2);
     ASSERT_TRUE(S().StepUntilLevelRuns());
     EXPECT_FALSE(IsActive(kJoystick));
     EXPECT_FALSE(TutorialController::IsTutorialActive());
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                        // The first closing opens the queued popup: still nothing to start.
                        Nav::Popup()->CloseNow();
                        for (int frame = 0; frame < 120 && !Nav::Popup()->ActivePopupView(); ++frame)
-                           Platform::Engine::Current().Step(TutorialTestSupport::kFrame);
+                           Platform::Engine::Instance().Step(TutorialTestSupport::kFrame);
                        ASSERT_NE(Nav::Popup()->ActivePopupView(), nullptr);
                        ASSERT_FALSE(Brisa::Tutorial::TutorialStepController::Instance()
                                         ->FindSequence(kJoystick)
@@ -239,7 +239,7 @@ TEST_F(TutorialSequences, RepeatedTriggersNeitherRestartNorCompleteIt) {
 
 TEST_F(TutorialSequences, SwerveHandPlaysAtEveryPassThroughTheVolume) {
     StartWithJoystickDone();
-    Platform::Transform& car = S().At("PlayerCar").transform();
+    Platform::Transform& car = S().At("PlayerCar").GetTransform();
     Platform::GameObject& arrow = S().At("TutorialPoints/Arrow");
     for (int pass = 0; pass < 2; ++pass) {
         car.SetPosition({0, 0, 0});
@@ -249,13 +249,14 @@ TEST_F(TutorialSequences, SwerveHandPlaysAtEveryPassThroughTheVolume) {
         ASSERT_TRUE(IsActive(kSwerve)) << "pass " << pass;
         auto* swerve = ActivePresenter<Brisa::Tutorial::SwerveTutorial>();
         ASSERT_NE(swerve, nullptr);
-        EXPECT_EQ(swerve->LeftPoint(), S().At("TutorialPoints/SwerveLeft").transform().position());
+        EXPECT_EQ(swerve->LeftPoint(),
+                  S().At("TutorialPoints/SwerveLeft").GetTransform().Position());
         EXPECT_EQ(HandText(TextPosition::Top), "Swerve");
-        EXPECT_TRUE(arrow.activeSelf());
+        EXPECT_TRUE(arrow.ActiveSelf());
 
         S().DragOnce();
         EXPECT_FALSE(IsActive(kSwerve));
-        EXPECT_FALSE(arrow.activeSelf());
+        EXPECT_FALSE(arrow.ActiveSelf());
         EXPECT_FALSE(TutorialController::IsTutorialActive());
         EXPECT_FALSE(S().StoredRecord().IsSequenceCompleted(kSwerve));
     }
@@ -277,16 +278,17 @@ TEST_P(DragRaceEnds, FreezesAtEachPerfectZoneUntilTheEnd) {
     StartWithJoystickDone();
     StartDragRace();
     ASSERT_TRUE(IsActive(kDragRace));
-    const Platform::Vector3 button = S().At("TutorialPoints/ShiftUpButton").transform().position();
+    const Platform::Vector3 button =
+        S().At("TutorialPoints/ShiftUpButton").GetTransform().Position();
     for (int gear = 1; gear <= 2; ++gear) {
         ShiftController::ReachedPerfectPercentage.Invoke();
         EXPECT_EQ(Platform::Time::TimeScale(), 0.0f) << "gear " << gear;
         ASSERT_NE(ActivePresenter<Brisa::Tutorial::UiTapTutorial>(), nullptr);
-        EXPECT_LT(Platform::Mathf::Distance(S().Hand().transform().position(), button), 0.01f);
+        EXPECT_LT(Platform::Mathf::Distance(S().Hand().GetTransform().Position(), button), 0.01f);
         EXPECT_EQ(HandText(TextPosition::Top), "Click to Shift Up");
-        const Platform::Vector3 scaleBefore = S().Hand().Pivot()->localScale();
+        const Platform::Vector3 scaleBefore = S().Hand().Pivot()->LocalScale();
         S().Step(30);
-        EXPECT_NE(S().Hand().Pivot()->localScale(), scaleBefore) << "the hand moves while frozen";
+        EXPECT_NE(S().Hand().Pivot()->LocalScale(), scaleBefore) << "the hand moves while frozen";
 
         ShiftController::IncreasedGear.Invoke();
         EXPECT_EQ(Platform::Time::TimeScale(), 1.0f);
@@ -339,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"ControllerDisposed", [](TutorialSession& s) { s.Controller().Dispose(); }},
         LeaveCase{"SequenceCancelled", [](TutorialSession& s) { s.Sequence(kDragRace).Cancel(); }},
         LeaveCase{"AnotherLevelLoaded",
-                  [](TutorialSession&) { LevelController::instance()->LoadLevel(3); }}),
+                  [](TutorialSession&) { LevelController::Instance()->LoadLevel(3); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

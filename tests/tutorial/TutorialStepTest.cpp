@@ -18,7 +18,7 @@ using namespace Brisa::Tutorial;
 class JournalStep : public TutorialStep {
 public:
     std::vector<std::string>* journal = nullptr;
-    std::string Name() const override { return gameObject().name(); }
+    std::string Name() const override { return GetGameObject().name(); }
 
 protected:
     void OnStart() override { journal->push_back(Name() + " start"); }

@@ -48,8 +48,8 @@ int StepUntil(Platform::Engine& engine, const std::function<bool()>& condition, 
 
 HandTest::HandTest() : _previousRoot(Platform::Resources::Root()) {
     ResetStatics();
-    Brisa::App::RegisterGameComponents();
-    engine.AddSystem<Platform::EventSystem>(engine.scene());
+    Brisa::App::ConnectLevelStarts();
+    engine.AddSystem<Platform::EventSystem>(engine.GetScene());
     engine.AddSystem<Platform::TweenSystem>(engine.time());
     Platform::Resources::SetRoot(FixtureRoot());
     _root = Platform::Resources::LoadIntoScene("Scenes/Hand");
@@ -63,13 +63,13 @@ HandTest::~HandTest() {
 }
 
 Brisa::Tutorial::TutorialHandBehaviour& HandTest::Hand() {
-    return *Brisa::Tutorial::TutorialResources::instance()->Hand();
+    return *Brisa::Tutorial::TutorialResources::Instance()->Hand();
 }
 
 Platform::GameObject& HandTest::At(const std::string& path) {
-    Platform::Transform* found = _root->transform().Find(path);
+    Platform::Transform* found = _root->GetTransform().Find(path);
     EXPECT_NE(found, nullptr) << path;
-    return found->gameObject();
+    return found->GetGameObject();
 }
 
 // ---- TutorialSession
@@ -93,10 +93,10 @@ bool TutorialSession::StepUntilLevelRuns(const std::string& levelTemplate) {
     return StepUntil([&] {
                auto* cover = TillerNavigation::CrossfadeBehaviour::Instance();
                auto* image = cover ? cover->GetComponent<Platform::Image>() : nullptr;
-               auto* levels = Brisa::Game::LevelController::instance();
+               auto* levels = Brisa::Game::LevelController::Instance();
                auto* panels = TillerNavigation::Nav::Panel();
                return levels->CurrentLevel() && levels->CurrentTemplate() == levelTemplate &&
-                      (!image || image->color().a == 0.0f) && panels &&
+                      (!image || image->GetColor().a == 0.0f) && panels &&
                       panels->CompareActiveContentType("InGamePanel");
            }) >= 0;
 }
@@ -110,14 +110,14 @@ Brisa::Tutorial::TutorialSequence& TutorialSession::Sequence(TutorialSequenceTyp
 }
 
 Brisa::Tutorial::TutorialHandBehaviour& TutorialSession::Hand() {
-    return *Brisa::Tutorial::TutorialResources::instance()->Hand();
+    return *Brisa::Tutorial::TutorialResources::Instance()->Hand();
 }
 
 Platform::GameObject& TutorialSession::At(const std::string& path) {
-    Brisa::Game::LevelBehaviour* level = Brisa::Game::LevelController::instance()->CurrentLevel();
-    for (Platform::GameObject* root : {_flow, _hand, level ? &level->gameObject() : nullptr}) {
-        if (Platform::Transform* found = root ? root->transform().Find(path) : nullptr)
-            return found->gameObject();
+    Brisa::Game::LevelBehaviour* level = Brisa::Game::LevelController::Instance()->CurrentLevel();
+    for (Platform::GameObject* root : {_flow, _hand, level ? &level->GetGameObject() : nullptr}) {
+        if (Platform::Transform* found = root ? root->GetTransform().Find(path) : nullptr)
+            return found->GetGameObject();
     }
     ADD_FAILURE() << "no object at " << path;
     return *_flow;
@@ -130,7 +130,7 @@ Brisa::Tutorial::TutorialSaveData TutorialSession::StoredRecord() const {
 }
 
 void TutorialSession::DragOnce() {
-    Platform::EventSystem* events = Platform::EventSystem::Current();
+    Platform::EventSystem* events = Platform::EventSystem::Instance();
     const Platform::Vector2 at = Platform::Screen::size() * 0.5f;
     events->PointerDown(0, at);
     Step();

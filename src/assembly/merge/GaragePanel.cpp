@@ -34,12 +34,12 @@ void GaragePanel::OnEnable() {
         _garageWorld->SetActive(true);
     CoverPrompts();
     if (_backButton && _backListener == 0)
-        _backListener = _backButton->onClick().AddListener([this] { Back(); });
+        _backListener = _backButton->OnClick().AddListener([this] { Back(); });
 }
 
 void GaragePanel::OnDisable() {
     if (_backButton)
-        _backButton->onClick().RemoveListener(std::exchange(_backListener, 0));
+        _backButton->OnClick().RemoveListener(std::exchange(_backListener, 0));
     UncoverPrompts();
     if (_garageWorld)
         _garageWorld->SetActive(false);
@@ -50,7 +50,7 @@ void GaragePanel::CoverPrompts() {
     for (const auto& group : _coveredWhileOpen) {
         if (!group)
             continue;
-        _covered.push_back({group, group->alpha(), group->blocksRaycasts()});
+        _covered.push_back({group, group->Alpha(), group->BlocksRaycasts()});
         group->SetAlpha(0.0f);
         group->SetBlocksRaycasts(false);
     }
@@ -75,26 +75,26 @@ void GaragePanel::Reflect(Platform::FieldVisitor& visitor) {
 
 void GarageButton::OnEnable() {
     _startedToken = Game::LevelBehaviour::Started.Add([this] {
-        Game::LevelController* levels = Game::LevelController::instance();
+        Game::LevelController* levels = Game::LevelController::Instance();
         SetShown(levels && !levels->IsLoadingDragLevel());
     });
     _gameStartedToken = Runner::InLevelController::GameStarted.Add([this] { SetShown(false); });
-    Runner::InLevelController* run = Runner::InLevelController::instance();
+    Runner::InLevelController* run = Runner::InLevelController::Instance();
     SetShown(run && run->IsWaitingForFirstTap());
     if (_button && _clickListener == 0)
-        _clickListener = _button->onClick().AddListener([] { OpenGarage(); });
+        _clickListener = _button->OnClick().AddListener([] { OpenGarage(); });
 }
 
 void GarageButton::OnDisable() {
     Game::LevelBehaviour::Started.Remove(std::exchange(_startedToken, 0));
     Runner::InLevelController::GameStarted.Remove(std::exchange(_gameStartedToken, 0));
     if (_button)
-        _button->onClick().RemoveListener(std::exchange(_clickListener, 0));
+        _button->OnClick().RemoveListener(std::exchange(_clickListener, 0));
 }
 
 void GarageButton::SetShown(bool shown) {
     if (_button)
-        _button->gameObject().SetActive(shown);
+        _button->GetGameObject().SetActive(shown);
 }
 
 void GarageButton::OpenGarage() {
@@ -107,17 +107,17 @@ void GarageButton::Reflect(Platform::FieldVisitor& visitor) {
 }
 
 void MergeTableTouch::OnBeginDrag(Platform::PointerEventData& eventData) {
-    if (Game::InputController* input = Game::InputController::instance())
+    if (Game::InputController* input = Game::InputController::Instance())
         input->ReceiveBeginDrag(eventData);
 }
 
 void MergeTableTouch::OnDrag(Platform::PointerEventData& eventData) {
-    if (Game::InputController* input = Game::InputController::instance())
+    if (Game::InputController* input = Game::InputController::Instance())
         input->ReceiveDrag(eventData);
 }
 
 void MergeTableTouch::OnEndDrag(Platform::PointerEventData& eventData) {
-    if (Game::InputController* input = Game::InputController::instance())
+    if (Game::InputController* input = Game::InputController::Instance())
         input->ReceiveEndDrag(eventData);
 }
 

@@ -30,6 +30,7 @@
 #include <vector>
 #include "framework/utils/Event.h"
 #include "navigation/PanelView.h"
+#include "platform/resources/ComponentRegistry.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -65,6 +66,8 @@ private:
     std::vector<CoveredState> _covered;
 };
 
+inline const Platform::ComponentType<GaragePanel> kGaragePanelComponentType{"GaragePanel"};
+
 class GarageButton : public Platform::Behaviour {
 public:
     void OnEnable() override;
@@ -81,6 +84,8 @@ private:
     TillerUtils::EventToken _gameStartedToken = 0;
 };
 
+inline const Platform::ComponentType<GarageButton> kGarageButtonComponentType{"GarageButton"};
+
 class MergeTableTouch : public Platform::Behaviour,
                         public Platform::IBeginDragHandler,
                         public Platform::IDragHandler,
@@ -90,5 +95,8 @@ public:
     void OnDrag(Platform::PointerEventData& eventData) override;
     void OnEndDrag(Platform::PointerEventData& eventData) override;
 };
+
+inline const Platform::ComponentType<MergeTableTouch> kMergeTableTouchComponentType{
+    "MergeTableTouch"};
 
 }  // namespace Brisa::Merge

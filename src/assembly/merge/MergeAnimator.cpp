@@ -11,7 +11,7 @@
 namespace Brisa::Merge {
 
 void MergeAnimator::SetInputActive(bool isActive) {
-    if (Game::InputController* input = Game::InputController::instance())
+    if (Game::InputController* input = Game::InputController::Instance())
         input->Toggle(isActive);
 }
 
@@ -19,10 +19,10 @@ void MergeAnimator::AnimateMerge(MergeTableItemBase& mergeInto, MergeTableItemBa
                                  std::function<void()> onCompleteAction) {
     SetInputActive(false);
     _isAnimating = true;
-    Platform::Transform& into = mergeInto.transform();
-    Platform::Transform& other = merger.transform();
-    const Platform::Vector3 centre = into.position();
-    const Platform::Vector3 side = into.right() * SideOffset;
+    Platform::Transform& into = mergeInto.GetTransform();
+    Platform::Transform& other = merger.GetTransform();
+    const Platform::Vector3 centre = into.Position();
+    const Platform::Vector3 side = into.Right() * SideOffset;
     Platform::Tween::Kill(into);
     Platform::Tween::Kill(other);
     into.SetPosition(centre - side);
@@ -34,7 +34,7 @@ void MergeAnimator::AnimateMerge(MergeTableItemBase& mergeInto, MergeTableItemBa
     auto completion = std::make_shared<std::function<void()>>(std::move(onCompleteAction));
     Platform::Ref<MergeAnimator> self(this);
     Platform::Ref<Platform::Transform> grown(&into);
-    const Platform::Vector3 scale = into.localScale();
+    const Platform::Vector3 scale = into.LocalScale();
     Platform::Tween::DelayedCall(MoveDuration, [self, grown, scale, completion] {
         self->Finish(grown, scale, *completion);
     }).SetTarget(*this);

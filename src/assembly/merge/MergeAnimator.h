@@ -18,6 +18,7 @@
 
 #include "assembly/merge/MergeTableItemBase.h"
 #include "framework/utils/Singleton.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Merge {
 
@@ -41,5 +42,7 @@ private:
     std::string _mergeSound;
     bool _isAnimating = false;
 };
+
+inline const Platform::ComponentType<MergeAnimator> kMergeAnimatorComponentType{"MergeAnimator"};
 
 }  // namespace Brisa::Merge

@@ -79,7 +79,7 @@ void MergeController::OnDragging(const Platform::Vector3& screenPosition) {
 
 void MergeController::Update() {
     if (MergeTableItemBase* item = _draggingMergeTableItem.Get())
-        item->transform().SetPosition(_draggedPos + _movementOffset);
+        item->GetTransform().SetPosition(_draggedPos + _movementOffset);
 }
 
 void MergeController::OnDragEnd(const Platform::Vector3& screenPosition) {
@@ -113,7 +113,7 @@ void MergeController::Merge(MergeTableItemBase& dragged, MergeTableItemBase& tar
     Platform::Ref<MergeTableItemBase> into(&target);
     Platform::Ref<MergeTableItemBase> merger(&dragged);
     Platform::Ref<MergeController> self(this);
-    MergeAnimator::instance()->AnimateMerge(target, dragged, [into, merger, self] {
+    MergeAnimator::Instance()->AnimateMerge(target, dragged, [into, merger, self] {
         if (into && merger)
             into->MergeWithItem(*merger);
         if (self)

@@ -30,6 +30,7 @@
 #include "framework/utils/Event.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/Collider.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Merge {
 
@@ -72,5 +73,8 @@ private:
     TillerUtils::EventToken _dragToken = 0;
     TillerUtils::EventToken _endToken = 0;
 };
+
+inline const Platform::ComponentType<MergeController> kMergeControllerComponentType{
+    "MergeController"};
 
 }  // namespace Brisa::Merge

@@ -8,7 +8,7 @@
 namespace Brisa::Merge {
 
 Platform::Transform& MergeTableGrid::ItemTarget() const {
-    return _connectedItemTransformTarget ? *_connectedItemTransformTarget : transform();
+    return _connectedItemTransformTarget ? *_connectedItemTransformTarget : GetTransform();
 }
 
 bool MergeTableGrid::TryPlaceInsideGrid(MergeTableItemBase& item) {
@@ -22,8 +22,8 @@ void MergeTableGrid::PlaceItem(MergeTableItemBase& item) {
     _tableItemConnectedToGrid = &item;
     item.SetConnectedGrid(this);
     Platform::Transform& target = ItemTarget();
-    item.transform().SetParent(&target);
-    item.transform().SetPositionAndRotation(target.position(), target.rotation());
+    item.GetTransform().SetParent(&target);
+    item.GetTransform().SetPositionAndRotation(target.Position(), target.Rotation());
     MergeTableGridsController::TableChanged.Invoke();
 }
 
@@ -33,8 +33,8 @@ void MergeTableGrid::ResetGridItemPosition() {
         return;
     }
     const Platform::Transform& target = ItemTarget();
-    _tableItemConnectedToGrid->transform().SetPositionAndRotation(target.position(),
-                                                                  target.rotation());
+    _tableItemConnectedToGrid->GetTransform().SetPositionAndRotation(target.Position(),
+                                                                     target.Rotation());
 }
 
 void MergeTableGrid::ClearGrid() {

@@ -16,6 +16,7 @@
 #include "assembly/merge/MergeTableItemBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Merge {
 
@@ -41,5 +42,7 @@ private:
     Platform::Ref<MergeTableItemBase> _tableItemConnectedToGrid;
     bool _isGridBusy = false;
 };
+
+inline const Platform::ComponentType<MergeTableGrid> kMergeTableGridComponentType{"MergeTableGrid"};
 
 }  // namespace Brisa::Merge

@@ -17,6 +17,7 @@
 #include "assembly/merge/MergeTableGrid.h"
 #include "framework/utils/Event.h"
 #include "framework/utils/Singleton.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Merge {
 
@@ -37,5 +38,8 @@ public:
 private:
     std::vector<Platform::Ref<MergeTableGrid>> _mergeTableGrids;
 };
+
+inline const Platform::ComponentType<MergeTableGridsController>
+    kMergeTableGridsControllerComponentType{"MergeTableGridsController"};
 
 }  // namespace Brisa::Merge

@@ -79,7 +79,7 @@ void MergeTableItemBase::DestroyItem() {
             grid->ClearGrid();
     }
     _connectedToGrid.Reset();
-    Platform::Destroy(gameObject());
+    Platform::Destroy(GetGameObject());
 }
 
 void MergeTableItemBase::SetConnectedGrid(MergeTableGrid* grid) {

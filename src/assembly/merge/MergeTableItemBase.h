@@ -19,6 +19,7 @@
 #include "assembly/merge/MergeTableItemSO.h"
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Merge {
 
@@ -58,5 +59,8 @@ private:
     int _mergeTableItemLevel = 0;
     bool _isInitialized = false;
 };
+
+inline const Platform::ComponentType<MergeTableItemBase> kMergeTableItemBaseComponentType{
+    "MergeTableItemBase"};
 
 }  // namespace Brisa::Merge

@@ -39,7 +39,7 @@ void MergeTableItemModels::ShowLevelModel() {
 
 Platform::GameObject* MergeTableItemModels::ShownModel() const {
     for (const auto& model : _levelModels) {
-        if (model && model->activeSelf())
+        if (model && model->ActiveSelf())
             return model.Get();
     }
     return nullptr;

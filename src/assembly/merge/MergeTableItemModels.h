@@ -11,6 +11,7 @@
 #include "assembly/merge/ListenWhileActive.h"
 #include "assembly/merge/MergeTableItemBase.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Merge {
 
@@ -33,5 +34,8 @@ private:
     std::vector<Platform::Ref<Platform::GameObject>> _levelModels;
     TillerUtils::EventToken _changedToken = 0;
 };
+
+inline const Platform::ComponentType<MergeTableItemModels> kMergeTableItemModelsComponentType{
+    "MergeTableItemModels"};
 
 }  // namespace Brisa::Merge

@@ -8,6 +8,7 @@
 // level's asset; the highest level has no next asset.
 
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 
 namespace Brisa::Merge {
 
@@ -19,5 +20,8 @@ public:
 
     void Reflect(Platform::FieldVisitor& visitor) override;
 };
+
+inline const Platform::DataAssetType<MergeTableItemSO> kMergeTableItemSODataAssetType{
+    "MergeTableItemSO"};
 
 }  // namespace Brisa::Merge

@@ -15,19 +15,19 @@ void MergeTableItemSpawner::Awake() {
 
 void MergeTableItemSpawner::StopListening() {
     if (_spawnItemButton && _clickListener != 0)
-        _spawnItemButton->onClick().RemoveListener(_clickListener);
+        _spawnItemButton->OnClick().RemoveListener(_clickListener);
     _clickListener = 0;
 }
 
 void MergeTableItemSpawner::StartListening() {
     if (!_isInitialized || !_spawnItemButton || _clickListener != 0)
         return;
-    _clickListener = _spawnItemButton->onClick().AddListener([this] { SpawnItem(); });
+    _clickListener = _spawnItemButton->OnClick().AddListener([this] { SpawnItem(); });
 }
 
 MergeTableItemBase* MergeTableItemSpawner::SpawnItem() {
     MergeTableGrid* cell = nullptr;
-    if (!MergeTableGridsController::instance()->TryGetEmptyGrid(cell)) {
+    if (!MergeTableGridsController::Instance()->TryGetEmptyGrid(cell)) {
         Platform::Debug::LogError("Cannot spawn item because no empty space is available");
         return nullptr;
     }

@@ -20,6 +20,7 @@
 #include "assembly/merge/ListenWhileActive.h"
 #include "assembly/merge/MergeTableItemBase.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
 
 namespace Brisa::Merge {
@@ -43,5 +44,8 @@ private:
     bool _isInitialized = false;
     Platform::ListenerId _clickListener = 0;
 };
+
+inline const Platform::ComponentType<MergeTableItemSpawner> kMergeTableItemSpawnerComponentType{
+    "MergeTableItemSpawner"};
 
 }  // namespace Brisa::Merge

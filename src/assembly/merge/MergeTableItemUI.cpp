@@ -10,7 +10,7 @@ namespace Brisa::Merge {
 
 void MergeTableItemUI::Start() {
     if (!_targetItemBase) {
-        gameObject().SetActive(false);
+        GetGameObject().SetActive(false);
         return;
     }
     ListenWhileActive::Start();

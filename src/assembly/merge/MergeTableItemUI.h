@@ -11,6 +11,7 @@
 #include "assembly/merge/ListenWhileActive.h"
 #include "assembly/merge/MergeTableItemBase.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Merge {
 
@@ -32,5 +33,8 @@ private:
     Platform::Ref<Platform::WorldLabel> _targetItemLevelText;
     TillerUtils::EventToken _changedToken = 0;
 };
+
+inline const Platform::ComponentType<MergeTableItemUI> kMergeTableItemUIComponentType{
+    "MergeTableItemUI"};
 
 }  // namespace Brisa::Merge

@@ -108,7 +108,7 @@ void MergeTableSave::LateUpdate() {
 
 std::vector<SavedMergeTableItem> MergeTableSave::CurrentContents() {
     std::vector<SavedMergeTableItem> items;
-    for (const auto& cell : MergeTableGridsController::instance()->Grids()) {
+    for (const auto& cell : MergeTableGridsController::Instance()->Grids()) {
         MergeTableItemBase* item = nullptr;
         if (cell && cell->TryGetTableItemConnectedToGrid(item))
             items.push_back({cell->name(), item->GetTableItemID(), item->GetTableItemLevel()});
@@ -155,7 +155,7 @@ int MergeTableSave::Restore() {
 bool MergeTableSave::RestoreItem(const SavedMergeTableItem& saved) {
     const std::string what = "item " + std::to_string(saved.ItemID) + " at level " +
                              std::to_string(saved.ItemLevel) + " in cell \"" + saved.Cell + "\"";
-    MergeTableGrid* cell = MergeTableGridsController::instance()->FindGrid(saved.Cell);
+    MergeTableGrid* cell = MergeTableGridsController::Instance()->FindGrid(saved.Cell);
     if (!cell) {
         Warn("the saved " + what + " is dropped: the table has no such cell");
         return false;

@@ -29,6 +29,7 @@
 #include "assembly/merge/MergeTableItemSO.h"
 #include "framework/utils/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Merge {
 
@@ -76,5 +77,7 @@ private:
     bool _isRestoring = false;
     TillerUtils::EventToken _changedToken = 0;
 };
+
+inline const Platform::ComponentType<MergeTableSave> kMergeTableSaveComponentType{"MergeTableSave"};
 
 }  // namespace Brisa::Merge

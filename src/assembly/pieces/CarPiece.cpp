@@ -53,7 +53,7 @@ void CarPiece::Start() {
             _pieceParents[i]->SetParent(_pieceParents[i - 1].Get());
     }
     if (Platform::Transform* stage = _pieceParents.empty() ? nullptr : _pieceParents[0].Get())
-        _baseScale = stage->localScale();
+        _baseScale = stage->LocalScale();
     else
         Platform::Debug::LogError("CarPiece: " + name() + " has no _pieceParents");
     CreateJunkParent();
@@ -63,9 +63,9 @@ void CarPiece::CreateJunkParent() {
     if (_junkParent)
         return;
     Platform::GameObject& junkParent =
-        Platform::GameObject::Create(JunkParentName, transform().parent());
+        Platform::GameObject::Create(JunkParentName, GetTransform().Parent());
     junkParent.SetTag(JunkParentTag);
-    junkParent.transform().SetPosition(transform().position());
+    junkParent.GetTransform().SetPosition(GetTransform().Position());
     auto& box = junkParent.AddComponent<Platform::BoxCollider>();
     box.SetIsTrigger(true);
     box.SetSize(_junkParentColliderSize);
@@ -104,7 +104,7 @@ void CarPiece::ShowDamage(float deltaTime) {
     if (_fillerImage)
         _fillerImage->SetFillAmount(damageShare);
     if (_fillerPivot) {
-        Platform::Vector3 scale = _fillerPivot->localScale();
+        Platform::Vector3 scale = _fillerPivot->LocalScale();
         scale.x = damageShare;
         _fillerPivot->SetLocalScale(scale);
     }
@@ -120,8 +120,8 @@ void CarPiece::TakeDamage(float damage) {
     _hasHit = true;
     _timePassedLasthit = 0;
     if (_takeHitVFX) {
-        Platform::Transform& at = _damageTextSpawnPos ? *_damageTextSpawnPos : transform();
-        Runner::DamageNumberSpawner::instance()->Spawn(*_takeHitVFX, at.position(), damage, &at);
+        Platform::Transform& at = _damageTextSpawnPos ? *_damageTextSpawnPos : GetTransform();
+        Runner::DamageNumberSpawner::Instance()->Spawn(*_takeHitVFX, at.Position(), damage, &at);
     }
     DropJunkParts(JunkPartsPerHit);
     _currentHealth -= damage;
@@ -134,22 +134,22 @@ void CarPiece::TakeDamage(float damage) {
 
 void CarPiece::DropJunkParts(int count) {
     CreateJunkParent();
-    ObjectPool* pool = ObjectPool::instance();
+    ObjectPool* pool = ObjectPool::Instance();
     if (!pool || !_junkParent)
         return;
     Platform::Material* material = nullptr;
     if (_currentPieceIndex >= 0 && _currentPieceIndex < static_cast<int>(_levelMaterials.size()))
         material = _levelMaterials[static_cast<std::size_t>(_currentPieceIndex)].Get();
-    const Platform::Transform& self = transform();
+    const Platform::Transform& self = GetTransform();
     for (int i = 0; i < count; ++i) {
-        Platform::GameObject* junk = pool->SpawnFromPool(JunkPoolTag, _junkParent->transform());
+        Platform::GameObject* junk = pool->SpawnFromPool(JunkPoolTag, _junkParent->GetTransform());
         if (!junk)
             return;
         _brokenJunkParts.emplace_back(junk);
         if (auto* body = junk->GetComponent<Platform::Rigidbody>()) {
             const float r = Platform::Rand::Range(kJunkSpreadMin, kJunkSpreadMax);
             body->SetVelocity(Platform::Vector3(0));
-            body->AddForce(JunkImpulse * (self.forward() + Platform::Mathf::Up() +
+            body->AddForce(JunkImpulse * (self.Forward() + Platform::Mathf::Up() +
                                           Platform::Mathf::Right() * r),
                            Platform::ForceMode::Impulse);
         }
@@ -186,7 +186,7 @@ void CarPiece::BreakCurrentStage() {
     }
     if (Platform::Transform* next =
             _pieceParents[static_cast<std::size_t>(_currentPieceIndex)].Get())
-        _baseScale = next->localScale();
+        _baseScale = next->LocalScale();
     ++_pieceGrade;
     UpdateStageStats();
 }
@@ -196,12 +196,12 @@ void CarPiece::OnSubPartGone() {
         return;
     if (_canvasObject)
         _canvasObject->SetActive(false);
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void CarPiece::RewardExperience(float damage) {
     const float reward = std::max(_xpMultiplier * damage, 0.0f);
-    if (LevelExperienceController* experience = LevelExperienceController::instance())
+    if (LevelExperienceController* experience = LevelExperienceController::Instance())
         experience->ChangeExperience(reward);
     ExperienceRewarded.Invoke(reward);
 }
@@ -217,13 +217,13 @@ void CarPiece::DestroyPiece() {
     _isActive = false;
     ClumpJunk();
     if (_junkParent && !_brokenJunkParts.empty()) {
-        if (ConveyorBeltController* belt = ConveyorBeltController::instance())
+        if (ConveyorBeltController* belt = ConveyorBeltController::Instance())
             belt->MoveItemToBelt(*_junkParent);
     }
-    Platform::Transform& self = transform();
+    Platform::Transform& self = GetTransform();
     Platform::Tween::Kill(self);
     Platform::Tween::Scale(self, FinishScale, FinishDuration).OnComplete([this] {
-        gameObject().SetActive(false);
+        GetGameObject().SetActive(false);
     });
     PieceDisabled.Invoke();
 }
@@ -236,7 +236,7 @@ void CarPiece::ClumpJunk() {
             body->SetUseGravity(false);
             body->SetIsKinematic(true);
         }
-        Platform::Transform& part = junk->transform();
+        Platform::Transform& part = junk->GetTransform();
         const Platform::Vector3 spot{Platform::Rand::Range(-kClumpHalfSize, kClumpHalfSize), 0.0f,
                                      Platform::Rand::Range(-kClumpHalfSize, kClumpHalfSize)};
         Platform::Tween::Kill(part);
@@ -256,8 +256,8 @@ void CarPiece::OnDestroy() {
         return;
     // A junk parent inside a hierarchy that is being destroyed (the level) goes with it;
     // asking again for it from here would hand the scene an object it frees this round.
-    for (const Platform::Transform* at = &junkParent->transform(); at; at = at->parent()) {
-        if (at->gameObject().IsDestroyRequested())
+    for (const Platform::Transform* at = &junkParent->GetTransform(); at; at = at->Parent()) {
+        if (at->GetGameObject().IsDestroyRequested())
             return;
     }
     Platform::Destroy(*junkParent);

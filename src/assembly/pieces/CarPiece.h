@@ -72,6 +72,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "runner/model/DamageableBase.h"
 
@@ -166,5 +167,7 @@ private:
     Platform::Ref<Platform::GameObject> _junkParent;
     std::vector<Platform::Ref<Platform::GameObject>> _brokenJunkParts;
 };
+
+inline const Platform::ComponentType<CarPiece> kCarPieceComponentType{"CarPiece"};
 
 }  // namespace Brisa::Game

@@ -11,8 +11,8 @@ void CarPieceActivationController::Start() {
     if (_carPieces.empty())
         TakePiecesBelow();
     if (!_playerTransform) {
-        if (Platform::GameObject* player = gameObject().scene().FindWithTag("Player"))
-            _playerTransform = &player->transform();
+        if (Platform::GameObject* player = GetGameObject().GetScene().FindWithTag("Player"))
+            _playerTransform = &player->GetTransform();
     }
     for (const auto& piece : _carPieces) {
         if (!piece)
@@ -25,9 +25,9 @@ void CarPieceActivationController::Start() {
 }
 
 void CarPieceActivationController::TakePiecesBelow() {
-    std::vector<CarPiece*> pieces = gameObject().GetComponentsInChildren<CarPiece>(true);
+    std::vector<CarPiece*> pieces = GetGameObject().GetComponentsInChildren<CarPiece>(true);
     std::stable_sort(pieces.begin(), pieces.end(), [](CarPiece* a, CarPiece* b) {
-        return a->transform().position().z < b->transform().position().z;
+        return a->GetTransform().Position().z < b->GetTransform().Position().z;
     });
     for (CarPiece* piece : pieces)
         _carPieces.emplace_back(piece);
@@ -37,7 +37,7 @@ void CarPieceActivationController::Update() {
     CarPiece* first = _firstPieceInQueue.Get();
     if (!first || !_playerTransform)
         return;
-    if (first->transform().position().z < _playerTransform->position().z)
+    if (first->GetTransform().Position().z < _playerTransform->Position().z)
         first->DestroyPiece();
 }
 

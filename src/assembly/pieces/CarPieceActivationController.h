@@ -19,6 +19,7 @@
 
 #include "assembly/pieces/CarPiece.h"
 #include "framework/utils/Event.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -46,5 +47,8 @@ private:
     };
     std::vector<Subscription> _subscriptions;
 };
+
+inline const Platform::ComponentType<CarPieceActivationController>
+    kCarPieceActivationControllerComponentType{"CarPieceActivationController"};
 
 }  // namespace Brisa::Game

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 
 namespace Brisa::Game {
 
@@ -29,5 +30,7 @@ public:
 private:
     std::vector<float> _maxHealthByBadgeGrade;
 };
+
+inline const Platform::DataAssetType<CarPieceSO> kCarPieceSODataAssetType{"CarPieceSO"};
 
 }  // namespace Brisa::Game

@@ -7,9 +7,9 @@
 namespace Brisa::Game {
 
 void ConveyorBeltController::MoveItemToBelt(Platform::GameObject& itemToMoveToBelt) {
-    Platform::Transform& item = itemToMoveToBelt.transform();
+    Platform::Transform& item = itemToMoveToBelt.GetTransform();
     const Platform::Vector3 onBelt{BeltX, _topOfBeltPositionY,
-                                   item.position().z + _moveItemToBeltZOffset};
+                                   item.Position().z + _moveItemToBeltZOffset};
     Platform::Tween::Kill(item);
     Platform::Tween::Scale(item, ItemScaleOnBelt, _moveItemToBeltAnimDuration);
     Platform::Ref<Platform::GameObject> handle(&itemToMoveToBelt);
@@ -22,9 +22,9 @@ void ConveyorBeltController::MoveItemToBelt(Platform::GameObject& itemToMoveToBe
 }
 
 void ConveyorBeltController::MoveItemForward(Platform::GameObject& itemToMoveForward) {
-    Platform::Transform& item = itemToMoveForward.transform();
+    Platform::Transform& item = itemToMoveForward.GetTransform();
     Platform::RaycastHit hit;
-    if (!Platform::Physics::Raycast(item.position(), Platform::Mathf::Forward(), ShredderRayLength,
+    if (!Platform::Physics::Raycast(item.Position(), Platform::Mathf::Forward(), ShredderRayLength,
                                     _shredderLayer, hit))
         return;
     const float shredderZ = hit.point.z;
@@ -33,9 +33,9 @@ void ConveyorBeltController::MoveItemForward(Platform::GameObject& itemToMoveFor
                     .SetSpeedBased()
                     .SetEase(Platform::Ease::Linear);
     ride.OnUpdate([moving, shredderZ, ride] {
-        if (shredderZ - moving->position().z < StopShortOfShredder) {
+        if (shredderZ - moving->Position().z < StopShortOfShredder) {
             ride.Kill();
-            moving->gameObject().SetActive(false);
+            moving->GetGameObject().SetActive(false);
         }
     });
 }

@@ -21,6 +21,7 @@
 #include "assembly/AssemblyLayers.h"
 #include "framework/utils/Singleton.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -44,5 +45,8 @@ private:
     float _moveItemToBeltZOffset = 2.0f;
     float _itemZSpeed = 10.0f;
 };
+
+inline const Platform::ComponentType<ConveyorBeltController> kConveyorBeltControllerComponentType{
+    "ConveyorBeltController"};
 
 }  // namespace Brisa::Game

@@ -61,12 +61,12 @@ void PodiumView::PlaceCar() {
     if (_shownCar)
         Platform::Destroy(*_shownCar);
     _shownCar.Reset();
-    ItemHolders* holders = ItemHolders::instance();
+    ItemHolders* holders = ItemHolders::Instance();
     Car* car = holders ? holders->CarHolder().GetCarByLevel(carLevel) : nullptr;
     if (!car)
         return;
-    Platform::GameObject& copy = Platform::Instantiate(car->gameObject(), _model.Get());
-    copy.transform().SetLocalPosition(Platform::Vector3(0));
+    Platform::GameObject& copy = Platform::Instantiate(car->GetGameObject(), _model.Get());
+    copy.GetTransform().SetLocalPosition(Platform::Vector3(0));
     _shownCar = &copy;
     _shownCarLevel = carLevel;
 }

@@ -15,6 +15,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -43,5 +44,7 @@ private:
     TillerUtils::EventToken _completedToken = 0;
     TillerUtils::EventToken _startedToken = 0;
 };
+
+inline const Platform::ComponentType<PodiumView> kPodiumViewComponentType{"PodiumView"};
 
 }  // namespace Brisa::Game

@@ -74,7 +74,7 @@ void FloatingJoystick::OnPointerUp(PointerEventData& eventData) {
 
 void FloatingJoystick::ShowBackground(bool shown) {
     if (Platform::RectTransform* background = Background())
-        background->gameObject().SetActive(shown);
+        background->GetGameObject().SetActive(shown);
 }
 
 void FloatingJoystick::MoveBackgroundTo(const Vector2& screenPoint) {
@@ -83,8 +83,8 @@ void FloatingJoystick::MoveBackgroundTo(const Vector2& screenPoint) {
         return;
     // A RectTransform's local position is its pivot relative to the parent's pivot, so
     // the screen point in the parent's local space is where the (centred) pivot goes.
-    float depth = background->localPosition().z;
-    if (auto* parent = dynamic_cast<Platform::RectTransform*>(background->parent())) {
+    float depth = background->LocalPosition().z;
+    if (auto* parent = dynamic_cast<Platform::RectTransform*>(background->Parent())) {
         Vector2 local = parent->ScreenPointToLocalPoint(screenPoint);
         background->SetLocalPosition(Platform::Vector3(local.x, local.y, depth));
     } else {

@@ -23,6 +23,7 @@
 
 #include "flow/input/Joystick.h"
 #include "framework/utils/Event.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -56,5 +57,8 @@ private:
     TillerUtils::Event<>* _subscribedTo = nullptr;
     TillerUtils::EventToken _levelStartedToken = 0;
 };
+
+inline const Platform::ComponentType<FloatingJoystick> kFloatingJoystickComponentType{
+    "FloatingJoystick"};
 
 }  // namespace Brisa::Game

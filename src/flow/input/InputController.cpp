@@ -11,7 +11,7 @@ using Platform::PointerEventData;
 using Platform::Vector3;
 
 void InputController::OnSingletonAwake() {
-    if (Platform::EventSystem* events = Platform::EventSystem::Current())
+    if (Platform::EventSystem* events = Platform::EventSystem::Instance())
         events->SetMultiTouchEnabled(_multiTouchEnabled);
     LinkCatcher();
 }
@@ -47,7 +47,7 @@ void InputController::LinkCatcher() {
         return;
     RaycastCatcher* relay = catcher->GetComponent<RaycastCatcher>();
     if (!relay)
-        relay = &catcher->gameObject().AddComponent<RaycastCatcher>();
+        relay = &catcher->GetGameObject().AddComponent<RaycastCatcher>();
     relay->Bind(this);
 }
 

@@ -31,6 +31,7 @@
 #include "framework/utils/Event.h"
 #include "framework/utils/Singleton.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -80,5 +81,8 @@ private:
     Platform::Ref<FloatingJoystick> floatingJoystick;
     bool isActive = true;
 };
+
+inline const Platform::ComponentType<InputController> kInputControllerComponentType{
+    "InputController"};
 
 }  // namespace Brisa::Game

@@ -47,7 +47,7 @@ void Joystick::OnDrag(PointerEventData& eventData) {
     Vector2 radius = onScreen.size() * 0.5f;
     if (radius.x <= 0 || radius.y <= 0)
         return;
-    HandleInput((eventData.position - onScreen.center()) / radius);
+    HandleInput((eventData.position - onScreen.Center()) / radius);
     PlaceHandle();
 }
 
@@ -70,7 +70,7 @@ void Joystick::PlaceHandle() {
     Platform::RectTransform* background = _background.Get();
     if (!handle || !background)
         return;
-    Vector2 radius = background->rect().size() * 0.5f;
+    Vector2 radius = background->GetRect().size() * 0.5f;
     handle->SetAnchoredPosition(_input * radius * _handleRange);
 }
 

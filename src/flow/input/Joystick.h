@@ -16,6 +16,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 
@@ -62,5 +63,7 @@ private:
     Platform::Ref<Platform::RectTransform> _handle;
     Platform::Vector2 _input{0.0f, 0.0f};
 };
+
+inline const Platform::ComponentType<Joystick> kJoystickComponentType{"Joystick"};
 
 }  // namespace Brisa::Game

@@ -11,7 +11,7 @@ using Platform::Vector2;
 
 Platform::Image& RaycastCatcher::CreateFullScreen(Platform::Transform& canvas) {
     Platform::GameObject& object = Platform::Ui::CreateObject("RaycastCatcher", &canvas);
-    auto& rect = static_cast<Platform::RectTransform&>(object.transform());
+    auto& rect = static_cast<Platform::RectTransform&>(object.GetTransform());
     rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
     rect.SetSizeDelta(Vector2(0.0f));
     rect.SetAnchoredPosition(Vector2(0.0f));

@@ -9,6 +9,7 @@
 // keeps its own touches.
 
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -40,5 +41,7 @@ public:
 private:
     Platform::Ref<InputController> _controller;
 };
+
+inline const Platform::ComponentType<RaycastCatcher> kRaycastCatcherComponentType{"RaycastCatcher"};
 
 }  // namespace Brisa::Game

@@ -19,15 +19,15 @@ void GameDebugOptions::Awake() {
         .Action("ResetPreferences", [this] { ResetPreferences(); })
         .Action("ReloadLevel", [this] { ReloadLevel(); })
         .Text("LastReload", [] {
-            LevelController* controller = LevelController::instance();
+            LevelController* controller = LevelController::Instance();
             return controller ? controller->LastReloadMessage() : std::string();
         });
-    if (Platform::DebugOptions* console = Platform::DebugOptions::Current())
+    if (Platform::DebugOptions* console = Platform::DebugOptions::Instance())
         console->Register(_options);
 }
 
 void GameDebugOptions::LoadLevel() {
-    LevelController* controller = LevelController::instance();
+    LevelController* controller = LevelController::Instance();
     controller->Dispose();
     controller->LoadLevel(TargetLevelNo);
 }
@@ -41,7 +41,7 @@ void GameDebugOptions::ResetPreferences() {
 }
 
 void GameDebugOptions::ReloadLevel() {
-    if (LevelController* controller = LevelController::instance())
+    if (LevelController* controller = LevelController::Instance())
         controller->ReloadLevel();
 }
 

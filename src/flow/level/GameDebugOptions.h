@@ -16,6 +16,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/debug/DebugOptions.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -37,5 +38,8 @@ public:
 private:
     Platform::DebugOptionContainer _options;
 };
+
+inline const Platform::ComponentType<GameDebugOptions> kGameDebugOptionsComponentType{
+    "GameDebugOptions"};
 
 }  // namespace Brisa::Game

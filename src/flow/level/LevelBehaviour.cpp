@@ -14,20 +14,20 @@ void SubLevel::Reflect(Platform::FieldVisitor& visitor) {
 
 void LevelBehaviour::Initialize(std::function<void()> onInitialized) {
     Started.Invoke();
-    Platform::PublisherSdk::Current().NotifyLevelStarted(Platform::PublisherLevelType::Regular,
-                                                         PlayerData::Instance().PlayerLevel());
+    Platform::PublisherSdk::Instance().NotifyLevelStarted(Platform::PublisherLevelType::Regular,
+                                                          PlayerData::Instance().PlayerLevel());
     if (onInitialized)
         onInitialized();
-    InputController::instance()->Toggle(true);
+    InputController::Instance()->Toggle(true);
 }
 
 void LevelBehaviour::LevelComplete(bool isSuccess, float) {
-    Platform::PublisherSdk::Current().NotifyLevelCompleted(Platform::PublisherLevelType::Regular,
-                                                           PlayerData::Instance().PlayerLevel());
+    Platform::PublisherSdk::Instance().NotifyLevelCompleted(Platform::PublisherLevelType::Regular,
+                                                            PlayerData::Instance().PlayerLevel());
     if (_isCompleted)
         return;
     _isCompleted = true;
-    InputController::instance()->Toggle(false);
+    InputController::Instance()->Toggle(false);
     Completed.Invoke(isSuccess);
 }
 

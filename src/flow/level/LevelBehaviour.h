@@ -27,6 +27,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -60,5 +61,7 @@ public:
 private:
     bool _isCompleted = false;
 };
+
+inline const Platform::ComponentType<LevelBehaviour> kLevelBehaviourComponentType{"LevelBehaviour"};
 
 }  // namespace Brisa::Game

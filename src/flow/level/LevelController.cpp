@@ -38,7 +38,7 @@ void LogError(const std::string& message) {
 
 void LevelController::OnSingletonAwake() {
     _isAccepted = true;
-    Platform::PublisherSdk& sdk = Platform::PublisherSdk::Current();
+    Platform::PublisherSdk& sdk = Platform::PublisherSdk::Instance();
     Platform::Ref<LevelController> self(this);
     _readyListener = sdk.AddOnReadyListener([self] {
         if (self)
@@ -94,14 +94,14 @@ void LevelController::ChangeLevelTo(int levelNo) {
 void LevelController::Dispose() {
     if (LevelBehaviour* level = _currentLevel.Get()) {
         level->Dispose();
-        Platform::Destroy(level->gameObject());
+        Platform::Destroy(level->GetGameObject());
     }
     _currentLevel.Reset();
     _currentTemplate.clear();
 }
 
 void LevelController::SwitchToDragVariant() {
-    InputController::instance()->Toggle(false);
+    InputController::Instance()->Toggle(false);
     _isLoadingDragLevel = true;
     RunTransition(true, true);
 }
@@ -121,7 +121,7 @@ bool LevelController::ReloadLevel() {
             LogError(_lastReload);
         return false;
     }
-    running->gameObject().SetActive(false);
+    running->GetGameObject().SetActive(false);
     Dispose();
     Platform::GameObject& copy = Platform::Instantiate(*loaded.value);
     _currentLevel = copy.GetComponent<LevelBehaviour>();
@@ -140,7 +140,7 @@ void LevelController::RunTransition(bool disposeRunningLevel, bool switchInputOn
         if (auto* crossfade = TillerNavigation::CrossfadeBehaviour::Instance())
             crossfade->EndTransition(nullptr);
         if (switchInputOnAfter)
-            InputController::instance()->Toggle(true);
+            InputController::Instance()->Toggle(true);
     };
     auto covered = [self, disposeRunningLevel, uncover] {
         if (!self)
@@ -157,7 +157,7 @@ void LevelController::RunTransition(bool disposeRunningLevel, bool switchInputOn
 
 void LevelController::Initialize(std::function<void()> callback) {
     if (LevelBehaviour* stillRunning = _currentLevel.Get())
-        Platform::Destroy(stillRunning->gameObject());
+        Platform::Destroy(stillRunning->GetGameObject());
     _currentLevel.Reset();
     _currentTemplate.clear();
     LevelBehaviour* level = BuildLevel();
@@ -256,8 +256,8 @@ void LevelController::ShowInGamePanel() {
 }
 
 void LevelController::CloseLoadingPanel() {
-    Platform::Engine& engine = Platform::Engine::Current();
-    if (LoadingPanel* loading = engine.scene().FindObjectOfType<LoadingPanel>())
+    Platform::Engine& engine = Platform::Engine::Instance();
+    if (LoadingPanel* loading = engine.GetScene().FindObjectOfType<LoadingPanel>())
         loading->Close();
 }
 

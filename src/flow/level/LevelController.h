@@ -73,6 +73,7 @@
 #include "framework/utils/Event.h"
 #include "framework/utils/Singleton.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/routines/Routine.h"
 #include "platform/sdk/PublisherSdk.h"
 
@@ -146,5 +147,8 @@ private:
     TillerUtils::EventToken _completedToken = 0;
     Platform::PublisherSdk::ListenerId _readyListener = 0;
 };
+
+inline const Platform::ComponentType<LevelController> kLevelControllerComponentType{
+    "LevelController"};
 
 }  // namespace Brisa::Game

@@ -3,11 +3,11 @@
 namespace Brisa::Game {
 
 void LoadingPanel::OnSingletonAwake() {
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
 }
 
 void LoadingPanel::Close() {
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 }  // namespace Brisa::Game

@@ -6,6 +6,7 @@
 // Its object must be active in the scene file, so that it is created with the scene.
 
 #include "framework/utils/Singleton.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -16,5 +17,7 @@ public:
 protected:
     void OnSingletonAwake() override;
 };
+
+inline const Platform::ComponentType<LoadingPanel> kLoadingPanelComponentType{"LoadingPanel"};
 
 }  // namespace Brisa::Game

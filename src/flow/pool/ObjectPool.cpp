@@ -68,7 +68,7 @@ void ObjectPool::SetUpPool(const Pool& entry) {
     for (int i = 0; i < entry.size; ++i) {
         GameObject& copy = Platform::Instantiate(*entry.objectTemplate);
         copy.SetActive(false);
-        copy.transform().SetParent(&transform());
+        copy.GetTransform().SetParent(&GetTransform());
         stock.queue.PushBack(Ref<PooledObject>(MarkAsPooled(copy)));
     }
 }
@@ -88,14 +88,14 @@ ObjectPool::Spawned ObjectPool::GetObjectToSpawn(std::string_view tagToSpawn, bo
     auto& queue = poolDictionary[slot].queue;
     DropDestroyedFront(queue);
     PooledObject* object;
-    if (queue.Empty() || queue.Front()->gameObject().activeSelf()) {
+    if (queue.Empty() || queue.Front()->GetGameObject().ActiveSelf()) {
         object = &InstantiateNewObjectWithTag(slot);
         RemoveObjectFromLeastUsed();
     } else {
         object = queue.PopFront().Get();
     }
     ++object->_useCount;
-    object->gameObject().SetActive(shouldActivate);
+    object->GetGameObject().SetActive(shouldActivate);
     return {object, slot};
 }
 
@@ -115,7 +115,7 @@ std::size_t ObjectPool::GetIndexOfTag(std::size_t slot) const {
 
 PooledObject& ObjectPool::InstantiateNewObjectWithTag(std::size_t slot) {
     GameObject& original = *poolDictionary[slot].entry.objectTemplate;
-    GameObject& copy = Platform::Instantiate(original, Vector3(0.0f), kIdentity, &transform());
+    GameObject& copy = Platform::Instantiate(original, Vector3(0.0f), kIdentity, &GetTransform());
     return MarkAsPooled(copy);
 }
 
@@ -123,8 +123,8 @@ void ObjectPool::RemoveObjectFromLeastUsed() {
     for (std::size_t index = _tagUsageQueue.size(); index-- > 1;) {
         auto& queue = poolDictionary[_tagUsageQueue[index]].queue;
         DropDestroyedFront(queue);
-        if (queue.Size() > 1 && !queue.Front()->gameObject().activeSelf())
-            Platform::Destroy(queue.PopFront()->gameObject());
+        if (queue.Size() > 1 && !queue.Front()->GetGameObject().ActiveSelf())
+            Platform::Destroy(queue.PopFront()->GetGameObject());
     }
 }
 
@@ -140,8 +140,8 @@ GameObject* ObjectPool::SpawnFromPool(std::string_view tag, const Vector3& posit
     Spawned spawned = GetObjectToSpawn(tag, shouldActivate);
     if (!spawned.object)
         return nullptr;
-    GameObject& object = spawned.object->gameObject();
-    object.transform().SetPositionAndRotation(position, rotation);
+    GameObject& object = spawned.object->GetGameObject();
+    object.GetTransform().SetPositionAndRotation(position, rotation);
     poolDictionary[spawned.slot].queue.PushBack(Ref<PooledObject>(spawned.object));
     return &object;
 }
@@ -156,11 +156,11 @@ GameObject* ObjectPool::SpawnFromPool(std::string_view tag, Transform& parentTra
     Spawned spawned = GetObjectToSpawn(tag, shouldActivate);
     if (!spawned.object)
         return nullptr;
-    Transform& placed = spawned.object->transform();
+    Transform& placed = spawned.object->GetTransform();
     placed.SetParent(&parentTransform, false);
     placed.SetLocalPosition(Vector3(0.0f));
     placed.SetLocalRotation(kIdentity);
-    return &spawned.object->gameObject();
+    return &spawned.object->GetGameObject();
 }
 
 // ---- timed switch-off ------------------------------------------------------------
@@ -178,8 +178,8 @@ Platform::Routine ObjectPool::SwitchOffRoutine(Ref<PooledObject> object, std::ui
     // A copy that went back early and was handed out again belongs to its new user.
     if (!object || object->_useCount != use)
         co_return;
-    object->gameObject().SetActive(false);
-    object->transform().SetParent(&transform());
+    object->GetGameObject().SetActive(false);
+    object->GetTransform().SetParent(&GetTransform());
 }
 
 // ---- read-only state -------------------------------------------------------------

@@ -3,7 +3,7 @@
 // shooting elements, coins, effects, car junk) from tagged stocks of ready-made copies
 // instead of creating and destroying them during play.
 //
-//     GameObject* bullet = ObjectPool::instance()->SpawnFromPool("PlayerBullet", muzzle, aim);
+//     GameObject* bullet = ObjectPool::Instance()->SpawnFromPool("PlayerBullet", muzzle, aim);
 //     ...
 //     bullet->SetActive(false);   // back to the pool
 //
@@ -52,6 +52,7 @@
 #include "flow/pool/ObjectQueue.h"
 #include "framework/utils/Singleton.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/routines/Routine.h"
 
 namespace Brisa::Game {
@@ -66,6 +67,8 @@ private:
     friend class ObjectPool;
     std::uint32_t _useCount = 0;
 };
+
+inline const Platform::ComponentType<PooledObject> kPooledObjectComponentType{"PooledObject"};
 
 class ObjectPool : public TillerUtils::Singleton<ObjectPool> {
 public:
@@ -143,5 +146,7 @@ private:
     std::vector<TagPool> poolDictionary;
     bool _isSetUp = false;
 };
+
+inline const Platform::ComponentType<ObjectPool> kObjectPoolComponentType{"ObjectPool"};
 
 }  // namespace Brisa::Game

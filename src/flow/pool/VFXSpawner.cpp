@@ -16,7 +16,7 @@ const Quaternion kIdentity{1, 0, 0, 0};
 
 GameObject* SwitchOffLater(GameObject* effect, float duration) {
     if (effect)
-        ObjectPool::instance()->SwitchOffAfter(*effect, duration);
+        ObjectPool::Instance()->SwitchOffAfter(*effect, duration);
     return effect;
 }
 
@@ -25,20 +25,20 @@ GameObject* SwitchOffLater(GameObject* effect, float duration) {
 GameObject* VFXSpawner::SpawnVFX(std::string_view vfxTag,
                                  const Transform& vfxSpawnPositionTransform,
                                  const Quaternion& rotation) {
-    return ObjectPool::instance()->SpawnFromPool(vfxTag, vfxSpawnPositionTransform.position(),
+    return ObjectPool::Instance()->SpawnFromPool(vfxTag, vfxSpawnPositionTransform.Position(),
                                                  rotation, true);
 }
 
 GameObject* VFXSpawner::SpawnVFX(std::string_view vfxTag,
                                  const Transform& vfxSpawnPositionTransform,
                                  const Quaternion& rotation, float duration) {
-    return SpawnVFX(vfxTag, vfxSpawnPositionTransform.position(), rotation, duration);
+    return SpawnVFX(vfxTag, vfxSpawnPositionTransform.Position(), rotation, duration);
 }
 
 GameObject* VFXSpawner::SpawnVFX(std::string_view vfxTag, const Vector3& vfxSpawnPosition,
                                  const Quaternion& rotation, float duration) {
     GameObject* effect =
-        ObjectPool::instance()->SpawnFromPool(vfxTag, vfxSpawnPosition, rotation, true);
+        ObjectPool::Instance()->SpawnFromPool(vfxTag, vfxSpawnPosition, rotation, true);
     return SwitchOffLater(effect, duration);
 }
 
@@ -49,7 +49,7 @@ GameObject* VFXSpawner::SpawnVFX(std::string_view vfxTag, const Vector3& vfxSpaw
 
 GameObject* VFXSpawner::SpawnVFX(std::string_view vfxTag, Transform& parent,
                                  const Transform& vfxSpawnPositionTransform, float duration) {
-    return SpawnUnder(vfxTag, parent, vfxSpawnPositionTransform.localPosition(), duration);
+    return SpawnUnder(vfxTag, parent, vfxSpawnPositionTransform.LocalPosition(), duration);
 }
 
 GameObject* VFXSpawner::SpawnVFX(std::string_view vfxTag, Transform& parent, const Vector3& offset,
@@ -83,10 +83,10 @@ GameObject* VFXSpawner::SpawnUnder(std::string_view vfxTag, Transform& parent,
     // Taken in the world-position form, so the copy stays in circulation and is reused
     // once its duration has handed it back.
     GameObject* effect =
-        ObjectPool::instance()->SpawnFromPool(vfxTag, parent.position(), kIdentity, true);
+        ObjectPool::Instance()->SpawnFromPool(vfxTag, parent.Position(), kIdentity, true);
     if (!effect)
         return nullptr;
-    Transform& placed = effect->transform();
+    Transform& placed = effect->GetTransform();
     placed.SetParent(&parent, false);
     placed.SetLocalPosition(localPosition);
     placed.SetLocalRotation(kIdentity);

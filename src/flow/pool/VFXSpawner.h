@@ -3,7 +3,7 @@
 //
 //     VFXSpawner::SpawnVFX("GateHitVFX", hitPoint, rotation, 1.5f);
 //
-// Every form takes the effect from ObjectPool::instance() (world-position form, so the
+// Every form takes the effect from ObjectPool::Instance() (world-position form, so the
 // copy stays in the pool's circulation), activates it and places it, and — when given a
 // duration — has the pool switch it off and take it back after `duration` seconds of
 // scaled game time (see ObjectPool::SwitchOffAfter). The parented forms then put the copy

@@ -11,7 +11,7 @@ namespace TillerCoroutine {
 CoroutineWorker& CoroutineWorker::Instance() {
     if (!_instance) {
         Platform::GameObject& object =
-            Platform::Engine::Current().scene().CreateObject("_CoroutineWorker");
+            Platform::Engine::Instance().GetScene().CreateObject("_CoroutineWorker");
         _instance = &object.AddComponent<CoroutineWorker>();
     }
     return *_instance;

@@ -1,6 +1,6 @@
 #pragma once
 // Base of the game's scene singletons: one live T per engine, reached through
-// T::instance(), which finds the T in the scene or creates one when there is none.
+// T::Instance(), which finds the T in the scene or creates one when there is none.
 //
 //     class InputController : public TillerUtils::Singleton<InputController> {
 //     protected:
@@ -14,7 +14,7 @@
 // instance and OnSingletonAwake runs. Derived classes put their creation steps in
 // OnSingletonAwake, never in Awake.
 //
-// instance(): when no live instance is set and the application is not quitting, the first
+// Instance(): when no live instance is set and the application is not quitting, the first
 // active T in scene order becomes the instance; when there is none, a new scene object
 // named after T's short type name ("InputController") gets a T component. While quitting
 // it returns what is set, possibly null.
@@ -24,8 +24,8 @@
 // the quit (OnApplicationQuit marks it), so a later engine starts afresh. A derived class
 // that overrides OnApplicationQuit calls Singleton<T>::OnApplicationQuit().
 //
-// The lock around instance() is a recursive mutex: the engine is single-threaded, but a
-// T's OnSingletonAwake may itself read instance() while the lookup that created it runs.
+// The lock around Instance() is a recursive mutex: the engine is single-threaded, but a
+// T's OnSingletonAwake may itself read Instance() while the lookup that created it runs.
 
 #include <mutex>
 #include <string>
@@ -56,7 +56,7 @@ inline void MarkApplicationQuitting() {
 template <typename T>
 class Singleton : public Platform::Behaviour {
 public:
-    static T* instance();
+    static T* Instance();
 
     void Awake() final;
     void OnApplicationQuit() override { Detail::MarkApplicationQuitting(); }
@@ -74,10 +74,10 @@ private:
 };
 
 template <typename T>
-T* Singleton<T>::instance() {
+T* Singleton<T>::Instance() {
     std::lock_guard<std::recursive_mutex> lock(_instanceLock);
     if (!_instance && !Detail::IsApplicationQuitting()) {
-        Platform::Scene& scene = Platform::Engine::Current().scene();
+        Platform::Scene& scene = Platform::Engine::Instance().GetScene();
         T* found = scene.FindObjectOfType<T>();
         if (!found)
             found = &scene.CreateObject(ShortTypeName(typeid(T))).template AddComponent<T>();
@@ -90,7 +90,7 @@ template <typename T>
 void Singleton<T>::Awake() {
     T* self = static_cast<T*>(this);
     if (_instance && _instance.Get() != self) {
-        Platform::Destroy(gameObject());
+        Platform::Destroy(GetGameObject());
         Platform::Debug::LogError("Instance of " + FullTypeName(typeid(*this)) +
                                   " already exists, removing " + ToString());
         return;

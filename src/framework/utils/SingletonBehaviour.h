@@ -48,7 +48,7 @@ public:
         if (!_instance)
             LookUp();
         if (_instance && _instance.Get() != static_cast<T*>(this))
-            Platform::Destroy(gameObject());
+            Platform::Destroy(GetGameObject());
     }
 
     void Reflect(Platform::FieldVisitor& visitor) override {
@@ -63,7 +63,7 @@ protected:
 
 private:
     static void LookUp() {
-        T* found = Platform::Engine::Current().scene().FindObjectOfType<T>();
+        T* found = Platform::Engine::Instance().GetScene().FindObjectOfType<T>();
         _instance = found;
         if (found) {
             static_cast<SingletonBehaviour*>(found)->OnAwake();

@@ -17,6 +17,7 @@
 
 #include "framework/utils/SerializableDictionary.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 
 namespace Brisa::Game {
 
@@ -40,5 +41,8 @@ private:
     std::string _defaultFlag;
     CountryFlagsDictionary _flags;
 };
+
+inline const Platform::DataAssetType<CountryFlagsContainer> kCountryFlagsContainerDataAssetType{
+    "CountryFlagsContainer"};
 
 }  // namespace Brisa::Game

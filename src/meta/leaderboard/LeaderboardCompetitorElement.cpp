@@ -14,12 +14,12 @@ using Platform::Tween;
 Platform::RectTransform* LeaderboardCompetitorElement::Rect() const {
     if (Platform::RectTransform* rect = _selfRectTransform.Get())
         return rect;
-    return dynamic_cast<Platform::RectTransform*>(&transform());
+    return dynamic_cast<Platform::RectTransform*>(&GetTransform());
 }
 
 void LeaderboardCompetitorElement::Awake() {
     if (Platform::RectTransform* rect = Rect())
-        _initialAnchorPosition = rect->anchoredPosition();
+        _initialAnchorPosition = rect->AnchoredPosition();
 }
 
 void LeaderboardCompetitorElement::SetData(const std::string& competitorName,
@@ -61,7 +61,7 @@ void LeaderboardCompetitorElement::SetOuterFrame(bool isFirstPosition) {
     Platform::Image* frame = _outerFrame.Get();
     if (!frame)
         return;
-    frame->gameObject().SetActive(IsPlayer);
+    frame->GetGameObject().SetActive(IsPlayer);
     if (IsPlayer)
         frame->SetSprite(isFirstPosition ? _outerFrameForFirstPosition
                                          : _outerFrameForNonFirstPosition);
@@ -114,7 +114,7 @@ void LeaderboardCompetitorElement::Update() {
         const float step =
             std::min(Platform::Time::DeltaTime(), _targetedMoveTime - _totalMoveTime);
         _totalMoveTime += step;
-        float y = rect->anchoredPosition().y - step * _moveSpeed;
+        float y = rect->AnchoredPosition().y - step * _moveSpeed;
         // One step never goes further than one window, so a single wrap is enough.
         const bool wraps = y <= _lowerBoundYAxisPosition;
         if (wraps)

@@ -31,6 +31,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -95,5 +96,8 @@ private:
     Platform::TweenHandle _positionCount;
     Platform::TweenHandle _scoreCount;
 };
+
+inline const Platform::ComponentType<LeaderboardCompetitorElement>
+    kLeaderboardCompetitorElementComponentType{"LeaderboardCompetitorElement"};
 
 }  // namespace Brisa::Game

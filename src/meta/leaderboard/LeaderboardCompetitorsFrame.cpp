@@ -69,7 +69,7 @@ void LeaderboardCompetitorsFrame::SetCompetitors(int playerCurrentPosition, int 
         const bool isPlayer = i == _playerArrayPosition;
         if (isPlayer) {
             _playerElement = row;
-            row->transform().SetAsLastSibling();
+            row->GetTransform().SetAsLastSibling();
         }
         row->SetIsPlayer(isPlayer);
         row->SetOuterFrame(_playerNewPosition == 1);
@@ -99,7 +99,7 @@ void LeaderboardCompetitorsFrame::ReorderCompetitors(std::function<void()> onSeq
             done();
         return;
     }
-    Platform::Transform& row = player->transform();
+    Platform::Transform& row = player->GetTransform();
     _sequence =
         Tween::Sequence()
             .Append(Tween::Scale(row, CompetitorElementScaleAmount, CompetitorElementScaleTime)
@@ -156,7 +156,7 @@ void LeaderboardCompetitorsFrame::StopReordering() {
             element->StopMoving();
     }
     if (LeaderboardCompetitorElement* player = _playerElement.Get())
-        player->transform().SetLocalScale(Platform::Vector3(1.0f));
+        player->GetTransform().SetLocalScale(Platform::Vector3(1.0f));
 }
 
 void LeaderboardCompetitorsFrame::Reset() {

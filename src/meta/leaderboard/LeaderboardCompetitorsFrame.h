@@ -33,6 +33,7 @@
 #include "meta/leaderboard/LeaderboardCompetitorElement.h"
 #include "meta/leaderboard/LeaderboardDatabase.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/RectTransform.h"
 
@@ -89,5 +90,8 @@ private:
     std::function<void()> _onSequenceCompleted;
     std::vector<TillerUtils::EventToken> _sentToTopTokens;
 };
+
+inline const Platform::ComponentType<LeaderboardCompetitorsFrame>
+    kLeaderboardCompetitorsFrameComponentType{"LeaderboardCompetitorsFrame"};
 
 }  // namespace Brisa::Game

@@ -17,7 +17,9 @@
 
 #include "meta/leaderboard/CountryFlagsContainer.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 
 namespace Brisa::Game {
 
@@ -26,6 +28,9 @@ public:
     std::vector<std::string> names;
     void Reflect(Platform::FieldVisitor& visitor) override;
 };
+
+inline const Platform::DataAssetType<LeaderboardNameList> kLeaderboardNameListDataAssetType{
+    "LeaderboardNameList"};
 
 class LeaderboardDatabase : public Platform::Behaviour {
 public:
@@ -41,5 +46,8 @@ private:
     Platform::Ref<CountryFlagsContainer> _countryFlagsContainer;
     Platform::Ref<LeaderboardNameList> _names;
 };
+
+inline const Platform::ComponentType<LeaderboardDatabase> kLeaderboardDatabaseComponentType{
+    "LeaderboardDatabase"};
 
 }  // namespace Brisa::Game

@@ -10,18 +10,18 @@ void LeaderboardLeagueIndicatorElement::SetState(LeagueIndicatorState state) {
     Platform::Image* background = _background.Get();
     Platform::Image* frame = _outerFrame.Get();
     if (frame)
-        frame->gameObject().SetActive(false);
-    transform().SetLocalScale(Platform::Vector3(InactiveScale));
+        frame->GetGameObject().SetActive(false);
+    GetTransform().SetLocalScale(Platform::Vector3(InactiveScale));
     if (background) {
-        background->gameObject().SetActive(true);
+        background->GetGameObject().SetActive(true);
         background->SetSprite(state == LeagueIndicatorState::Locked ? _deactiveBackgroundSprite
                                                                     : _activeBackgroundSprite);
     }
     if (state != LeagueIndicatorState::Current)
         return;
     if (frame)
-        frame->gameObject().SetActive(true);
-    transform().SetLocalScale(Platform::Vector3(1.0f));
+        frame->GetGameObject().SetActive(true);
+    GetTransform().SetLocalScale(Platform::Vector3(1.0f));
 }
 
 void LeaderboardLeagueIndicatorElement::Reflect(Platform::FieldVisitor& visitor) {

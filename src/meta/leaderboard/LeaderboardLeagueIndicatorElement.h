@@ -15,6 +15,7 @@
 
 #include "meta/leaderboard/LeagueData.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace Brisa::Game {
@@ -36,5 +37,8 @@ private:
     std::string _deactiveBackgroundSprite;
     LeagueIndicatorState _state = LeagueIndicatorState::Locked;
 };
+
+inline const Platform::ComponentType<LeaderboardLeagueIndicatorElement>
+    kLeaderboardLeagueIndicatorElementComponentType{"LeaderboardLeagueIndicatorElement"};
 
 }  // namespace Brisa::Game

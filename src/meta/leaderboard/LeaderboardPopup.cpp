@@ -29,7 +29,7 @@ void LeaderboardPopup::OpeningAnimationCompleted() {
 
 bool LeaderboardPopup::IsShown() const {
     const TillerNavigation::PopupManager* popups = TillerNavigation::Nav::Popup();
-    return popups && popups->ActiveView.Get() == this && gameObject().activeSelf();
+    return popups && popups->ActiveView.Get() == this && GetGameObject().ActiveSelf();
 }
 
 void LeaderboardPopup::OnUpdateAnimationComplete() {

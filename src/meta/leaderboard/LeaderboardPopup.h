@@ -16,6 +16,7 @@
 
 #include "meta/leaderboard/LeaderboardTableElement.h"
 #include "navigation/PopupView.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -41,5 +42,8 @@ private:
     Platform::Ref<LeaderboardTableElement> _element;
     bool _autoClose = false;
 };
+
+inline const Platform::ComponentType<LeaderboardPopup> kLeaderboardPopupComponentType{
+    "LeaderboardPopup"};
 
 }  // namespace Brisa::Game

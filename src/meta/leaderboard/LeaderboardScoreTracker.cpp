@@ -42,14 +42,14 @@ void LeaderboardScoreTracker::OnDisable() {
 }
 
 void LeaderboardScoreTracker::OnGameStarted() {
-    Platform::GameObject* car = Platform::Engine::Current().scene().FindWithTag("Player");
+    Platform::GameObject* car = Platform::Engine::Instance().GetScene().FindWithTag("Player");
     _car = car;
-    _startZ = car ? car->transform().position().z : 0.0f;
+    _startZ = car ? car->GetTransform().Position().z : 0.0f;
 }
 
 void LeaderboardScoreTracker::OnGameEnded(bool isSuccess) {
     const Platform::GameObject* car = _car.Get();
-    const float driven = car ? car->transform().position().z - _startZ : 0.0f;
+    const float driven = car ? car->GetTransform().Position().z - _startZ : 0.0f;
     const int distance = static_cast<int>(std::max(0.0f, std::floor(driven)));
     PlayerData& data = PlayerData::Instance();
     data.SetLeaderboardScore(SaturatedSum(data.LeaderboardScore(), distance));

@@ -22,6 +22,7 @@
 #include "meta/leaderboard/LeagueData.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -46,5 +47,8 @@ private:
     TillerUtils::EventToken _startedToken = 0;
     TillerUtils::EventToken _endedToken = 0;
 };
+
+inline const Platform::ComponentType<LeaderboardScoreTracker> kLeaderboardScoreTrackerComponentType{
+    "LeaderboardScoreTracker"};
 
 }  // namespace Brisa::Game

@@ -36,6 +36,7 @@
 #include "meta/leaderboard/LeaderboardLeagueIndicatorElement.h"
 #include "meta/leaderboard/LeagueData.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 
 namespace Brisa::Game {
@@ -80,5 +81,8 @@ private:
     LeagueData _currentLeagueData;
     TillerUtils::EventToken _orderingToken = 0;
 };
+
+inline const Platform::ComponentType<LeaderboardTableElement> kLeaderboardTableElementComponentType{
+    "LeaderboardTableElement"};
 
 }  // namespace Brisa::Game

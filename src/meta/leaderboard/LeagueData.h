@@ -14,6 +14,7 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 
 namespace Brisa::Game {
 
@@ -39,5 +40,7 @@ public:
 
     void Reflect(Platform::FieldVisitor& visitor) override;
 };
+
+inline const Platform::DataAssetType<LeagueDataList> kLeagueDataListDataAssetType{"LeagueDataList"};
 
 }  // namespace Brisa::Game

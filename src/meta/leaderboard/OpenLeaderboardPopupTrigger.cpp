@@ -12,7 +12,7 @@
 namespace Brisa::Game {
 
 void OpenLeaderboardPopupTrigger::OnTriggerEnter(Platform::Collider& other) {
-    if (_hasOpened || !other.gameObject().CompareTag("Player"))
+    if (_hasOpened || !other.GetGameObject().CompareTag("Player"))
         return;
     _hasOpened = true;
     Platform::Debug::Log("Opening Leaderboard Popup");

@@ -10,6 +10,7 @@
 // No editor fields.
 
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -20,5 +21,8 @@ public:
 private:
     bool _hasOpened = false;
 };
+
+inline const Platform::ComponentType<OpenLeaderboardPopupTrigger>
+    kOpenLeaderboardPopupTriggerComponentType{"OpenLeaderboardPopupTrigger"};
 
 }  // namespace Brisa::Game

@@ -8,14 +8,14 @@ namespace Brisa::Game {
 
 void BaseSettingElement::OnEnable() {
     if (Platform::Button* button = _button.Get())
-        _clickListener = button->onClick().AddListener([this] { OnButtonClicked(); });
+        _clickListener = button->OnClick().AddListener([this] { OnButtonClicked(); });
     UpdateIsEnable();
     UpdateElement();
 }
 
 void BaseSettingElement::OnDisable() {
     if (Platform::Button* button = _button.Get())
-        button->onClick().RemoveListener(std::exchange(_clickListener, 0));
+        button->OnClick().RemoveListener(std::exchange(_clickListener, 0));
 }
 
 void BaseSettingElement::OnButtonClicked() {

@@ -7,7 +7,7 @@ namespace Brisa::Game {
 
 void StoredSettingElement::ToggleSetting() {
     _isEnabled = !_isEnabled;
-    Apply(*GameController::instance(), _isEnabled);
+    Apply(*GameController::Instance(), _isEnabled);
 }
 
 bool SoundSettingElement::ReadStored() const {

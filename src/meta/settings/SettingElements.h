@@ -10,6 +10,7 @@
 // Editor fields: those of BaseSettingElement.
 
 #include "meta/settings/BaseSettingElement.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Game {
 
@@ -33,16 +34,25 @@ protected:
     void Apply(GameController& controller, bool isOn) const override;
 };
 
+inline const Platform::ComponentType<SoundSettingElement> kSoundSettingElementComponentType{
+    "SoundSettingElement"};
+
 class HapticSettingElement : public StoredSettingElement {
 protected:
     bool ReadStored() const override;
     void Apply(GameController& controller, bool isOn) const override;
 };
 
+inline const Platform::ComponentType<HapticSettingElement> kHapticSettingElementComponentType{
+    "HapticSettingElement"};
+
 class BatterySaverSettingElement : public StoredSettingElement {
 protected:
     bool ReadStored() const override;
     void Apply(GameController& controller, bool isOn) const override;
 };
+
+inline const Platform::ComponentType<BatterySaverSettingElement>
+    kBatterySaverSettingElementComponentType{"BatterySaverSettingElement"};
 
 }  // namespace Brisa::Game

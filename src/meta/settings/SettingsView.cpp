@@ -8,12 +8,12 @@ namespace Brisa::Game {
 
 void SettingsView::OnEnable() {
     if (Platform::Button* button = _toggleSettingsButton.Get())
-        _clickListener = button->onClick().AddListener([this] { OnSettingsButtonClicked(); });
+        _clickListener = button->OnClick().AddListener([this] { OnSettingsButtonClicked(); });
 }
 
 void SettingsView::OnDisable() {
     if (Platform::Button* button = _toggleSettingsButton.Get())
-        button->onClick().RemoveListener(std::exchange(_clickListener, 0));
+        button->OnClick().RemoveListener(std::exchange(_clickListener, 0));
 }
 
 void SettingsView::ToggleSettingsMenu() {

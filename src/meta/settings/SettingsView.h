@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -32,5 +33,7 @@ private:
     bool _isOpen = false;
     Platform::ListenerId _clickListener = 0;
 };
+
+inline const Platform::ComponentType<SettingsView> kSettingsViewComponentType{"SettingsView"};
 
 }  // namespace Brisa::Game

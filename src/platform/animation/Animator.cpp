@@ -159,7 +159,7 @@ bool Animator::IsInState(std::string_view stateName) const {
     return state && state->name == stateName;
 }
 
-float Animator::normalizedTime() const {
+float Animator::NormalizedTime() const {
     const AnimatorState* state = CurrentState();
     if (!state)
         return 0;
@@ -256,7 +256,7 @@ void Animator::SortByTime(std::vector<DueEvent>& due) {
 void Animator::FireEvent(const std::string& name) {
     // The receivers present now: one added by a receiver hears the next event. By index,
     // since an addition may move the list.
-    const auto& components = gameObject().components();
+    const auto& components = GetGameObject().Components();
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components[i].get();
@@ -264,7 +264,7 @@ void Animator::FireEvent(const std::string& name) {
         if (!receiver)
             continue;
         auto* behaviour = ComponentCast<Behaviour>(component);
-        if (behaviour && !behaviour->isActiveAndEnabled())
+        if (behaviour && !behaviour->IsActiveAndEnabled())
             continue;
         receiver->OnAnimationEvent(name);
     }

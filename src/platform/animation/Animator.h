@@ -35,6 +35,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -47,7 +48,7 @@ constexpr EnumNames EnumFieldNames(AnimatorUpdateMode) {
 
 class Animator : public Behaviour {
 public:
-    const AnimatorController& controller() const { return _controller; }
+    const AnimatorController& GetController() const { return _controller; }
     // Replaces the machine and starts it over.
     void SetController(AnimatorController controller);
 
@@ -68,14 +69,14 @@ public:
     // Empty when the controller has no states.
     const std::string& GetCurrentStateName() const;
     bool IsInState(std::string_view stateName) const;
-    float normalizedTime() const;
+    float NormalizedTime() const;
     // Seconds since the current state began (at its own speed).
-    float stateTime() const { return static_cast<float>(_time); }
+    float StateTime() const { return static_cast<float>(_time); }
 
-    float speed() const { return _speed; }
+    float Speed() const { return _speed; }
     // Clamped to 0 and above.
     void SetSpeed(float speed);
-    AnimatorUpdateMode updateMode() const { return _updateMode; }
+    AnimatorUpdateMode UpdateMode() const { return _updateMode; }
     void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
 
     // What LateUpdate does with the frame's time; for driving an Animator by hand.
@@ -124,5 +125,7 @@ private:
     bool _problemsPending = false;     // controller problems to log at the next Rebind
     std::vector<DueEvent> _dueEvents;  // storage for the events of a step
 };
+
+inline const Platform::ComponentType<Animator> kAnimatorComponentType{"Animator"};
 
 }  // namespace Platform

@@ -81,7 +81,7 @@ public:
     void SetMasterVolume(float volume) override;
     void SetPaused(bool paused) override;
 
-    const std::vector<AudioCall>& calls() const { return _calls; }
+    const std::vector<AudioCall>& Calls() const { return _calls; }
     int Count(AudioCallKind kind) const;
     // The most recent call of that kind; null when there was none.
     const AudioCall* Last(AudioCallKind kind) const;

@@ -28,14 +28,14 @@ public:
               std::vector<std::int16_t> samples = {});
 
     const std::string& name() const { return _name; }
-    int frames() const { return _frames; }
-    int channels() const { return _channels; }
-    int frequency() const { return _sampleRate; }
+    int Frames() const { return _frames; }
+    int Channels() const { return _channels; }
+    int Frequency() const { return _sampleRate; }
     // Seconds of sound: frames / sample rate.
     float length() const;
-    bool hasSamples() const { return !_samples->empty(); }
-    const std::vector<std::int16_t>& samples() const { return *_samples; }
-    const std::shared_ptr<const std::vector<std::int16_t>>& sharedSamples() const {
+    bool HasSamples() const { return !_samples->empty(); }
+    const std::vector<std::int16_t>& Samples() const { return *_samples; }
+    const std::shared_ptr<const std::vector<std::int16_t>>& SharedSamples() const {
         return _samples;
     }
 

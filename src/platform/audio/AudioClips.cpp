@@ -38,7 +38,7 @@ AudioClip* AudioClips::Load(std::string_view path) {
                         "' cannot be loaded: the engine has no AudioSystem to hold it.");
         return nullptr;
     }
-    return system->clips().Load(RootPath() / std::filesystem::path(path));
+    return system->Clips().Load(RootPath() / std::filesystem::path(path));
 }
 
 AudioClip* AudioClips::LoadIfPresent(std::string_view path) {
@@ -49,7 +49,7 @@ AudioClip* AudioClips::LoadIfPresent(std::string_view path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         return nullptr;
-    return system->clips().Load(file);
+    return system->Clips().Load(file);
 }
 
 void AudioClips::SetRoot(std::filesystem::path root) {
@@ -62,7 +62,7 @@ const std::filesystem::path& AudioClips::Root() {
 
 void AudioClips::Clear() {
     if (AudioSystem* system = CurrentSystem())
-        system->clips().Clear();
+        system->Clips().Clear();
 }
 
 }  // namespace Platform

@@ -40,7 +40,7 @@ void AudioSource::SetVolume(float volume) {
     _volume = Mathf::Clamp01(volume);
     if (AudioSystem* system = FindSystem()) {
         ForEachVoice([&](Voice& voice) {
-            system->backend().SetVoiceVolume(voice.id, _volume * voice.volumeScale);
+            system->Backend().SetVoiceVolume(voice.id, _volume * voice.volumeScale);
         });
     }
 }
@@ -48,7 +48,7 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::SetPitch(float pitch) {
     _pitch = std::max(0.0f, pitch);
     if (AudioSystem* system = FindSystem())
-        ForEachVoice([&](Voice& voice) { system->backend().SetVoicePitch(voice.id, _pitch); });
+        ForEachVoice([&](Voice& voice) { system->Backend().SetVoicePitch(voice.id, _pitch); });
 }
 
 AudioSystem* AudioSource::RequireSystem() {
@@ -70,7 +70,7 @@ bool AudioSource::CanPlay(AudioClip* clip, bool mainClip) {
                           " without a clip" + problem + ".");
         return false;
     }
-    if (!isActiveAndEnabled()) {
+    if (!IsActiveAndEnabled()) {
         Debug::LogWarning(std::string("AudioSource on '") + name() + "': " + what +
                           " on a disabled or inactive source is ignored.");
         return false;
@@ -81,10 +81,10 @@ bool AudioSource::CanPlay(AudioClip* clip, bool mainClip) {
 AudioSource::Voice AudioSource::StartVoice(AudioSystem& system, AudioClip& clip, float volumeScale,
                                            bool loop, float startTime) {
     Voice voice{system.NextVoiceId(), Ref<AudioClip>(clip), startTime, volumeScale, loop};
-    system.backend().PlayVoice(voice.id, clip,
+    system.Backend().PlayVoice(voice.id, clip,
                                VoiceSettings{_volume * volumeScale, _pitch, loop, startTime});
     if (_paused)
-        system.backend().SetVoicePaused(voice.id, true);
+        system.Backend().SetVoicePaused(voice.id, true);
     system.Track(*this);
     return voice;
 }
@@ -105,7 +105,7 @@ void AudioSource::Play() {
     if (!system)
         return;
     if (_main) {
-        system->backend().StopVoice(_main->id);
+        system->Backend().StopVoice(_main->id);
         _main.reset();
     }
     UnPause();
@@ -121,7 +121,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
 
 void AudioSource::Stop() {
     if (AudioSystem* system = FindSystem())
-        ForEachVoice([&](Voice& voice) { system->backend().StopVoice(voice.id); });
+        ForEachVoice([&](Voice& voice) { system->Backend().StopVoice(voice.id); });
     _main.reset();
     _oneShots.clear();
     _paused = false;
@@ -132,7 +132,7 @@ void AudioSource::Pause() {
         return;
     _paused = true;
     if (AudioSystem* system = FindSystem())
-        ForEachVoice([&](Voice& voice) { system->backend().SetVoicePaused(voice.id, true); });
+        ForEachVoice([&](Voice& voice) { system->Backend().SetVoicePaused(voice.id, true); });
 }
 
 void AudioSource::UnPause() {
@@ -140,7 +140,7 @@ void AudioSource::UnPause() {
         return;
     _paused = false;
     if (AudioSystem* system = FindSystem())
-        ForEachVoice([&](Voice& voice) { system->backend().SetVoicePaused(voice.id, false); });
+        ForEachVoice([&](Voice& voice) { system->Backend().SetVoicePaused(voice.id, false); });
 }
 
 float AudioSource::time() const {
@@ -153,7 +153,7 @@ void AudioSource::SetTime(float seconds) {
     if (!system || !clip)
         return;
     // A backend voice cannot seek, so the voice is restarted at the new place.
-    system->backend().StopVoice(_main->id);
+    system->Backend().StopVoice(_main->id);
     float start = Mathf::Clamp(seconds, 0.0f, clip->length());
     _main = StartVoice(*system, *clip, 1, _main->loop, start);
 }
@@ -172,7 +172,7 @@ bool AudioSource::AdvanceVoice(AudioSystem& system, Voice& voice, double step) {
     AudioClip* clip = voice.clip.Get();
     if (!clip) {
         // The clip was unloaded under the voice.
-        system.backend().StopVoice(voice.id);
+        system.Backend().StopVoice(voice.id);
         return false;
     }
     double length = clip->length();

@@ -21,6 +21,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -32,19 +33,19 @@ public:
     // ("clip": "Sounds/Shoot.wav"), which is loaded when the source is first enabled or
     // played. Only the path is an editor field, so copies made by Instantiate reload the
     // same cached clip; a clip set in code is not copied.
-    AudioClip* clip() const { return _clip.Get(); }
+    AudioClip* GetClip() const { return _clip.Get(); }
     void SetClip(AudioClip* clip);
-    const std::string& clipPath() const { return _clipPath; }
+    const std::string& ClipPath() const { return _clipPath; }
     void SetClipPath(std::string path);
-    float volume() const { return _volume; }
+    float Volume() const { return _volume; }
     // Clamped to 0..1.
     void SetVolume(float volume);
-    float pitch() const { return _pitch; }
+    float Pitch() const { return _pitch; }
     // Playback rate; clamped to 0 and above (0 holds the sound where it is).
     void SetPitch(float pitch);
-    bool loop() const { return _loop; }
+    bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
-    bool playOnAwake() const { return _playOnAwake; }
+    bool PlayOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
 
     void Play();
@@ -56,8 +57,8 @@ public:
     void Pause();
     void UnPause();
 
-    bool isPlaying() const { return !_paused && HasVoices(); }
-    bool isPaused() const { return _paused; }
+    bool IsPlaying() const { return !_paused && HasVoices(); }
+    bool IsPaused() const { return _paused; }
     // Seconds into the main clip; 0 when it is not playing.
     float time() const;
     // Moves the playing main clip to `seconds` (clamped to its length); no effect otherwise.
@@ -104,5 +105,7 @@ private:
     bool _tracked = false;
     bool _warnedNoSystem = false;
 };
+
+inline const Platform::ComponentType<AudioSource> kAudioSourceComponentType{"AudioSource"};
 
 }  // namespace Platform

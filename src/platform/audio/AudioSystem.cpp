@@ -25,7 +25,7 @@ void AudioSystem::SetPaused(bool paused) {
 void AudioSystem::BeginFrame() {
     if (_paused)
         return;
-    double step = Engine::Current().time().unscaledDeltaTime;
+    double step = Engine::Instance().time().unscaledDeltaTime;
     std::erase_if(_sounding, [&](Ref<AudioSource>& source) {
         if (!source)
             return true;
@@ -50,7 +50,7 @@ AudioSystem* AudioListener::System() {
 
 float AudioListener::Volume() {
     AudioSystem* system = System();
-    return system ? system->masterVolume() : 1.0f;
+    return system ? system->MasterVolume() : 1.0f;
 }
 
 void AudioListener::SetVolume(float volume) {

@@ -26,11 +26,11 @@ class AudioSystem : public EngineSystem {
 public:
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend = nullptr);
 
-    AudioBackend& backend() { return *_backend; }
+    AudioBackend& Backend() { return *_backend; }
     // The clips AudioClips::Load gives out while this engine runs.
-    AudioClipCache& clips() { return _clips; }
+    AudioClipCache& Clips() { return _clips; }
 
-    float masterVolume() const { return _masterVolume; }
+    float MasterVolume() const { return _masterVolume; }
     void SetMasterVolume(float volume);
     bool paused() const { return _paused; }
     void SetPaused(bool paused);

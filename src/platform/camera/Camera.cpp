@@ -24,7 +24,7 @@ Camera* Deepest(bool taggedOnly) {
     for (Camera* camera : EnabledCameras()) {
         if (taggedOnly && !camera->CompareTag(Camera::kMainCameraTag))
             continue;
-        if (!best || camera->depth() > best->depth())
+        if (!best || camera->Depth() > best->Depth())
             best = camera;
     }
     return best;
@@ -37,7 +37,7 @@ Camera* Camera::main() {
     return tagged ? tagged : Deepest(false);
 }
 
-const std::vector<Camera*>& Camera::allCameras() {
+const std::vector<Camera*>& Camera::AllCameras() {
     return EnabledCameras();
 }
 
@@ -49,39 +49,39 @@ void Camera::OnDisable() {
     std::erase(EnabledCameras(), this);
 }
 
-float Camera::aspect() const {
-    return _aspect > 0 ? _aspect : static_cast<float>(Screen::width()) / Screen::height();
+float Camera::Aspect() const {
+    return _aspect > 0 ? _aspect : static_cast<float>(Screen::Width()) / Screen::Height();
 }
 
-int Camera::pixelWidth() const {
-    return Screen::width();
+int Camera::PixelWidth() const {
+    return Screen::Width();
 }
 
-int Camera::pixelHeight() const {
-    return Screen::height();
+int Camera::PixelHeight() const {
+    return Screen::Height();
 }
 
-Matrix4 Camera::cameraToWorldMatrix() const {
-    return Mathf::TRS(transform().position(), transform().rotation(), Vector3(1.0f));
+Matrix4 Camera::CameraToWorldMatrix() const {
+    return Mathf::TRS(GetTransform().Position(), GetTransform().Rotation(), Vector3(1.0f));
 }
 
-Matrix4 Camera::worldToCameraMatrix() const {
-    return glm::inverse(cameraToWorldMatrix());
+Matrix4 Camera::WorldToCameraMatrix() const {
+    return glm::inverse(CameraToWorldMatrix());
 }
 
-Matrix4 Camera::projectionMatrix() const {
+Matrix4 Camera::ProjectionMatrix() const {
     if (_orthographic) {
-        float halfWidth = _orthographicSize * aspect();
+        float halfWidth = _orthographicSize * Aspect();
         return glm::orthoLH_NO(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize,
                                _nearClipPlane, _farClipPlane);
     }
-    return glm::perspectiveLH_NO(_fieldOfView * Mathf::Deg2Rad, aspect(), _nearClipPlane,
+    return glm::perspectiveLH_NO(_fieldOfView * Mathf::Deg2Rad, Aspect(), _nearClipPlane,
                                  _farClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    Vector4 view = worldToCameraMatrix() * Vector4(world, 1.0f);
-    Vector4 clip = projectionMatrix() * view;
+    Vector4 view = WorldToCameraMatrix() * Vector4(world, 1.0f);
+    Vector4 clip = ProjectionMatrix() * view;
     // A point in the camera's own plane has no projection; keep the result finite.
     float w = clip.w != 0.0f ? clip.w : 1e-7f;
     return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, view.z};
@@ -89,34 +89,34 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     Vector3 viewport = WorldToViewportPoint(world);
-    return {viewport.x * pixelWidth(), viewport.y * pixelHeight(), viewport.z};
+    return {viewport.x * PixelWidth(), viewport.y * PixelHeight(), viewport.z};
 }
 
 Vector3 Camera::ViewPointAt(float ndcX, float ndcY, float z) const {
     if (_orthographic)
-        return {ndcX * _orthographicSize * aspect(), ndcY * _orthographicSize, z};
+        return {ndcX * _orthographicSize * Aspect(), ndcY * _orthographicSize, z};
     float halfHeight = z * std::tan(_fieldOfView * Mathf::Deg2Rad * 0.5f);
-    return {ndcX * halfHeight * aspect(), ndcY * halfHeight, z};
+    return {ndcX * halfHeight * Aspect(), ndcY * halfHeight, z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     Vector3 view = ViewPointAt(viewport.x * 2.0f - 1.0f, viewport.y * 2.0f - 1.0f, viewport.z);
-    return Mathf::MultiplyPoint(cameraToWorldMatrix(), view);
+    return Mathf::MultiplyPoint(CameraToWorldMatrix(), view);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-    return ViewportToWorldPoint({screen.x / pixelWidth(), screen.y / pixelHeight(), screen.z});
+    return ViewportToWorldPoint({screen.x / PixelWidth(), screen.y / PixelHeight(), screen.z});
 }
 
 Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
     Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, _nearClipPlane});
-    Vector3 direction =
-        _orthographic ? transform().forward() : Mathf::Normalized(origin - transform().position());
+    Vector3 direction = _orthographic ? GetTransform().Forward()
+                                      : Mathf::Normalized(origin - GetTransform().Position());
     return {origin, direction};
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {
-    return ViewportPointToRay({screen.x / pixelWidth(), screen.y / pixelHeight()});
+    return ViewportPointToRay({screen.x / PixelWidth(), screen.y / PixelHeight()});
 }
 
 void Camera::Reflect(FieldVisitor& visitor) {

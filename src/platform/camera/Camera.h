@@ -20,6 +20,7 @@
 #include "platform/camera/Ray.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -29,41 +30,41 @@ public:
 
     static Camera* main();
     // Every enabled camera on an active object, in the order they were enabled.
-    static const std::vector<Camera*>& allCameras();
+    static const std::vector<Camera*>& AllCameras();
 
     // Vertical field of view in degrees (perspective only).
-    float fieldOfView() const { return _fieldOfView; }
+    float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = Mathf::Clamp(degrees, 0.01f, 179.0f); }
-    float nearClipPlane() const { return _nearClipPlane; }
+    float NearClipPlane() const { return _nearClipPlane; }
     void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
-    float farClipPlane() const { return _farClipPlane; }
+    float FarClipPlane() const { return _farClipPlane; }
     void SetFarClipPlane(float distance) { _farClipPlane = distance; }
-    bool orthographic() const { return _orthographic; }
+    bool Orthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
     // Half the view's height in world units (orthographic only).
-    float orthographicSize() const { return _orthographicSize; }
+    float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     // Cameras draw in increasing depth; the highest is drawn last, on top.
-    float depth() const { return _depth; }
+    float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
-    const Color& backgroundColor() const { return _backgroundColor; }
+    const Color& BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
     // Bit per layer of what it draws; every layer by default.
-    int cullingMask() const { return _cullingMask; }
+    int CullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
 
     // Width over height: the screen's unless set; ResetAspect goes back to the screen's.
-    float aspect() const;
+    float Aspect() const;
     void SetAspect(float aspect) { _aspect = aspect; }
     void ResetAspect() { _aspect = 0; }
-    int pixelWidth() const;
-    int pixelHeight() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
 
     // World to view space (the inverse of the camera's position and rotation; its scale
     // does not count).
-    Matrix4 worldToCameraMatrix() const;
-    Matrix4 cameraToWorldMatrix() const;
-    Matrix4 projectionMatrix() const;
+    Matrix4 WorldToCameraMatrix() const;
+    Matrix4 CameraToWorldMatrix() const;
+    Matrix4 ProjectionMatrix() const;
 
     // x, y in pixels, z the distance in front of the camera along its forward (negative
     // behind it; x and y are then mirrored, as the projection makes them).
@@ -99,5 +100,7 @@ private:
     Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     int _cullingMask = -1;
 };
+
+inline const Platform::ComponentType<Camera> kCameraComponentType{"Camera"};
 
 }  // namespace Platform

@@ -32,16 +32,16 @@ void VirtualCamera::SetLookAt(Transform* target) {
 }
 
 Vector3 VirtualCamera::ShotPosition() const {
-    return _follow ? _follow->position() + _followOffset : transform().position();
+    return _follow ? _follow->Position() + _followOffset : GetTransform().Position();
 }
 
 Quaternion VirtualCamera::ShotRotation() const {
     if (_lookAt) {
-        Vector3 direction = _lookAt->position() - ShotPosition();
+        Vector3 direction = _lookAt->Position() - ShotPosition();
         if (Mathf::SqrMagnitude(direction) > 1e-12f)
             return Mathf::LookRotation(direction);
     }
-    return transform().rotation();
+    return GetTransform().Rotation();
 }
 
 VirtualCamera* VirtualCamera::Live() {
@@ -77,14 +77,14 @@ void VirtualCamera::Reflect(FieldVisitor& visitor) {
 }
 
 CameraBrain::Pose CameraBrain::CurrentPose() const {
-    Pose pose{transform().position(), transform().rotation(), 60, true};
+    Pose pose{GetTransform().Position(), GetTransform().Rotation(), 60, true};
     if (auto* camera = GetComponent<Camera>())
-        pose.fieldOfView = camera->fieldOfView();
+        pose.fieldOfView = camera->FieldOfView();
     return pose;
 }
 
 void CameraBrain::Apply(const Pose& pose) {
-    transform().SetPositionAndRotation(pose.position, pose.rotation);
+    GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
     if (auto* camera = GetComponent<Camera>())
         camera->SetFieldOfView(pose.fieldOfView);
 }
@@ -99,7 +99,7 @@ void CameraBrain::LateUpdate() {
         _live = live;
         _blendElapsed = 0;
     }
-    Pose target{live->ShotPosition(), live->ShotRotation(), live->fieldOfView(), true};
+    Pose target{live->ShotPosition(), live->ShotRotation(), live->FieldOfView(), true};
     if (!IsBlending()) {
         Apply(target);
         return;

@@ -10,6 +10,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -17,9 +18,9 @@ class Transform;
 
 class VirtualCamera : public Behaviour {
 public:
-    int priority() const { return _priority; }
+    int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
-    float fieldOfView() const { return _fieldOfView; }
+    float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     // With a follow target the shot stands at target + followOffset (world axes);
     // without one, at this object's position. With a look-at target it faces it.
@@ -45,9 +46,11 @@ private:
     std::uint64_t _enabledOrder = 0;
 };
 
+inline const Platform::ComponentType<VirtualCamera> kVirtualCameraComponentType{"VirtualCamera"};
+
 class CameraBrain : public Behaviour {
 public:
-    float blendTime() const { return _blendTime; }
+    float BlendTime() const { return _blendTime; }
     void SetBlendTime(float seconds) { _blendTime = seconds; }
     bool IsBlending() const { return _blendElapsed < _blendTime && _from.valid; }
 
@@ -69,5 +72,7 @@ private:
     Pose _from;
     Ref<VirtualCamera> _live;
 };
+
+inline const Platform::ComponentType<CameraBrain> kCameraBrainComponentType{"CameraBrain"};
 
 }  // namespace Platform

@@ -45,10 +45,10 @@ class Component : public Object {
 public:
     ~Component() override = default;
 
-    GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
     const std::string& name() const;
-    const std::string& tag() const;
+    const std::string& Tag() const;
     bool CompareTag(std::string_view tag) const;
 
     template <typename T>
@@ -88,10 +88,13 @@ private:
 
 class Behaviour : public Component {
 public:
-    bool enabled() const { return _enabled; }
+    bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
+    // True once Start has run; a behaviour that subscribes in Start subscribes again in a
+    // later OnEnable only when this is true.
+    bool HasStarted() const { return _started; }
 
     // Runs the routine at once up to its first wait; afterwards it advances in this
     // behaviour's frame loop. Fails (error logged, invalid id) when the object is inactive.

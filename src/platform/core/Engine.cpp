@@ -27,7 +27,7 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-Engine& Engine::Current() {
+Engine& Engine::Instance() {
     assert(g_current && "No Engine exists: create one before touching the scene or time.");
     return *g_current;
 }
@@ -127,46 +127,46 @@ void Engine::Shutdown() {
 
 // Time accessors read the current engine.
 float Time::DeltaTime() {
-    return Engine::Current().time().deltaTime;
+    return Engine::Instance().time().deltaTime;
 }
 float Time::UnscaledDeltaTime() {
-    return Engine::Current().time().unscaledDeltaTime;
+    return Engine::Instance().time().unscaledDeltaTime;
 }
 float Time::TimeScale() {
-    return Engine::Current().time().timeScale;
+    return Engine::Instance().time().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    Engine::Current().time().timeScale = std::max(0.0f, scale);
+    Engine::Instance().time().timeScale = std::max(0.0f, scale);
 }
 float Time::FixedDeltaTime() {
-    return Engine::Current().time().fixedDeltaTime;
+    return Engine::Instance().time().fixedDeltaTime;
 }
 void Time::SetFixedDeltaTime(float step) {
-    Engine::Current().time().fixedDeltaTime = step;
+    Engine::Instance().time().fixedDeltaTime = step;
 }
 float Time::CurrentTime() {
-    return static_cast<float>(Engine::Current().time().time);
+    return static_cast<float>(Engine::Instance().time().time);
 }
 double Time::CurrentTimeAsDouble() {
-    return Engine::Current().time().time;
+    return Engine::Instance().time().time;
 }
 float Time::UnscaledTime() {
-    return static_cast<float>(Engine::Current().time().unscaledTime);
+    return static_cast<float>(Engine::Instance().time().unscaledTime);
 }
 double Time::UnscaledTimeAsDouble() {
-    return Engine::Current().time().unscaledTime;
+    return Engine::Instance().time().unscaledTime;
 }
 int Time::FrameCount() {
-    return Engine::Current().time().frameCount;
+    return Engine::Instance().time().frameCount;
 }
 int Time::TargetFrameRate() {
-    return Engine::Current().time().targetFrameRate;
+    return Engine::Instance().time().targetFrameRate;
 }
 void Time::SetTargetFrameRate(int framesPerSecond) {
-    Engine::Current().time().targetFrameRate = framesPerSecond;
+    Engine::Instance().time().targetFrameRate = framesPerSecond;
 }
 bool Time::InFixedTimeStep() {
-    return Engine::Current().time().inFixedTimeStep;
+    return Engine::Instance().time().inFixedTimeStep;
 }
 
 }  // namespace Platform

@@ -46,7 +46,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
+    static Engine& Instance();
     static Engine* TryCurrent();
 
     // Runs one frame with `unscaledDeltaTime` seconds of real time.
@@ -54,9 +54,9 @@ public:
     // Runs `frames` frames of `unscaledDeltaTime` each.
     void StepFrames(int frames, float unscaledDeltaTime);
 
-    Scene& scene() { return *_scene; }
+    Scene& GetScene() { return *_scene; }
     TimeState& time() { return _time; }
-    RoutineScheduler& routines() { return *_routines; }
+    RoutineScheduler& GetRoutines() { return *_routines; }
 
     // Systems run in the order they were added; one added during a phase joins in that same phase.
     template <typename T, typename... Args>

@@ -205,7 +205,7 @@ Object* AcceptAs(Object* candidate) {
     }
     if constexpr (std::is_same_v<T, GameObject>) {
         if (auto* component = dynamic_cast<Component*>(candidate))
-            return &component->gameObject();
+            return &component->GetGameObject();
     }
     return nullptr;
 }

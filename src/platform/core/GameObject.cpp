@@ -18,13 +18,13 @@ GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    return Engine::Current().scene().CreateObject(std::move(name), parent);
+    return Engine::Instance().GetScene().CreateObject(std::move(name), parent);
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent,
                                std::unique_ptr<Transform> transform) {
-    return Engine::Current().scene().CreateObject(std::move(name), parent, true,
-                                                  std::move(transform));
+    return Engine::Instance().GetScene().CreateObject(std::move(name), parent, true,
+                                                      std::move(transform));
 }
 
 void GameObject::SetActive(bool active) {
@@ -42,11 +42,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void Destroy(GameObject& object) {
-    object.scene().RequestDestroy(object);
+    object.GetScene().RequestDestroy(object);
 }
 
 void Destroy(Component& component) {
-    component.gameObject().scene().RequestDestroy(component);
+    component.GetGameObject().GetScene().RequestDestroy(component);
 }
 
 void Destroy(GameObject& object, float seconds) {
@@ -54,19 +54,19 @@ void Destroy(GameObject& object, float seconds) {
         Destroy(object);
         return;
     }
-    Engine::Current().DestroyAfter(object, seconds);
+    Engine::Instance().DestroyAfter(object, seconds);
 }
 
 // Component and Behaviour members that need the full scene.
 
-Transform& Component::transform() const {
-    return _gameObject->transform();
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
 }
 const std::string& Component::name() const {
     return _gameObject->name();
 }
-const std::string& Component::tag() const {
-    return _gameObject->tag();
+const std::string& Component::Tag() const {
+    return _gameObject->Tag();
 }
 bool Component::CompareTag(std::string_view tag) const {
     return _gameObject->CompareTag(tag);
@@ -76,31 +76,31 @@ void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;
     _enabled = enabled;
-    gameObject().scene().OnBehaviourEnabledChanged(*this);
+    GetGameObject().GetScene().OnBehaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return _enabled && gameObject().activeInHierarchy();
+bool Behaviour::IsActiveAndEnabled() const {
+    return _enabled && GetGameObject().ActiveInHierarchy();
 }
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
-    if (!gameObject().activeInHierarchy()) {
+    if (!GetGameObject().ActiveInHierarchy()) {
         Debug::LogError("Coroutine '" + std::string(routine.Name()) +
                         "' couldn't be started because the game object '" + name() +
                         "' is inactive!");
         return {};
     }
-    return gameObject().scene().routines().Start(std::move(routine), this);
+    return GetGameObject().GetScene().GetRoutines().Start(std::move(routine), this);
 }
 
 void Behaviour::StopCoroutine(RoutineId id) {
     if (!id.IsValid())
         return;
-    gameObject().scene().routines().Stop(id);
+    GetGameObject().GetScene().GetRoutines().Stop(id);
 }
 
 void Behaviour::StopCoroutine(std::string_view name) {
-    RoutineScheduler& routines = gameObject().scene().routines();
+    RoutineScheduler& routines = GetGameObject().GetScene().GetRoutines();
     std::vector<RoutineId> matching;
     for (RoutineId id : _routines) {
         if (routines.NameOf(id) == name)
@@ -113,7 +113,7 @@ void Behaviour::StopCoroutine(std::string_view name) {
 void Behaviour::StopAllCoroutines() {
     if (_routines.empty())
         return;
-    RoutineScheduler& routines = gameObject().scene().routines();
+    RoutineScheduler& routines = GetGameObject().GetScene().GetRoutines();
     // Stop() removes the id from _routines, so walk a copy.
     std::vector<RoutineId> running = _routines;
     for (RoutineId id : running)

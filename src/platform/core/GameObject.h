@@ -35,18 +35,18 @@ public:
 
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    const std::string& tag() const { return _tag; }
+    const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
-    int layer() const { return _layer; }
+    int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
 
-    bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const { return _activeInHierarchy; }
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
-    Transform& transform() const { return *_transform; }
-    Scene& scene() const { return *_scene; }
+    Transform& GetTransform() const { return *_transform; }
+    Scene& GetScene() const { return *_scene; }
     bool IsDestroyRequested() const { return _destroyRequested; }
 
     // Adds a component of type T built from `args`; Awake/OnEnable run at once when the
@@ -106,7 +106,7 @@ public:
     T* GetComponentInParent() const;
 
     // The transform first, then the other components in the order they were added.
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 private:
     friend class Scene;
@@ -139,8 +139,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
         return nullptr;
     if (T* own = GetComponent<T>())
         return own;
-    for (Transform* child : _transform->children()) {
-        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) {
+    for (Transform* child : _transform->Children()) {
+        if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) {
             return found;
         }
     }
@@ -159,14 +159,14 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
     if (!includeInactive && !_activeInHierarchy)
         return;
     GetComponents(out);
-    for (Transform* child : _transform->children())
-        child->gameObject().GetComponentsInChildren(out, includeInactive);
+    for (Transform* child : _transform->Children())
+        child->GetGameObject().GetComponentsInChildren(out, includeInactive);
 }
 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
-    for (const Transform* at = _transform; at; at = at->parent()) {
-        if (T* found = at->gameObject().GetComponent<T>())
+    for (const Transform* at = _transform; at; at = at->Parent()) {
+        if (T* found = at->GetGameObject().GetComponent<T>())
             return found;
     }
     return nullptr;

@@ -22,7 +22,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent, bool alive,
     _objects.push_back(
         std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(transform))));
     GameObject& object = *_objects.back();
-    Transform& placed = object.transform();
+    Transform& placed = object.GetTransform();
     _types.Add(placed);
     placed._parent = parent;
     SiblingsOf(parent).push_back(&placed);
@@ -41,7 +41,7 @@ void Scene::BringToLife(GameObject& root) {
 void Scene::MarkAlive(GameObject& object) {
     object._alive = true;
     for (Transform* child : object._transform->_children)
-        MarkAlive(child->gameObject());
+        MarkAlive(child->GetGameObject());
 }
 
 std::vector<Transform*>& Scene::SiblingsOf(Transform* parent) {
@@ -50,13 +50,13 @@ std::vector<Transform*>& Scene::SiblingsOf(Transform* parent) {
 
 bool Scene::ParentActive(const GameObject& object) const {
     Transform* parent = object._transform->_parent;
-    return parent == nullptr || parent->gameObject()._activeInHierarchy;
+    return parent == nullptr || parent->GetGameObject()._activeInHierarchy;
 }
 
 void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
     out.push_back(&object);
     for (Transform* child : object._transform->_children) {
-        CollectSubtree(child->gameObject(), out);
+        CollectSubtree(child->GetGameObject(), out);
     }
 }
 
@@ -80,7 +80,7 @@ void Scene::Activate(GameObject& object) {
 void Scene::MarkActive(GameObject& object) {
     object._activeInHierarchy = true;
     for (Transform* child : object._transform->_children) {
-        GameObject& next = child->gameObject();
+        GameObject& next = child->GetGameObject();
         if (next._alive && next._activeSelf && !next._activeInHierarchy)
             MarkActive(next);
     }
@@ -104,7 +104,7 @@ void Scene::RunActivationHooks(GameObject& object) {
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (!object._activeInHierarchy)
             return;
-        GameObject& child = children[i]->gameObject();
+        GameObject& child = children[i]->GetGameObject();
         if (child._alive && child._activeInHierarchy)
             RunActivationHooks(child);
     }
@@ -122,7 +122,7 @@ void Scene::Deactivate(GameObject& object) {
     }
     auto& children = object._transform->_children;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        GameObject& child = children[i]->gameObject();
+        GameObject& child = children[i]->GetGameObject();
         if (child._activeInHierarchy)
             Deactivate(child);
     }
@@ -171,7 +171,7 @@ void Scene::OnParentChanged(GameObject& object, Transform*) {
 void Scene::OnComponentAdded(Component& component) {
     _types.Add(component);
     MarkOrderChanged();
-    GameObject& object = component.gameObject();
+    GameObject& object = component.GetGameObject();
     if (!object._alive || !object._activeInHierarchy)
         return;
     AwakeComponent(component);
@@ -183,7 +183,7 @@ void Scene::OnComponentAdded(Component& component) {
 }
 
 void Scene::OnBehaviourEnabledChanged(Behaviour& behaviour) {
-    GameObject& object = behaviour.gameObject();
+    GameObject& object = behaviour.GetGameObject();
     if (!object._alive || !object._activeInHierarchy)
         return;
     if (behaviour._enabled && !behaviour._onEnableCalled) {
@@ -297,7 +297,7 @@ void Scene::DestroyRequestedComponents() {
     std::swap(components, _destroyComponents);
     std::swap(_destroyComponents, _spareComponents);
     for (Component* component : components) {
-        GameObject& owner = component->gameObject();
+        GameObject& owner = component->GetGameObject();
         if (owner._destroyRequested)
             continue;  // goes with its object below
         if (auto* behaviour = ComponentCast<Behaviour>(component)) {
@@ -330,7 +330,7 @@ void Scene::DestroyRequestedObjects() {
         // A root whose ancestor dies too is handled as part of that ancestor.
         bool coveredByAncestor = false;
         for (Transform* at = root->_transform->_parent; at; at = at->_parent) {
-            if (at->gameObject()._destroyRequested)
+            if (at->GetGameObject()._destroyRequested)
                 coveredByAncestor = true;
         }
         if (coveredByAncestor)
@@ -373,7 +373,7 @@ void Scene::FreeObjects(const std::vector<GameObject*>& dying) {
     }
     for (GameObject* object : dying) {
         Transform* parent = object->_transform->_parent;
-        if (parent == nullptr || !parent->gameObject()._destroyRequested) {
+        if (parent == nullptr || !parent->GetGameObject()._destroyRequested) {
             std::erase(SiblingsOf(parent), object->_transform);
         }
         for (auto& component : object->_components)
@@ -386,13 +386,13 @@ void Scene::FreeObjects(const std::vector<GameObject*>& dying) {
     // object.
     std::erase_if(_destroyObjects, [](const GameObject* object) { return object->_dyingNow; });
     std::erase_if(_destroyComponents,
-                  [](const Component* component) { return component->gameObject()._dyingNow; });
+                  [](const Component* component) { return component->GetGameObject()._dyingNow; });
     std::erase_if(_objects, [](const auto& object) { return object->_dyingNow; });
 }
 
 void Scene::DestroyAll() {
     for (Transform* root : _roots)
-        RequestDestroy(root->gameObject());
+        RequestDestroy(root->GetGameObject());
     ProcessDestroys();
 }
 
@@ -409,8 +409,8 @@ void Scene::RenumberSceneOrder() const {
 }
 
 bool Scene::IsBefore(const Component& a, const Component& b) {
-    const GameObject& first = a.gameObject();
-    const GameObject& second = b.gameObject();
+    const GameObject& first = a.GetGameObject();
+    const GameObject& second = b.GetGameObject();
     if (&first == &second) {
         for (const auto& component : first._components) {
             if (component.get() == &a || component.get() == &b)
@@ -422,13 +422,13 @@ bool Scene::IsBefore(const Component& a, const Component& b) {
     constexpr std::size_t kMaxDepth = 64;
     const Transform* up[2][kMaxDepth];
     std::size_t depth[2] = {0, 0};
-    const Transform* starts[2] = {&first.transform(), &second.transform()};
+    const Transform* starts[2] = {&first.GetTransform(), &second.GetTransform()};
     for (int side = 0; side < 2; ++side) {
         const Transform* at = starts[side];
         for (; at && depth[side] < kMaxDepth; at = at->_parent)
             up[side][depth[side]++] = at;
         if (at) {  // deeper than any sensible scene: number the whole scene instead
-            first.scene().EnsureSceneOrder();
+            first.GetScene().EnsureSceneOrder();
             return a._sceneOrder < b._sceneOrder;
         }
     }
@@ -443,7 +443,7 @@ bool Scene::IsBefore(const Component& a, const Component& b) {
         return false;
     // Siblings under the same parent (or both roots): the earlier one in the list.
     const Transform* parent = up[0][i - 1]->_parent;
-    const std::vector<Transform*>& siblings = parent ? parent->_children : first.scene()._roots;
+    const std::vector<Transform*>& siblings = parent ? parent->_children : first.GetScene()._roots;
     for (const Transform* sibling : siblings) {
         if (sibling == up[0][i - 1])
             return true;
@@ -494,7 +494,7 @@ namespace {
 std::vector<Behaviour*> AwokenBehaviours(const Scene& scene) {
     std::vector<Behaviour*> behaviours;
     scene.ForEachObject([&](GameObject& object) {
-        for (auto& component : object.components()) {
+        for (auto& component : object.Components()) {
             auto* behaviour = ComponentCast<Behaviour>(component.get());
             if (behaviour)
                 behaviours.push_back(behaviour);

@@ -43,7 +43,7 @@ public:
     // Destroys every object at once (engine shutdown); hooks run as for Destroy.
     void DestroyAll();
 
-    const std::vector<Transform*>& roots() const { return _roots; }
+    const std::vector<Transform*>& Roots() const { return _roots; }
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
 
     // Calls `visit(GameObject&)` for each object in scene order until it returns false.
@@ -83,7 +83,7 @@ public:
         T* found = nullptr;
         const Component* foundComponent = nullptr;
         _types.ForEach<T>([&](T& typed, const Component& component) {
-            if (!includeInactive && !component.gameObject().activeInHierarchy())
+            if (!includeInactive && !component.GetGameObject().ActiveInHierarchy())
                 return;
             if (foundComponent) {
                 EnsureSceneOrder();
@@ -109,7 +109,7 @@ public:
         out.clear();
         _orderScratch.clear();
         _types.ForEach<T>([&](T& typed, const Component& component) {
-            if (includeInactive || component.gameObject().activeInHierarchy())
+            if (includeInactive || component.GetGameObject().ActiveInHierarchy())
                 _orderScratch.push_back({0, &typed, &component});
         });
         if (_orderScratch.size() > 1) {
@@ -136,7 +136,7 @@ public:
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
     void OnParentChanged(GameObject& object, Transform* oldParent);
 
-    RoutineScheduler& routines() const { return _routines; }
+    RoutineScheduler& GetRoutines() const { return _routines; }
 
     // Changes whenever an object or a component joins or leaves the scene, or the
     // hierarchy's order changes (reparenting, sibling moves); activation does not change
@@ -158,10 +158,10 @@ private:
 
     template <typename Visit>
     static bool VisitSubtree(Transform& at, Visit& visit) {
-        if (!visit(at.gameObject()))
+        if (!visit(at.GetGameObject()))
             return false;
-        for (std::size_t i = 0; i < at.children().size(); ++i) {
-            if (!VisitSubtree(*at.children()[i], visit))
+        for (std::size_t i = 0; i < at.Children().size(); ++i) {
+            if (!VisitSubtree(*at.Children()[i], visit))
                 return false;
         }
         return true;

@@ -10,7 +10,7 @@ namespace Platform {
 
 // ---- local values ----------------------------------------------------------------
 
-Vector3 Transform::localEulerAngles() const {
+Vector3 Transform::LocalEulerAngles() const {
     return Mathf::EulerAngles(_localRotation);
 }
 
@@ -52,42 +52,42 @@ void Transform::ForgetWorldValues() {
     }
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
+Matrix4 Transform::LocalToWorldMatrix() const {
     if (!(_kept & kWorldMatrix)) {
         Matrix4 local = Mathf::TRS(_localPosition, _localRotation, _localScale);
-        _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
+        _worldMatrix = _parent ? _parent->LocalToWorldMatrix() * local : local;
         _kept |= kWorldMatrix;
     }
     return _worldMatrix;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const {
+Matrix4 Transform::WorldToLocalMatrix() const {
     if (!(_kept & kWorldInverse)) {
-        _worldInverse = glm::inverse(localToWorldMatrix());
+        _worldInverse = glm::inverse(LocalToWorldMatrix());
         _kept |= kWorldInverse;
     }
     return _worldInverse;
 }
 
-Vector3 Transform::position() const {
+Vector3 Transform::Position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
-Quaternion Transform::rotation() const {
+Quaternion Transform::Rotation() const {
     if (!(_kept & kWorldRotation)) {
-        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
         _kept |= kWorldRotation;
     }
     return _worldRotation;
 }
 
-Vector3 Transform::eulerAngles() const {
-    return Mathf::EulerAngles(rotation());
+Vector3 Transform::EulerAngles() const {
+    return Mathf::EulerAngles(Rotation());
 }
 
-Vector3 Transform::lossyScale() const {
+Vector3 Transform::LossyScale() const {
     if (!(_kept & kLossyScale)) {
-        _lossyScale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _lossyScale = _parent ? _parent->LossyScale() * _localScale : _localScale;
         _kept |= kLossyScale;
     }
     return _lossyScale;
@@ -98,7 +98,7 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    SetLocalRotation(_parent ? Mathf::Inverse(_parent->rotation()) * rotation : rotation);
+    SetLocalRotation(_parent ? Mathf::Inverse(_parent->Rotation()) * rotation : rotation);
 }
 
 void Transform::SetEulerAngles(const Vector3& degrees) {
@@ -110,14 +110,14 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     SetRotation(rotation);
 }
 
-Vector3 Transform::forward() const {
-    return rotation() * Mathf::Forward();
+Vector3 Transform::Forward() const {
+    return Rotation() * Mathf::Forward();
 }
-Vector3 Transform::right() const {
-    return rotation() * Mathf::Right();
+Vector3 Transform::Right() const {
+    return Rotation() * Mathf::Right();
 }
-Vector3 Transform::up() const {
-    return rotation() * Mathf::Up();
+Vector3 Transform::Up() const {
+    return Rotation() * Mathf::Up();
 }
 
 void Transform::SetForward(const Vector3& direction) {
@@ -126,7 +126,7 @@ void Transform::SetForward(const Vector3& direction) {
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
     Vector3 world = relativeTo == Space::Self ? TransformDirection(translation) : translation;
-    SetPosition(position() + world);
+    SetPosition(Position() + world);
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
@@ -134,46 +134,46 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     if (relativeTo == Space::Self) {
         SetLocalRotation(_localRotation * turn);
     } else {
-        Quaternion world = rotation();
+        Quaternion world = Rotation();
         SetRotation(turn * world);
     }
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
     Quaternion turn = Mathf::AngleAxis(degrees, axis);
-    SetPosition(point + turn * (position() - point));
-    SetRotation(turn * rotation());
+    SetPosition(point + turn * (Position() - point));
+    SetRotation(turn * Rotation());
 }
 
 void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
-    Vector3 direction = worldPosition - position();
+    Vector3 direction = worldPosition - Position();
     if (Mathf::SqrMagnitude(direction) < 1e-12f)
         return;
     SetRotation(Mathf::LookRotation(direction, worldUp));
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
-    return Mathf::MultiplyPoint(localToWorldMatrix(), point);
+    return Mathf::MultiplyPoint(LocalToWorldMatrix(), point);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
-    return Mathf::MultiplyPoint(worldToLocalMatrix(), point);
+    return Mathf::MultiplyPoint(WorldToLocalMatrix(), point);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& direction) const {
-    return rotation() * direction;
+    return Rotation() * direction;
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
-    return Mathf::Inverse(rotation()) * direction;
+    return Mathf::Inverse(Rotation()) * direction;
 }
 
 Vector3 Transform::TransformVector(const Vector3& vector) const {
-    return Mathf::MultiplyVector(localToWorldMatrix(), vector);
+    return Mathf::MultiplyVector(LocalToWorldMatrix(), vector);
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
-    return Mathf::MultiplyVector(worldToLocalMatrix(), vector);
+    return Mathf::MultiplyVector(WorldToLocalMatrix(), vector);
 }
 
 // ---- hierarchy -------------------------------------------------------------------
@@ -194,8 +194,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::DetachFromParent() {
-    std::erase(gameObject().scene().SiblingsOf(_parent), this);
-    gameObject().scene().MarkOrderChanged();
+    std::erase(GetGameObject().GetScene().SiblingsOf(_parent), this);
+    GetGameObject().GetScene().MarkOrderChanged();
     _parent = nullptr;
 }
 
@@ -207,48 +207,48 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                         parent->name() + "'.");
         return;
     }
-    Vector3 worldPosition = position();
-    Quaternion worldRotation = rotation();
-    Vector3 worldScale = lossyScale();
+    Vector3 worldPosition = Position();
+    Quaternion worldRotation = Rotation();
+    Vector3 worldScale = LossyScale();
     Transform* oldParent = _parent;
     DetachFromParent();
     _parent = parent;
-    gameObject().scene().SiblingsOf(parent).push_back(this);
+    GetGameObject().GetScene().SiblingsOf(parent).push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1, 1, 1);
+        Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1, 1, 1);
         auto divide = [](float value, float by) { return by == 0 ? value : value / by; };
         _localScale =
             Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                     divide(worldScale.z, parentScale.z));
     }
     Touch();
-    gameObject().scene().OnParentChanged(gameObject(), oldParent);
+    GetGameObject().GetScene().OnParentChanged(GetGameObject(), oldParent);
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount())
+    if (index < 0 || index >= ChildCount())
         return nullptr;
     return _children[index];
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto& siblings = gameObject().scene().SiblingsOf(_parent);
+    const auto& siblings = GetGameObject().GetScene().SiblingsOf(_parent);
     auto at = std::find(siblings.begin(), siblings.end(), this);
     return static_cast<int>(at - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& siblings = gameObject().scene().SiblingsOf(_parent);
+    auto& siblings = GetGameObject().GetScene().SiblingsOf(_parent);
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
-    gameObject().scene().MarkOrderChanged();
+    GetGameObject().GetScene().MarkOrderChanged();
 }
 
 void Transform::SetAsLastSibling() {
-    SetSiblingIndex(static_cast<int>(gameObject().scene().SiblingsOf(_parent).size()));
+    SetSiblingIndex(static_cast<int>(GetGameObject().GetScene().SiblingsOf(_parent).size()));
 }
 
 Transform* Transform::Find(std::string_view path) const {

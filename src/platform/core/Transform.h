@@ -21,10 +21,10 @@ public:
     Transform() = default;
 
     // Local values (relative to the parent).
-    const Vector3& localPosition() const { return _localPosition; }
-    const Quaternion& localRotation() const { return _localRotation; }
-    const Vector3& localScale() const { return _localScale; }
-    Vector3 localEulerAngles() const;
+    const Vector3& LocalPosition() const { return _localPosition; }
+    const Quaternion& LocalRotation() const { return _localRotation; }
+    const Vector3& LocalScale() const { return _localScale; }
+    Vector3 LocalEulerAngles() const;
     void SetLocalPosition(const Vector3& position);
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale);
@@ -35,18 +35,18 @@ public:
     void CopyLocalPose(const Transform& other);
 
     // World values.
-    Vector3 position() const;
-    Quaternion rotation() const;
-    Vector3 eulerAngles() const;
-    Vector3 lossyScale() const;
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 EulerAngles() const;
+    Vector3 LossyScale() const;
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
     void SetEulerAngles(const Vector3& degrees);
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
-    Vector3 forward() const;
-    Vector3 right() const;
-    Vector3 up() const;
+    Vector3 Forward() const;
+    Vector3 Right() const;
+    Vector3 Up() const;
     void SetForward(const Vector3& direction);
 
     // Moves along the object's own axes (Space::Self) or the world axes.
@@ -56,8 +56,8 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3(0, 1, 0));
 
-    Matrix4 localToWorldMatrix() const;
-    Matrix4 worldToLocalMatrix() const;
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
     Vector3 TransformDirection(const Vector3& direction) const;
@@ -66,14 +66,14 @@ public:
     Vector3 InverseTransformVector(const Vector3& vector) const;
 
     // Hierarchy.
-    Transform* parent() const { return _parent; }
+    Transform* Parent() const { return _parent; }
     Transform& root();
     // Keeps the world pose when worldPositionStays (the default), else the local one.
     // Reparenting under one of its own descendants is refused with an error.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(_children.size()); }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return _children; }
+    const std::vector<Transform*>& Children() const { return _children; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -84,12 +84,12 @@ public:
 
     // Bumped on every change of this transform's local values or its parent; lets
     // renderers and colliders skip unchanged objects.
-    std::uint32_t version() const { return _version; }
+    std::uint32_t Version() const { return _version; }
     // Changes when the world values (pose, matrix, scale) may differ from what they were
     // when last read: a change of this transform or of one above it since then. A reader
     // that notes it, reads the world values and later finds it unchanged may keep what
     // it computed from them; cheaper than walking the versions up to the root.
-    std::uint32_t worldVersion() const { return _worldVersion; }
+    std::uint32_t WorldVersion() const { return _worldVersion; }
 
 private:
     friend class GameObject;

@@ -24,9 +24,9 @@ public:
     static DebugOption Text(std::string category, std::string name,
                             std::function<std::string()> get);
 
-    const std::string& category() const { return _category; }
+    const std::string& Category() const { return _category; }
     const std::string& name() const { return _name; }
-    DebugOptionKind kind() const { return _kind; }
+    DebugOptionKind GetKind() const { return _kind; }
 
     // Runs an action, flips a toggle; false (nothing done) for the other kinds.
     bool Invoke();
@@ -39,10 +39,10 @@ public:
     float GetFloat() const;
     // Clamped to the option's limits; NaN is ignored.
     void SetFloat(float value);
-    int minInt() const { return _minInt; }
-    int maxInt() const { return _maxInt; }
-    float minFloat() const { return _minFloat; }
-    float maxFloat() const { return _maxFloat; }
+    int MinInt() const { return _minInt; }
+    int MaxInt() const { return _maxInt; }
+    float MinFloat() const { return _minFloat; }
+    float MaxFloat() const { return _maxFloat; }
     // The value as the console prints it: "On"/"Off", the number, the text; "" for an action.
     std::string GetText() const;
 

@@ -53,10 +53,10 @@ DebugOptions::~DebugOptions() {
         container->_registry = nullptr;
 }
 
-DebugOptions* DebugOptions::Current() {
+DebugOptions* DebugOptions::Instance() {
     Engine* engine = Engine::TryCurrent();
     auto* system = engine ? engine->GetSystem<DebugOptionsSystem>() : nullptr;
-    return system ? &system->options() : nullptr;
+    return system ? &system->GetOptions() : nullptr;
 }
 
 void DebugOptions::Register(DebugOptionContainer& container) {
@@ -91,8 +91,8 @@ std::vector<DebugOption*> DebugOptions::List() const {
 std::vector<std::string> DebugOptions::Categories() const {
     std::vector<std::string> categories;
     for (DebugOption* option : List()) {
-        if (std::find(categories.begin(), categories.end(), option->category()) == categories.end())
-            categories.push_back(option->category());
+        if (std::find(categories.begin(), categories.end(), option->Category()) == categories.end())
+            categories.push_back(option->Category());
     }
     return categories;
 }
@@ -100,7 +100,7 @@ std::vector<std::string> DebugOptions::Categories() const {
 std::vector<DebugOption*> DebugOptions::InCategory(std::string_view category) const {
     std::vector<DebugOption*> found = List();
     std::erase_if(found,
-                  [category](DebugOption* option) { return option->category() != category; });
+                  [category](DebugOption* option) { return option->Category() != category; });
     return found;
 }
 
@@ -108,7 +108,7 @@ DebugOption* DebugOptions::Find(std::string_view name) const {
     for (DebugOption* option : List()) {
         if (option->name() == name)
             return option;
-        const std::string& category = option->category();
+        const std::string& category = option->Category();
         if (name.size() == category.size() + 1 + option->name().size() &&
             name.starts_with(category) && name[category.size()] == '/' &&
             name.ends_with(option->name()))

@@ -8,7 +8,7 @@
 //     _debug.Category("Cheats")
 //         .Action("Add 1000 coins", [this] { AddCoins(1000); })
 //         .Toggle("God mode", [this] { return _god; }, [this](bool on) { _god = on; });
-//     if (DebugOptions* options = DebugOptions::Current()) options->Register(_debug);
+//     if (DebugOptions* options = DebugOptions::Instance()) options->Register(_debug);
 //
 // A container leaves its registry when it is destroyed, and a registry that goes first
 // lets go of its containers, so neither dangles. Options are listed in registration
@@ -50,7 +50,7 @@ public:
                                 float max = std::numeric_limits<float>::infinity());
     DebugOptionContainer& Text(std::string name, std::function<std::string()> get);
 
-    std::vector<DebugOption>& options() { return _options; }
+    std::vector<DebugOption>& GetOptions() { return _options; }
 
 private:
     friend class DebugOptions;
@@ -69,7 +69,7 @@ public:
     DebugOptions& operator=(const DebugOptions&) = delete;
 
     // The current engine's registry (its DebugOptionsSystem's), or null without one.
-    static DebugOptions* Current();
+    static DebugOptions* Instance();
 
     // Registering again is harmless; a container registered elsewhere moves here.
     void Register(DebugOptionContainer& container);
@@ -94,7 +94,7 @@ private:
 // Holds the engine's registry, for game code and the console front-end to find.
 class DebugOptionsSystem : public EngineSystem {
 public:
-    DebugOptions& options() { return _options; }
+    DebugOptions& GetOptions() { return _options; }
 
 private:
     DebugOptions _options;

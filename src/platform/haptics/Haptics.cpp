@@ -22,7 +22,7 @@ void Haptics::SetEnabled(bool enabled) {
 
 bool Haptics::IsEnabled() {
     HapticsSystem* system = System();
-    return system && system->enabled();
+    return system && system->Enabled();
 }
 
 void Haptics::Play(HapticFeedback feedback) {

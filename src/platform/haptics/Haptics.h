@@ -19,8 +19,8 @@ public:
     // A null backend when none is given.
     explicit HapticsSystem(std::unique_ptr<HapticsBackend> backend = nullptr);
 
-    HapticsBackend& backend() { return *_backend; }
-    bool enabled() const { return _enabled; }
+    HapticsBackend& Backend() { return *_backend; }
+    bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
     void Play(HapticFeedback feedback);
 

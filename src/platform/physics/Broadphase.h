@@ -41,7 +41,7 @@ public:
     // repeats from run to run.
     void FindPairs(std::vector<ProxyPair>& pairs);
     // 0, 1 or 2 for x, y, z: the axis the next FindPairs sorts along.
-    int sweepAxis() const { return _axis; }
+    int SweepAxis() const { return _axis; }
 
 private:
     // A proxy's bounds laid out for the sweep: the sweep axis first, then the other two.

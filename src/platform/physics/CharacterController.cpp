@@ -18,24 +18,24 @@ constexpr float kGroundContactOffset = 0.01f;
 }  // namespace
 
 float CharacterController::BottomBelowPosition() const {
-    Vector3 scale = glm::abs(transform().lossyScale());
+    Vector3 scale = glm::abs(GetTransform().LossyScale());
     float halfHeight = _height * scale.y * 0.5f;
     float radius = _radius * std::max(scale.x, scale.z);
-    Vector3 centre = transform().TransformVector(_center);
+    Vector3 centre = GetTransform().TransformVector(_center);
     return std::max(halfHeight, radius) - centre.y;
 }
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
-    if (!isActiveAndEnabled()) {
+    if (!IsActiveAndEnabled()) {
         Debug::LogWarning("CharacterController.Move called on inactive controller of '" + name() +
                           "'.");
         return CollisionFlags::None;
     }
-    Transform& placed = transform();
-    Vector3 start = placed.position();
+    Transform& placed = GetTransform();
+    Vector3 start = placed.Position();
     Vector3 end = start + motion;
     CollisionFlags flags = CollisionFlags::None;
-    const GroundPlane& ground = Physics::World().ground();
+    const GroundPlane& ground = Physics::World().Ground();
     _grounded = false;
     if (ground.enabled) {
         float bottom = end.y - BottomBelowPosition();
@@ -55,7 +55,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 
 bool CharacterController::SimpleMove(const Vector3& speed) {
     float dt = Time::DeltaTime();
-    float gravity = Physics::World().gravity().y;
+    float gravity = Physics::World().Gravity().y;
     // While grounded the fall restarts each frame from one step of gravity, which keeps
     // the capsule pressed onto the plane.
     _fallSpeed = _grounded ? gravity * dt : _fallSpeed + gravity * dt;

@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -16,11 +17,11 @@ enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
 
 class CharacterController : public Behaviour {
 public:
-    float height() const { return _height; }
+    float Height() const { return _height; }
     void SetHeight(float height) { _height = height; }
-    float radius() const { return _radius; }
+    float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
-    const Vector3& center() const { return _center; }
+    const Vector3& Center() const { return _center; }
     void SetCenter(const Vector3& center) { _center = center; }
 
     // Moves by `motion` (world units, gravity is the caller's business). The bottom of
@@ -34,9 +35,9 @@ public:
     // restarts on landing. Returns isGrounded.
     bool SimpleMove(const Vector3& speed);
 
-    bool isGrounded() const { return _grounded; }
+    bool IsGrounded() const { return _grounded; }
     // The movement of the last Move or SimpleMove per second of that frame.
-    const Vector3& velocity() const { return _velocity; }
+    const Vector3& Velocity() const { return _velocity; }
 
     void Reflect(FieldVisitor& visitor) override;
 
@@ -51,5 +52,8 @@ private:
     Vector3 _velocity{0, 0, 0};
     float _fallSpeed = 0;  // y speed SimpleMove has built up, ≤ 0
 };
+
+inline const Platform::ComponentType<CharacterController> kCharacterControllerComponentType{
+    "CharacterController"};
 
 }  // namespace Platform

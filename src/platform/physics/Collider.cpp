@@ -7,12 +7,12 @@
 
 namespace Platform {
 
-Transform* RaycastHit::transform() const {
-    return collider ? &collider->transform() : nullptr;
+Transform* RaycastHit::GetTransform() const {
+    return collider ? &collider->GetTransform() : nullptr;
 }
 
-Rigidbody* RaycastHit::rigidbody() const {
-    return collider ? collider->attachedRigidbody() : nullptr;
+Rigidbody* RaycastHit::GetRigidbody() const {
+    return collider ? collider->AttachedRigidbody() : nullptr;
 }
 
 void Collider::SetCenter(const Vector3& center) {
@@ -23,7 +23,7 @@ void Collider::SetCenter(const Vector3& center) {
 bool Collider::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                        RaycastHit& hit) const {
     Vector3 unit = Mathf::Normalized(direction);
-    if (!isActiveAndEnabled() || unit == Vector3(0, 0, 0))
+    if (!IsActiveAndEnabled() || unit == Vector3(0, 0, 0))
         return false;
     RayHitInfo info;
     if (!RayHitsShape(ComputeWorldShape(), origin, unit, maxDistance, info))
@@ -35,7 +35,7 @@ bool Collider::Raycast(const Vector3& origin, const Vector3& direction, float ma
     return true;
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
+Rigidbody* Collider::AttachedRigidbody() const {
     return GetComponentInParent<Rigidbody>();
 }
 
@@ -60,7 +60,7 @@ void BoxCollider::SetSize(const Vector3& size) {
 }
 
 WorldShape BoxCollider::ComputeWorldShape() const {
-    return WorldShape::BoxFromMatrix(transform().localToWorldMatrix(), center(), _size);
+    return WorldShape::BoxFromMatrix(GetTransform().LocalToWorldMatrix(), Center(), _size);
 }
 
 void BoxCollider::Reflect(FieldVisitor& visitor) {
@@ -74,7 +74,7 @@ void SphereCollider::SetRadius(float radius) {
 }
 
 WorldShape SphereCollider::ComputeWorldShape() const {
-    return WorldShape::SphereFromMatrix(transform().localToWorldMatrix(), center(), _radius);
+    return WorldShape::SphereFromMatrix(GetTransform().LocalToWorldMatrix(), Center(), _radius);
 }
 
 void SphereCollider::Reflect(FieldVisitor& visitor) {

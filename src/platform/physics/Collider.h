@@ -20,6 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Shapes.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -33,32 +34,32 @@ struct RaycastHit {
     float distance = 0;       // from the ray's origin
     Collider* collider = nullptr;
 
-    Transform* transform() const;
-    Rigidbody* rigidbody() const;
+    Transform* GetTransform() const;
+    Rigidbody* GetRigidbody() const;
 };
 
 class Collider : public Behaviour {
 public:
-    bool isTrigger() const { return _isTrigger; }
+    bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
     // Centre of the volume in the object's local space.
-    const Vector3& center() const { return _center; }
+    const Vector3& Center() const { return _center; }
     void SetCenter(const Vector3& center);
 
     // The volume where the transform is now (the world keeps its own copy, refreshed
     // before every fixed step and query).
     virtual WorldShape ComputeWorldShape() const = 0;
-    Aabb bounds() const { return ComputeWorldShape().Bounds(); }
+    Aabb GetBounds() const { return ComputeWorldShape().Bounds(); }
     // A ray cast against this collider alone; false while it is not active and enabled.
     // `direction` need not be unit length (a zero one hits nothing).
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                  RaycastHit& hit) const;
     // The nearest Rigidbody on this object or a parent, or null.
-    Rigidbody* attachedRigidbody() const;
+    Rigidbody* AttachedRigidbody() const;
 
     // Changes of everything that shapes the volume bump this (the world skips unchanged
     // colliders by it, together with the transforms' versions).
-    std::uint32_t shapeVersion() const { return _shapeVersion; }
+    std::uint32_t ShapeVersion() const { return _shapeVersion; }
 
     void Reflect(FieldVisitor& visitor) override;
     void OnEnable() final;
@@ -91,9 +92,11 @@ private:
     Vector3 _size{1, 1, 1};
 };
 
+inline const Platform::ComponentType<BoxCollider> kBoxColliderComponentType{"BoxCollider"};
+
 class SphereCollider final : public Collider {
 public:
-    float radius() const { return _radius; }
+    float Radius() const { return _radius; }
     void SetRadius(float radius);
 
     WorldShape ComputeWorldShape() const override;
@@ -102,5 +105,7 @@ public:
 private:
     float _radius = 0.5f;
 };
+
+inline const Platform::ComponentType<SphereCollider> kSphereColliderComponentType{"SphereCollider"};
 
 }  // namespace Platform

@@ -12,8 +12,8 @@ namespace {
 void TellObject(GameObject& object, Collider& other, bool enter) {
     // By index: a message may add components to the object it is delivered to. An object
     // switched off (even by an earlier message) hears nothing more.
-    const auto& components = object.components();
-    for (std::size_t i = 0; i < components.size() && object.activeInHierarchy(); ++i) {
+    const auto& components = object.Components();
+    for (std::size_t i = 0; i < components.size() && object.ActiveInHierarchy(); ++i) {
         auto* behaviour = ComponentCast<Behaviour>(components[i].get());
         if (!behaviour)
             continue;
@@ -26,11 +26,11 @@ void TellObject(GameObject& object, Collider& other, bool enter) {
 }
 
 void Tell(Collider& receiver, Collider& other, bool enter) {
-    GameObject& own = receiver.gameObject();
+    GameObject& own = receiver.GetGameObject();
     TellObject(own, other, enter);
     Rigidbody* body = receiver.GetComponentInParent<Rigidbody>();
-    if (body && &body->gameObject() != &own)
-        TellObject(body->gameObject(), other, enter);
+    if (body && &body->GetGameObject() != &own)
+        TellObject(body->GetGameObject(), other, enter);
 }
 
 }  // namespace

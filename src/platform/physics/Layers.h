@@ -1,5 +1,5 @@
 #pragma once
-// Physics layers: every GameObject sits on one layer (0..31, GameObject::layer()), and
+// Physics layers: every GameObject sits on one layer (0..31, GameObject::Layer()), and
 // queries take a LayerMask, one bit per layer (bit n set = layer n included).
 //
 // Layer names form one table for the whole program, like a project setting. Layers 0, 1,

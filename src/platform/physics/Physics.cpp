@@ -11,7 +11,7 @@ PhysicsWorld& Physics::Install(Engine& engine) {
 }
 
 PhysicsWorld& Physics::World() {
-    return Install(Engine::Current());
+    return Install(Engine::Instance());
 }
 
 PhysicsWorld* Physics::TryWorld() {

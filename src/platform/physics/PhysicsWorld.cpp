@@ -19,7 +19,7 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
 // Changes whenever the transforms above the collider are different ones.
 std::uint64_t Chain(const Collider& collider) {
     std::uint64_t chain = 0;
-    for (const Transform* at = &collider.transform(); at; at = at->parent()) {
+    for (const Transform* at = &collider.GetTransform(); at; at = at->Parent()) {
         auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(at));
         chain = Mix(chain, address);
     }
@@ -51,11 +51,11 @@ void PhysicsWorld::Add(Collider& collider) {
     collider._slot = static_cast<int>(_colliders.size());
     collider._serial = _nextSerial++;
     // The versions first, then the shape: the shape is made from what they stand for.
-    const std::uint32_t worldVersion = collider.transform().worldVersion();
+    const std::uint32_t worldVersion = collider.GetTransform().WorldVersion();
     ColliderEntry entry{&collider,
                         collider.ComputeWorldShape(),
                         worldVersion,
-                        collider.shapeVersion(),
+                        collider.ShapeVersion(),
                         Chain(collider),
                         0,
                         ResolveBody(collider)};
@@ -104,7 +104,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 int PhysicsWorld::ResolveBody(const Collider& collider) const {
-    Rigidbody* body = collider.attachedRigidbody();
+    Rigidbody* body = collider.AttachedRigidbody();
     return body && body->_world == this ? body->_slot : -1;
 }
 
@@ -143,8 +143,8 @@ void PhysicsWorld::RefreshShapes() {
 
 void PhysicsWorld::Refresh(ColliderEntry& entry) {
     const Collider& collider = *entry.collider;
-    const std::uint32_t worldVersion = collider.transform().worldVersion();
-    if (worldVersion == entry.worldVersion && collider.shapeVersion() == entry.shapeVersion)
+    const std::uint32_t worldVersion = collider.GetTransform().WorldVersion();
+    if (worldVersion == entry.worldVersion && collider.ShapeVersion() == entry.shapeVersion)
         return;
     // A new parent anywhere above changes the world version too.
     if (const std::uint64_t chain = Chain(collider); chain != entry.chain) {
@@ -152,7 +152,7 @@ void PhysicsWorld::Refresh(ColliderEntry& entry) {
         entry.bodySlot = ResolveBody(collider);
     }
     entry.worldVersion = worldVersion;
-    entry.shapeVersion = collider.shapeVersion();
+    entry.shapeVersion = collider.ShapeVersion();
     entry.shape = collider.ComputeWorldShape();
     _broadphase.SetBounds(entry.proxy, entry.shape.Bounds());
 }
@@ -161,7 +161,7 @@ void PhysicsWorld::ApplyGround(float dt) {
     constexpr float kNone = std::numeric_limits<float>::infinity();
     _lowestOfBody.assign(_bodies.size(), kNone);
     for (const ColliderEntry& entry : _colliders) {
-        if (entry.bodySlot >= 0 && !entry.collider->isTrigger()) {
+        if (entry.bodySlot >= 0 && !entry.collider->IsTrigger()) {
             float& lowest = _lowestOfBody[entry.bodySlot];
             lowest = std::min(lowest, entry.shape.LowestY());
         }
@@ -169,9 +169,10 @@ void PhysicsWorld::ApplyGround(float dt) {
     float gravity = Mathf::Magnitude(_gravity);
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         Rigidbody& body = *_bodies[i];
-        if (body.isKinematic())
+        if (body.IsKinematic())
             continue;
-        float lowest = _lowestOfBody[i] == kNone ? body.transform().position().y : _lowestOfBody[i];
+        float lowest =
+            _lowestOfBody[i] == kNone ? body.GetTransform().Position().y : _lowestOfBody[i];
         if (lowest < _ground.height)
             body.RestOnGround(_ground.height - lowest, _ground, gravity, dt);
     }
@@ -185,9 +186,9 @@ void PhysicsWorld::FindContacts() {
         const ColliderEntry& b = _colliders[_slotOfProxy[pair.second]];
         Collider& colliderA = *a.collider;
         Collider& colliderB = *b.collider;
-        if (!colliderA.isTrigger() && !colliderB.isTrigger())
+        if (!colliderA.IsTrigger() && !colliderB.IsTrigger())
             continue;
-        if (&colliderA.gameObject() == &colliderB.gameObject())
+        if (&colliderA.GetGameObject() == &colliderB.GetGameObject())
             continue;
         if (a.bodySlot >= 0 && a.bodySlot == b.bodySlot)
             continue;
@@ -206,9 +207,9 @@ void PhysicsWorld::FindContacts() {
 // ---- queries ---------------------------------------------------------------------
 
 bool PhysicsWorld::Accepts(const Collider& collider, int layerMask, QueryTriggers triggers) const {
-    if (collider.isTrigger() && triggers == QueryTriggers::Ignore)
+    if (collider.IsTrigger() && triggers == QueryTriggers::Ignore)
         return false;
-    return LayerMask(layerMask).Contains(collider.gameObject().layer());
+    return LayerMask(layerMask).Contains(collider.GetGameObject().Layer());
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -57,9 +57,9 @@ public:
     void FixedStep() override;
     void OnShutdown() override;
 
-    const Vector3& gravity() const { return _gravity; }
+    const Vector3& Gravity() const { return _gravity; }
     void SetGravity(const Vector3& gravity) { _gravity = gravity; }
-    const GroundPlane& ground() const { return _ground; }
+    const GroundPlane& Ground() const { return _ground; }
     void SetGround(const GroundPlane& ground) { _ground = ground; }
 
     // Queries see every registered collider (enabled, on an active object) of the mask's
@@ -71,9 +71,9 @@ public:
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask,
                                          QueryTriggers triggers = QueryTriggers::Collide);
 
-    int colliderCount() const { return static_cast<int>(_colliders.size()); }
-    int bodyCount() const { return static_cast<int>(_bodies.size()); }
-    int contactCount() const { return _contacts.count(); }
+    int ColliderCount() const { return static_cast<int>(_colliders.size()); }
+    int BodyCount() const { return static_cast<int>(_bodies.size()); }
+    int ContactCount() const { return _contacts.count(); }
 
 private:
     friend class Collider;

@@ -59,12 +59,12 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
     AddForce(force, mode);
-    AddTorque(Mathf::Cross(position - transform().position(), force), mode);
+    AddTorque(Mathf::Cross(position - GetTransform().Position(), force), mode);
 }
 
 void Rigidbody::AddExplosionForce(float force, const Vector3& centre, float radius,
                                   float upwardsModifier, ForceMode mode) {
-    Vector3 position = transform().position();
+    Vector3 position = GetTransform().Position();
     float falloff = 1;
     if (radius > 0) {
         float distance = Mathf::Distance(centre, position);
@@ -91,17 +91,17 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
     _angularVelocity /= 1 + _angularDrag * dt;
     _velocityChange = _acceleration = _spinChange = _angularAcceleration = Vector3(0, 0, 0);
 
-    Transform& placed = transform();
+    Transform& placed = GetTransform();
     if (_velocity != Vector3(0, 0, 0))
-        placed.SetPosition(placed.position() + _velocity * dt);
+        placed.SetPosition(placed.Position() + _velocity * dt);
     float turn = Mathf::Magnitude(_angularVelocity) * dt;
     if (turn > 0)
-        placed.SetRotation(Mathf::AngleAxis(turn, _angularVelocity) * placed.rotation());
+        placed.SetRotation(Mathf::AngleAxis(turn, _angularVelocity) * placed.Rotation());
 }
 
 void Rigidbody::RestOnGround(float depth, const GroundPlane& ground, float gravity, float dt) {
-    Transform& placed = transform();
-    placed.SetPosition(placed.position() + Vector3(0, depth, 0));
+    Transform& placed = GetTransform();
+    placed.SetPosition(placed.Position() + Vector3(0, depth, 0));
     if (_velocity.y < 0)
         _velocity.y = -_velocity.y >= ground.bounceThreshold ? -_velocity.y * ground.bounciness : 0;
     float slowdown = ground.friction * gravity * dt;

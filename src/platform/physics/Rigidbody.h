@@ -24,6 +24,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -39,22 +40,22 @@ enum class ForceMode {
 
 class Rigidbody : public Behaviour {
 public:
-    float mass() const { return _mass; }
+    float Mass() const { return _mass; }
     // Values below 1e-7 are raised to it.
     void SetMass(float mass);
-    float drag() const { return _drag; }
+    float Drag() const { return _drag; }
     void SetDrag(float drag) { _drag = drag < 0 ? 0 : drag; }
-    float angularDrag() const { return _angularDrag; }
+    float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag) { _angularDrag = drag < 0 ? 0 : drag; }
-    bool useGravity() const { return _useGravity; }
+    bool UseGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
-    bool isKinematic() const { return _isKinematic; }
+    bool IsKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool isKinematic) { _isKinematic = isKinematic; }
 
-    const Vector3& velocity() const { return _velocity; }
+    const Vector3& Velocity() const { return _velocity; }
     void SetVelocity(const Vector3& velocity) { _velocity = velocity; }
     // Degrees per second about the world axes.
-    const Vector3& angularVelocity() const { return _angularVelocity; }
+    const Vector3& AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(const Vector3& degreesPerSecond) {
         _angularVelocity = degreesPerSecond;
     }
@@ -98,5 +99,7 @@ private:
     PhysicsWorld* _world = nullptr;         // set while registered
     int _slot = -1;
 };
+
+inline const Platform::ComponentType<Rigidbody> kRigidbodyComponentType{"Rigidbody"};
 
 }  // namespace Platform

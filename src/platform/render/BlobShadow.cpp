@@ -7,12 +7,12 @@
 
 namespace Platform {
 
-BlobShadow::Patch BlobShadow::patch() const {
-    const Transform& self = transform();
-    Vector3 position = self.position();
-    Vector3 scale = self.lossyScale();
+BlobShadow::Patch BlobShadow::GetPatch() const {
+    const Transform& self = GetTransform();
+    Vector3 position = self.Position();
+    Vector3 scale = self.LossyScale();
     // The heading alone: the forward axis flattened onto the ground.
-    Vector3 forward = self.forward();
+    Vector3 forward = self.Forward();
     forward.y = 0;
     forward = Mathf::SqrMagnitude(forward) > 1e-6f ? Mathf::Normalized(forward) : Vector3(0, 0, 1);
     Vector3 across(forward.z, 0, -forward.x);
@@ -23,8 +23,8 @@ BlobShadow::Patch BlobShadow::patch() const {
             forward * (_size.y * 0.5f * std::abs(scale.z)), _opacity * fade};
 }
 
-Bounds BlobShadow::bounds() const {
-    Patch lying = patch();
+Bounds BlobShadow::GetBounds() const {
+    Patch lying = GetPatch();
     Vector3 extent = glm::abs(lying.halfAcross) + glm::abs(lying.halfAlong);
     return {lying.centre, extent * 2.0f};
 }

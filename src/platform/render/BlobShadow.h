@@ -12,6 +12,7 @@
 // Editor fields: "size" ((2, 3)), "opacity" (0.45), "groundHeight" (0.02), "fadeHeight" (4).
 
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -19,11 +20,11 @@ class BlobShadow : public Renderer {
 public:
     const Vector2& size() const { return _size; }
     void SetSize(const Vector2& size) { _size = size; }
-    float opacity() const { return _opacity; }
+    float Opacity() const { return _opacity; }
     void SetOpacity(float opacity) { _opacity = opacity; }
-    float groundHeight() const { return _groundHeight; }
+    float GroundHeight() const { return _groundHeight; }
     void SetGroundHeight(float height) { _groundHeight = height; }
-    float fadeHeight() const { return _fadeHeight; }
+    float FadeHeight() const { return _fadeHeight; }
 
     // Where the blob lies: its centre and half axes (across and along), in world space.
     struct Patch {
@@ -32,9 +33,9 @@ public:
         Vector3 halfAlong;
         float opacity;
     };
-    Patch patch() const;
+    Patch GetPatch() const;
 
-    Bounds bounds() const override;
+    Bounds GetBounds() const override;
     void Reflect(FieldVisitor& visitor) override;
 
 private:
@@ -43,5 +44,7 @@ private:
     float _groundHeight = 0.02f;
     float _fadeHeight = 4.0f;
 };
+
+inline const Platform::ComponentType<BlobShadow> kBlobShadowComponentType{"BlobShadow"};
 
 }  // namespace Platform

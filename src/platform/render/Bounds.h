@@ -16,9 +16,9 @@ struct Bounds {
         return {(min + max) * 0.5f, max - min};
     }
 
-    Vector3 extents() const { return size * 0.5f; }
-    Vector3 min() const { return center - extents(); }
-    Vector3 max() const { return center + extents(); }
+    Vector3 Extents() const { return size * 0.5f; }
+    Vector3 min() const { return center - Extents(); }
+    Vector3 max() const { return center + Extents(); }
 
     bool Contains(const Vector3& point) const {
         Vector3 low = min();

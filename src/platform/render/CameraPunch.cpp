@@ -25,7 +25,7 @@ Vector2 CameraPunch::CurrentOffset() {
 
 void CameraPunch::BeginFrame() {
     if (_elapsed < kDuration)
-        _elapsed += static_cast<float>(Engine::Current().time().unscaledDeltaTime);
+        _elapsed += static_cast<float>(Engine::Instance().time().unscaledDeltaTime);
 }
 
 Vector2 CameraPunch::Offset() const {

@@ -27,7 +27,7 @@ public:
     static Vector2 CurrentOffset();
 
     void BeginFrame() override;
-    float strength() const { return _strength; }
+    float Strength() const { return _strength; }
     Vector2 Offset() const;
 
 private:

@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-Color LevelTheme::fogColor() const {
+Color LevelTheme::FogColor() const {
     return _fogColor.a > 0 ? _fogColor : _skyHorizon;
 }
 
@@ -30,7 +30,7 @@ void LevelTheme::Paint(const std::vector<Ref<GameObject>>& roots, const Color& c
         if (!root)
             continue;
         for (MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>(true))
-            renderer->material().SetColor(color);
+            renderer->GetMaterial().SetColor(color);
     }
 }
 

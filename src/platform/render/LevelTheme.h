@@ -25,19 +25,20 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
 class LevelTheme : public Behaviour {
 public:
-    const Color& skyTop() const { return _skyTop; }
-    const Color& skyHorizon() const { return _skyHorizon; }
+    const Color& SkyTop() const { return _skyTop; }
+    const Color& SkyHorizon() const { return _skyHorizon; }
     // The fog's colour as drawn: the horizon's when the field leaves it transparent.
-    Color fogColor() const;
-    float fogStart() const { return _fogStart; }
-    float fogEnd() const { return _fogEnd; }
-    const Color& trackColor() const { return _trackColor; }
-    const Color& accentColor() const { return _accentColor; }
+    Color FogColor() const;
+    float FogStart() const { return _fogStart; }
+    float FogEnd() const { return _fogEnd; }
+    const Color& TrackColor() const { return _trackColor; }
+    const Color& AccentColor() const { return _accentColor; }
 
     void SetSky(const Color& top, const Color& horizon);
     void SetFog(const Color& color, float start, float end);
@@ -58,5 +59,7 @@ private:
     std::vector<Ref<GameObject>> _track;
     std::vector<Ref<GameObject>> _accents;
 };
+
+inline const Platform::ComponentType<LevelTheme> kLevelThemeComponentType{"LevelTheme"};
 
 }  // namespace Platform

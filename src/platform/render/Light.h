@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -20,11 +21,11 @@ class Light : public Behaviour {
 public:
     LightType type() const { return _type; }
     void SetType(LightType type) { _type = type; }
-    const Color& color() const { return _color; }
+    const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
-    float intensity() const { return _intensity; }
+    float Intensity() const { return _intensity; }
     void SetIntensity(float intensity) { _intensity = intensity; }
-    float range() const { return _range; }
+    float Range() const { return _range; }
     void SetRange(float range) { _range = range; }
 
     void Reflect(FieldVisitor& visitor) override;
@@ -35,5 +36,7 @@ private:
     float _intensity = 1;
     float _range = 10;
 };
+
+inline const Platform::ComponentType<Light> kLightComponentType{"Light"};
 
 }  // namespace Platform

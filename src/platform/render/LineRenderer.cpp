@@ -6,20 +6,20 @@
 namespace Platform {
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {
-    if (index >= 0 && index < positionCount())
+    if (index >= 0 && index < PositionCount())
         _positions[index] = position;
 }
 
 Vector3 LineRenderer::WorldPosition(int index) const {
     const Vector3& point = _positions.at(index);
-    return _useWorldSpace ? point : transform().TransformPoint(point);
+    return _useWorldSpace ? point : GetTransform().TransformPoint(point);
 }
 
-Bounds LineRenderer::bounds() const {
+Bounds LineRenderer::GetBounds() const {
     if (_positions.empty())
-        return Renderer::bounds();
+        return Renderer::GetBounds();
     Bounds box{WorldPosition(0), Vector3(0)};
-    for (int i = 1; i < positionCount(); ++i)
+    for (int i = 1; i < PositionCount(); ++i)
         box.Encapsulate(WorldPosition(i));
     box.Expand(_width);
     return box;

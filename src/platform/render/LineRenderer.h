@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
 class LineRenderer : public Renderer {
 public:
-    const std::vector<Vector3>& positions() const { return _positions; }
+    const std::vector<Vector3>& Positions() const { return _positions; }
     void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
-    int positionCount() const { return static_cast<int>(_positions.size()); }
+    int PositionCount() const { return static_cast<int>(_positions.size()); }
     // Grows with points at the origin, or drops points from the end.
     void SetPositionCount(int count) { _positions.resize(std::max(0, count)); }
     // Ignored (no change) when the index is out of range.
@@ -21,17 +22,17 @@ public:
     // The point in world space, whichever space the line keeps.
     Vector3 WorldPosition(int index) const;
 
-    bool useWorldSpace() const { return _useWorldSpace; }
+    bool UseWorldSpace() const { return _useWorldSpace; }
     void SetUseWorldSpace(bool world) { _useWorldSpace = world; }
     // Whether the last point joins the first.
-    bool loop() const { return _loop; }
+    bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
-    float width() const { return _width; }
+    float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
-    const Color& color() const { return _color; }
+    const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
 
-    Bounds bounds() const override;
+    Bounds GetBounds() const override;
     void Reflect(FieldVisitor& visitor) override;
 
 private:
@@ -41,5 +42,7 @@ private:
     float _width = 0.1f;
     Color _color;
 };
+
+inline const Platform::ComponentType<LineRenderer> kLineRendererComponentType{"LineRenderer"};
 
 }  // namespace Platform

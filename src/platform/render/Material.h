@@ -6,13 +6,14 @@
 // A Material is a data asset, so files share one by reference:
 //     {"type": "Material", "fields": {"color": [0.2, 0.6, 1], "mainTexture": "Road.png"}}
 // and a renderer names it with {"asset": "Materials/Road"}. A renderer can also own a copy
-// (Renderer::material()), which changes that renderer only.
+// (Renderer::GetMaterial()), which changes that renderer only.
 
 #include <memory>
 #include <string>
 
 #include "platform/math/Math.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 
 namespace Platform {
 
@@ -20,13 +21,13 @@ class Material : public DataAsset {
 public:
     Material() = default;
 
-    const Color& color() const { return _color; }
+    const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
-    const std::string& mainTexture() const { return _mainTexture; }
+    const std::string& MainTexture() const { return _mainTexture; }
     void SetMainTexture(std::string path) { _mainTexture = std::move(path); }
-    const Vector2& mainTextureOffset() const { return _mainTextureOffset; }
+    const Vector2& MainTextureOffset() const { return _mainTextureOffset; }
     void SetMainTextureOffset(const Vector2& offset) { _mainTextureOffset = offset; }
-    const Vector2& mainTextureScale() const { return _mainTextureScale; }
+    const Vector2& MainTextureScale() const { return _mainTextureScale; }
     void SetMainTextureScale(const Vector2& scale) { _mainTextureScale = scale; }
 
     // A new material with the same values (not the same path: copies are nobody's asset).
@@ -40,5 +41,7 @@ private:
     Vector2 _mainTextureOffset{0, 0};
     Vector2 _mainTextureScale{1, 1};
 };
+
+inline const Platform::DataAssetType<Material> kMaterialDataAssetType{"Material"};
 
 }  // namespace Platform

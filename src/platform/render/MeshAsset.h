@@ -37,9 +37,9 @@ public:
     Vector3 min{0, 0, 0};
     Vector3 max{0, 0, 0};
 
-    int triangleCount() const { return static_cast<int>(vertices.size() / 3); }
-    Vector3 center() const { return (min + max) * 0.5f; }
-    Vector3 extents() const { return (max - min) * 0.5f; }
+    int TriangleCount() const { return static_cast<int>(vertices.size() / 3); }
+    Vector3 Center() const { return (min + max) * 0.5f; }
+    Vector3 Extents() const { return (max - min) * 0.5f; }
 };
 
 struct MeshParseResult {

@@ -27,7 +27,7 @@ void MeshRenderer::SetMeshFile(std::string path) {
     _loadTried = false;
 }
 
-const std::shared_ptr<const MeshAsset>& MeshRenderer::meshAsset() const {
+const std::shared_ptr<const MeshAsset>& MeshRenderer::GetMeshAsset() const {
     if (!_loadTried && !_meshFile.empty()) {
         _loaded = MeshAssets::Load(_meshFile);
         _loadTried = true;
@@ -35,10 +35,12 @@ const std::shared_ptr<const MeshAsset>& MeshRenderer::meshAsset() const {
     return _loaded;
 }
 
-Bounds MeshRenderer::bounds() const {
-    if (const auto& model = meshAsset())
-        return TransformBounds(transform().localToWorldMatrix(), model->center(), model->extents());
-    return TransformBounds(transform().localToWorldMatrix(), Vector3(0), PrimitiveExtents(_mesh));
+Bounds MeshRenderer::GetBounds() const {
+    if (const auto& model = GetMeshAsset())
+        return TransformBounds(GetTransform().LocalToWorldMatrix(), model->Center(),
+                               model->Extents());
+    return TransformBounds(GetTransform().LocalToWorldMatrix(), Vector3(0),
+                           PrimitiveExtents(_mesh));
 }
 
 void MeshRenderer::Reflect(FieldVisitor& visitor) {

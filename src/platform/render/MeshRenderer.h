@@ -19,6 +19,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/render/MeshAsset.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -36,15 +37,15 @@ Vector3 PrimitiveExtents(PrimitiveMesh mesh);
 
 class MeshRenderer : public Renderer {
 public:
-    PrimitiveMesh mesh() const { return _mesh; }
+    PrimitiveMesh Mesh() const { return _mesh; }
     void SetMesh(PrimitiveMesh mesh) { _mesh = mesh; }
-    const std::string& meshFile() const { return _meshFile; }
+    const std::string& MeshFile() const { return _meshFile; }
     void SetMeshFile(std::string path);
     // The loaded model; null without a mesh file or when it cannot be loaded.
-    const std::shared_ptr<const MeshAsset>& meshAsset() const;
+    const std::shared_ptr<const MeshAsset>& GetMeshAsset() const;
 
     // The world box around the primitive under the object's full transform.
-    Bounds bounds() const override;
+    Bounds GetBounds() const override;
     void Reflect(FieldVisitor& visitor) override;
 
 private:
@@ -53,5 +54,7 @@ private:
     mutable std::shared_ptr<const MeshAsset> _loaded;
     mutable bool _loadTried = false;
 };
+
+inline const Platform::ComponentType<MeshRenderer> kMeshRendererComponentType{"MeshRenderer"};
 
 }  // namespace Platform

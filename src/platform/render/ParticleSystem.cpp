@@ -61,16 +61,16 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
     }
     // Depth-first over the whole subtree, inactive objects included, without gathering
     // first: the actions change no object or component.
-    ForEachInSubtree(transform(), action);
+    ForEachInSubtree(GetTransform(), action);
 }
 
 template <typename Action>
 void ParticleSystem::ForEachInSubtree(Transform& at, Action& action) {
-    for (const auto& component : at.gameObject().components()) {
+    for (const auto& component : at.GetGameObject().Components()) {
         if (auto* system = ComponentCast<ParticleSystem>(component.get()))
             action(*system);
     }
-    for (Transform* child : at.children())
+    for (Transform* child : at.Children())
         ForEachInSubtree(*child, action);
 }
 
@@ -155,7 +155,7 @@ void ParticleSystem::Simulate(float deltaTime) {
 void ParticleSystem::AgeAndMove(float deltaTime) {
     Vector3 gravity(0, -kGravity * _main.gravityModifier, 0);
     if (_main.simulationSpace == ParticleSimulationSpace::Local)
-        gravity = transform().InverseTransformDirection(gravity);
+        gravity = GetTransform().InverseTransformDirection(gravity);
     for (Particle& particle : _particles) {
         particle.age += deltaTime;
         particle.velocity += gravity * deltaTime;
@@ -186,10 +186,10 @@ void ParticleSystem::EmitBursts(double from, double to) {
 }
 
 void ParticleSystem::Spawn(int count) {
-    const Transform& emitter = transform();
+    const Transform& emitter = GetTransform();
     bool world = _main.simulationSpace == ParticleSimulationSpace::World;
     float spread = std::tan(Mathf::Clamp(_shape.angle, 0.0f, kMaxConeAngle) * Mathf::Deg2Rad);
-    for (int i = 0; i < count && particleCount() < _main.maxParticles; ++i) {
+    for (int i = 0; i < count && ParticleCount() < _main.maxParticles; ++i) {
         Vector3 direction;
         Vector3 place;
         if (_shape.shape == ParticleShapeKind::Sphere) {
@@ -225,12 +225,12 @@ void ParticleSystem::Reseed() {
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
     if (_main.simulationSpace == ParticleSimulationSpace::World)
         return particle.position;
-    return transform().TransformPoint(particle.position);
+    return GetTransform().TransformPoint(particle.position);
 }
 
-Bounds ParticleSystem::bounds() const {
+Bounds ParticleSystem::GetBounds() const {
     if (_particles.empty())
-        return Renderer::bounds();
+        return Renderer::GetBounds();
     Bounds box{WorldPosition(_particles.front()), Vector3(0)};
     float largest = 0;
     for (const Particle& particle : _particles) {

@@ -29,6 +29,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/math/Random.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -101,8 +102,8 @@ class ParticleSystem : public Renderer {
 public:
     ParticleMainModule& main() { return _main; }
     const ParticleMainModule& main() const { return _main; }
-    ParticleEmissionModule& emission() { return _emission; }
-    ParticleShapeModule& shape() { return _shape; }
+    ParticleEmissionModule& Emission() { return _emission; }
+    ParticleShapeModule& Shape() { return _shape; }
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
@@ -115,19 +116,19 @@ public:
     // Advances the system by `deltaTime` seconds; what LateUpdate does with the frame's time.
     void Simulate(float deltaTime);
 
-    bool isPlaying() const { return _state == State::Playing; }
-    bool isPaused() const { return _state == State::Paused; }
-    bool isStopped() const { return _state == State::Stopped; }
-    bool isEmitting() const { return _state == State::Playing && _emitting; }
+    bool IsPlaying() const { return _state == State::Playing; }
+    bool IsPaused() const { return _state == State::Paused; }
+    bool IsStopped() const { return _state == State::Stopped; }
+    bool IsEmitting() const { return _state == State::Playing && _emitting; }
     // Playing, paused, or with particles still alive.
     bool IsAlive() const { return _state != State::Stopped || !_particles.empty(); }
     // Seconds into the current cycle.
     float time() const { return static_cast<float>(_time); }
-    int particleCount() const { return static_cast<int>(_particles.size()); }
-    const std::vector<Particle>& particles() const { return _particles; }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    const std::vector<Particle>& Particles() const { return _particles; }
     Vector3 WorldPosition(const Particle& particle) const;
 
-    Bounds bounds() const override;
+    Bounds GetBounds() const override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -160,5 +161,7 @@ private:
     std::vector<Particle> _particles;
     Random _random{1};
 };
+
+inline const Platform::ComponentType<ParticleSystem> kParticleSystemComponentType{"ParticleSystem"};
 
 }  // namespace Platform

@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-Material* Renderer::sharedMaterial() const {
+Material* Renderer::SharedMaterial() const {
     return _ownMaterial ? _ownMaterial.get() : _sharedMaterial.Get();
 }
 
@@ -14,7 +14,7 @@ void Renderer::SetSharedMaterial(Material* material) {
     _ownMaterial.reset();
 }
 
-Material& Renderer::material() {
+Material& Renderer::GetMaterial() {
     if (!_ownMaterial) {
         Material* shared = _sharedMaterial.Get();
         _ownMaterial = shared ? shared->Clone() : std::make_unique<Material>();
@@ -22,8 +22,8 @@ Material& Renderer::material() {
     return *_ownMaterial;
 }
 
-Bounds Renderer::bounds() const {
-    return {transform().position(), Vector3(0)};
+Bounds Renderer::GetBounds() const {
+    return {GetTransform().Position(), Vector3(0)};
 }
 
 void Renderer::Reflect(FieldVisitor& visitor) {

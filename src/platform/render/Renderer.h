@@ -4,9 +4,9 @@
 //
 // Materials follow the shared/own split: sharedMaterial is the material the renderer
 // draws with, possibly shared with others (an asset, named in data by the "material"
-// field); material() gives the renderer its own copy on first use (of the shared one, or
+// field); GetMaterial() gives the renderer its own copy on first use (of the shared one, or
 // of a default white material) and from then on sharedMaterial reads that copy, so edits
-// through material() touch this renderer only while edits to a shared material reach
+// through GetMaterial() touch this renderer only while edits to a shared material reach
 // every renderer using it. SetSharedMaterial drops the own copy. Only the shared
 // material is an editor field: a copy made by Instantiate shares the original's shared
 // material and starts without an own copy.
@@ -24,17 +24,17 @@ namespace Platform {
 class Renderer : public Behaviour {
 public:
     // Null when there is none (the backend then draws plain white).
-    Material* sharedMaterial() const;
+    Material* SharedMaterial() const;
     void SetSharedMaterial(Material* material);
-    Material& material();
-    bool hasOwnMaterial() const { return _ownMaterial != nullptr; }
+    Material& GetMaterial();
+    bool HasOwnMaterial() const { return _ownMaterial != nullptr; }
 
-    bool castShadows() const { return _castShadows; }
+    bool CastShadows() const { return _castShadows; }
     void SetCastShadows(bool cast) { _castShadows = cast; }
 
     // The world-space box the renderer covers. The base gives an empty box at the
     // object's position.
-    virtual Bounds bounds() const;
+    virtual Bounds GetBounds() const;
 
     void Reflect(FieldVisitor& visitor) override;
 

@@ -23,16 +23,16 @@ void TrailRenderer::Advance(float deltaTime) {
     _points.erase(_points.begin(), firstLive);
     if (!_emitting)
         return;
-    Vector3 position = transform().position();
+    Vector3 position = GetTransform().Position();
     if (_points.empty() ||
         Mathf::Distance(_points.back().position, position) >= _minVertexDistance) {
         _points.push_back({position, 0});
     }
 }
 
-Bounds TrailRenderer::bounds() const {
+Bounds TrailRenderer::GetBounds() const {
     if (_points.empty())
-        return Renderer::bounds();
+        return Renderer::GetBounds();
     Bounds box{_points.front().position, Vector3(0)};
     for (const TrailPoint& point : _points)
         box.Encapsulate(point.position);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -22,28 +23,28 @@ struct TrailPoint {
 
 class TrailRenderer : public Renderer {
 public:
-    bool emitting() const { return _emitting; }
+    bool Emitting() const { return _emitting; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
     // Seconds a point lives.
     float time() const { return _time; }
     void SetTime(float seconds) { _time = seconds; }
-    float width() const { return _width; }
+    float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
-    const Color& color() const { return _color; }
+    const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
-    float minVertexDistance() const { return _minVertexDistance; }
+    float MinVertexDistance() const { return _minVertexDistance; }
     void SetMinVertexDistance(float distance) { _minVertexDistance = distance; }
 
     // Oldest first.
-    const std::vector<TrailPoint>& points() const { return _points; }
-    int positionCount() const { return static_cast<int>(_points.size()); }
+    const std::vector<TrailPoint>& Points() const { return _points; }
+    int PositionCount() const { return static_cast<int>(_points.size()); }
     Vector3 GetPosition(int index) const { return _points.at(index).position; }
     void Clear() { _points.clear(); }
 
     // What LateUpdate does with the frame's time.
     void Advance(float deltaTime);
 
-    Bounds bounds() const override;
+    Bounds GetBounds() const override;
     // Makes room for a full trail at 60 frames a second (at most one point a frame), so a
     // pooled object laying its trail again allocates nothing.
     void OnEnable() override;
@@ -59,5 +60,7 @@ private:
     float _minVertexDistance = 0.1f;
     std::vector<TrailPoint> _points;
 };
+
+inline const Platform::ComponentType<TrailRenderer> kTrailRendererComponentType{"TrailRenderer"};
 
 }  // namespace Platform

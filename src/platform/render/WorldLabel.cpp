@@ -8,10 +8,10 @@ namespace {
 constexpr float kGlyphAspect = 0.6f;
 }
 
-Bounds WorldLabel::bounds() const {
-    Vector3 scale = transform().lossyScale();
+Bounds WorldLabel::GetBounds() const {
+    Vector3 scale = GetTransform().LossyScale();
     float width = kGlyphAspect * _size * static_cast<float>(_text.size());
-    return {transform().position(), Vector3(width * scale.x, _size * scale.y, 0)};
+    return {GetTransform().Position(), Vector3(width * scale.x, _size * scale.y, 0)};
 }
 
 void WorldLabel::Reflect(FieldVisitor& visitor) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -17,14 +18,14 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     float size() const { return _size; }
     void SetSize(float size) { _size = size; }
-    const Color& color() const { return _color; }
+    const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
-    bool faceCamera() const { return _faceCamera; }
+    bool FaceCamera() const { return _faceCamera; }
     void SetFaceCamera(bool face) { _faceCamera = face; }
 
     // An estimate from the character count (glyphs taken as 0.6 of the line height wide),
     // until the backend measures real glyphs; ignores rotation.
-    Bounds bounds() const override;
+    Bounds GetBounds() const override;
     void Reflect(FieldVisitor& visitor) override;
 
 private:
@@ -33,5 +34,7 @@ private:
     Color _color;
     bool _faceCamera = true;
 };
+
+inline const Platform::ComponentType<WorldLabel> kWorldLabelComponentType{"WorldLabel"};
 
 }  // namespace Platform

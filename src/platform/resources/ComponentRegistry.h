@@ -1,8 +1,12 @@
 #pragma once
 // The component types that data files may name. Every component that appears in a scene
-// file or a template is registered once at start-up under its type name:
+// file or a template registers itself under its type name, with one line right after its
+// class in its header:
 //
-//     ComponentRegistry::Instance().Register<BoxCollider>("BoxCollider");
+//     inline const Platform::ComponentType<BoxCollider> kBoxColliderComponentType{"BoxCollider"};
+//
+// The registration runs before main. It needs the component's object file in the program,
+// which the build guarantees by linking every game library whole (CMakeLists.txt).
 
 #include "platform/core/Component.h"
 #include "platform/resources/TypeRegistry.h"
@@ -15,6 +19,13 @@ public:
 
 private:
     ComponentRegistry() : TypeRegistry("Component") {}
+};
+
+template <typename T>
+struct ComponentType {
+    explicit ComponentType(const char* typeName) {
+        ComponentRegistry::Instance().Register<T>(typeName);
+    }
 };
 
 }  // namespace Platform

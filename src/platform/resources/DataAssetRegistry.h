@@ -1,8 +1,9 @@
 #pragma once
-// The data asset types that files may name in their "type" member. Each is registered
-// once at start-up under its type name:
+// The data asset types that files may name in their "type" member. Each registers itself
+// under its type name, with one line right after its class in its header (see
+// ComponentRegistry.h):
 //
-//     DataAssetRegistry::Instance().Register<GateData>("GateData");
+//     inline const Platform::DataAssetType<GateSO> kGateSODataAssetType{"GateSO"};
 
 #include "platform/resources/DataAsset.h"
 #include "platform/resources/TypeRegistry.h"
@@ -15,6 +16,13 @@ public:
 
 private:
     DataAssetRegistry() : TypeRegistry("Data asset") {}
+};
+
+template <typename T>
+struct DataAssetType {
+    explicit DataAssetType(const char* typeName) {
+        DataAssetRegistry::Instance().Register<T>(typeName);
+    }
 };
 
 }  // namespace Platform

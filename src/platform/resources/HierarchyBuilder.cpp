@@ -32,8 +32,8 @@ std::string ChildPath(const std::string& parentPath, const std::string& name) {
 // The first component of `object` registered as `type`, the transform aside.
 Component* FindComponentOfType(GameObject& object, std::string_view type) {
     const ComponentRegistry& registry = ComponentRegistry::Instance();
-    for (const auto& component : object.components()) {
-        if (component.get() != &object.transform() && registry.NameOf(*component) == type)
+    for (const auto& component : object.Components()) {
+        if (component.get() != &object.GetTransform() && registry.NameOf(*component) == type)
             return component.get();
     }
     return nullptr;
@@ -136,7 +136,7 @@ void HierarchyBuilder::ApplyChangesInside(const json& node, GameObject& copy,
     }
     const std::string rootName = _root ? _root->name() : copy.name();
     for (const auto& [innerPath, changes] : inside->items()) {
-        Transform* found = innerPath.empty() ? nullptr : copy.transform().Find(innerPath);
+        Transform* found = innerPath.empty() ? nullptr : copy.GetTransform().Find(innerPath);
         if (!found) {
             Fail(FieldPlace(place, "objects") + ": no object \"" + innerPath +
                  "\" in the instance");
@@ -148,7 +148,8 @@ void HierarchyBuilder::ApplyChangesInside(const json& node, GameObject& copy,
             Fail(objectPlace + ": expected an object of changes");
             continue;
         }
-        ApplyChanges(changes, found->gameObject(), objectPath, objectPlace, NodeKind::ChangeInside);
+        ApplyChanges(changes, found->GetGameObject(), objectPath, objectPlace,
+                     NodeKind::ChangeInside);
     }
 }
 
@@ -199,9 +200,9 @@ std::unique_ptr<Transform> HierarchyBuilder::MakeTransform(const json& node,
 
 void HierarchyBuilder::ReadObjectKeys(const json& node, GameObject& object,
                                       const std::string& place, NodeKind kind) {
-    std::string tag = object.tag();
-    int layer = object.layer();
-    bool active = object.activeSelf();
+    std::string tag = object.Tag();
+    int layer = object.Layer();
+    bool active = object.ActiveSelf();
     auto visit = [&](FieldVisitor& visitor) {
         visitor.Visit("tag", tag);
         visitor.Visit("layer", layer);
@@ -232,13 +233,13 @@ void HierarchyBuilder::ReadTransform(const json& node, GameObject& object,
     const json* pose = FindMember(node, "transform");
     if (!pose || !pose->is_object())
         return;  // a transform that is not an object was reported when the object was made
-    Transform& transform = object.transform();
+    Transform& transform = object.GetTransform();
     std::string_view typeName = ComponentRegistry::Instance().NameOf(transform);
     const std::string transformPlace =
         ComponentPlace(place, typeName.empty() ? "Transform" : typeName);
-    Vector3 position = transform.localPosition();
-    Quaternion rotation = transform.localRotation();
-    Vector3 scale = transform.localScale();
+    Vector3 position = transform.LocalPosition();
+    Quaternion rotation = transform.LocalRotation();
+    Vector3 scale = transform.LocalScale();
     JsonFieldReader::Read(*pose, transformPlace, _state,
                           [&](FieldVisitor& visitor) {
                               visitor.Visit("position", position);
@@ -300,7 +301,7 @@ void HierarchyBuilder::ReadComponent(const json& entry, GameObject& object,
 void HierarchyBuilder::ReadComponentEntry(const json& entry, Component& component,
                                           const std::string& place) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    bool enabled = behaviour ? behaviour->enabled() : true;
+    bool enabled = behaviour ? behaviour->Enabled() : true;
     const std::size_t problemsBefore = _state.problems.size();
     JsonFieldReader::Read(entry, place, _state,
                           [&](FieldVisitor& visitor) { visitor.Visit("enabled", enabled); },
@@ -344,7 +345,7 @@ void HierarchyBuilder::BuildChildren(const json& node, GameObject& object, const
         return;
     }
     for (std::size_t i = 0; i < children->size(); ++i) {
-        BuildObject((*children)[i], &object.transform(), path,
+        BuildObject((*children)[i], &object.GetTransform(), path,
                     FieldPlace(place, "children[" + std::to_string(i) + "]"));
     }
 }

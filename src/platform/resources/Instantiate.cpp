@@ -25,8 +25,8 @@ struct Node {
 void CollectNodes(GameObject& object, int parent, std::string path, std::vector<Node>& out) {
     out.push_back({&object, parent, path});
     int index = static_cast<int>(out.size()) - 1;
-    for (Transform* child : object.transform().children())
-        CollectNodes(child->gameObject(), index, path + "/" + child->name(), out);
+    for (Transform* child : object.GetTransform().Children())
+        CollectNodes(child->GetGameObject(), index, path + "/" + child->name(), out);
 }
 
 void ReportUncopyable(const Component& component, const std::string& path,
@@ -59,7 +59,7 @@ public:
         CollectNodes(original, -1, original.name(), nodes);
         std::vector<GameObject*> copies;
         for (const Node& node : nodes) {
-            Transform* under = node.parent < 0 ? parent : &copies[node.parent]->transform();
+            Transform* under = node.parent < 0 ? parent : &copies[node.parent]->GetTransform();
             std::string name = node.parent < 0 ? std::move(rootName) : node.original->name();
             copies.push_back(&CopyObject(*node.original, under, std::move(name), node.path));
         }
@@ -71,13 +71,13 @@ public:
 private:
     GameObject& CopyObject(GameObject& original, Transform* parent, std::string name,
                            const std::string& path) {
-        Transform& from = original.transform();
+        Transform& from = original.GetTransform();
         GameObject& copy =
             _scene.CreateObject(std::move(name), parent, false, TransformLike(from, path));
-        copy.SetTag(original.tag());
-        copy.SetLayer(original.layer());
-        copy.SetActive(original.activeSelf());
-        Transform& to = copy.transform();
+        copy.SetTag(original.Tag());
+        copy.SetLayer(original.Layer());
+        copy.SetActive(original.ActiveSelf());
+        Transform& to = copy.GetTransform();
         to.CopyLocalPose(from);
         _remap[&original] = &copy;
         if (typeid(to) == typeid(from)) {
@@ -86,7 +86,7 @@ private:
         } else {
             _remap[&from] = nullptr;  // a reference typed for the derived kind cannot take it
         }
-        for (const auto& component : original.components()) {
+        for (const auto& component : original.Components()) {
             if (component.get() != &from)
                 CopyComponent(*component, copy, path);
         }
@@ -102,7 +102,7 @@ private:
         }
         Component& added = copy.AddComponent(std::move(made));
         if (auto* behaviour = dynamic_cast<Behaviour*>(&original))
-            static_cast<Behaviour&>(added).SetEnabled(behaviour->enabled());
+            static_cast<Behaviour&>(added).SetEnabled(behaviour->Enabled());
         _remap[&original] = &added;
         _pairs.emplace_back(&original, &added);
     }
@@ -117,14 +117,14 @@ private:
 namespace Detail {
 GameObject& CloneHierarchy(GameObject& original, Scene& scene, Transform* parent,
                            std::string rootName) {
-    assert((!parent || &parent->gameObject().scene() == &scene) &&
+    assert((!parent || &parent->GetGameObject().GetScene() == &scene) &&
            "The parent of a copy must be in the scene the copy is made in");
     return HierarchyCloner(scene).Clone(original, parent, std::move(rootName));
 }
 }  // namespace Detail
 
 GameObject& Instantiate(GameObject& original, Transform* parent) {
-    Scene& scene = Engine::Current().scene();
+    Scene& scene = Engine::Instance().GetScene();
     GameObject& copy = Detail::CloneHierarchy(original, scene, parent, original.name() + "(Clone)");
     scene.BringToLife(copy);
     return copy;
@@ -132,9 +132,9 @@ GameObject& Instantiate(GameObject& original, Transform* parent) {
 
 GameObject& Instantiate(GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    Scene& scene = Engine::Current().scene();
+    Scene& scene = Engine::Instance().GetScene();
     GameObject& copy = Detail::CloneHierarchy(original, scene, parent, original.name() + "(Clone)");
-    copy.transform().SetPositionAndRotation(position, rotation);
+    copy.GetTransform().SetPositionAndRotation(position, rotation);
     scene.BringToLife(copy);
     return copy;
 }

@@ -34,10 +34,10 @@ public:
         return false;
     }
 
-    bool failed() const { return _failed; }
-    bool tooDeep() const { return _tooDeep; }
-    std::size_t position() const { return _position; }
-    const std::string& problem() const { return _problem; }
+    bool Failed() const { return _failed; }
+    bool TooDeep() const { return _tooDeep; }
+    std::size_t Position() const { return _position; }
+    const std::string& Problem() const { return _problem; }
 
 private:
     bool Enter() {
@@ -118,12 +118,12 @@ JsonProblem ParseJson(std::string_view text, json& out, bool allowComments) {
         problem.reason = "unreadable JSON: " + TextExcerpt(error.what(), 200);
         return problem;
     }
-    if (parser.tooDeep()) {
+    if (parser.TooDeep()) {
         problem.reason =
             "more than " + std::to_string(kMaxJsonDepth) + " levels of nested arrays and objects";
-    } else if (parser.failed()) {
-        SetPosition(text, parser.position(), problem);
-        problem.reason = parser.problem();
+    } else if (parser.Failed()) {
+        SetPosition(text, parser.Position(), problem);
+        problem.reason = parser.Problem();
     }
     return problem;
 }

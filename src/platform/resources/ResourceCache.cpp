@@ -69,7 +69,7 @@ ResourceCache::~ResourceCache() = default;
 ResourceCache& ResourceCache::Of(Engine& engine) {
     if (auto* cache = engine.GetSystem<ResourceCache>())
         return *cache;
-    return engine.AddSystem<ResourceCache>(engine.routines());
+    return engine.AddSystem<ResourceCache>(engine.GetRoutines());
 }
 
 std::string ResourceCache::CheckNotLoading(std::string_view path) const {

@@ -14,8 +14,8 @@ namespace {
 Object* FindInFile(GameObject& root, const std::string& path) {
     if (path.empty())
         return &root;
-    Transform* found = root.transform().Find(path);
-    return found ? &found->gameObject() : nullptr;
+    Transform* found = root.GetTransform().Find(path);
+    return found ? &found->GetGameObject() : nullptr;
 }
 
 std::string Quoted(std::string_view text) {

@@ -13,7 +13,7 @@ std::filesystem::path& RootPath() {
 }
 
 ResourceCache& CurrentCache() {
-    return ResourceCache::Of(Engine::Current());
+    return ResourceCache::Of(Engine::Instance());
 }
 
 template <typename T>
@@ -46,7 +46,7 @@ DataAsset* Resources::LoadAsset(std::string_view path) {
 }
 
 GameObject* Resources::LoadIntoScene(std::string_view path) {
-    Scene& scene = Engine::Current().scene();
+    Scene& scene = Engine::Instance().GetScene();
     GameObject* root = ValueOrLog(CurrentCache().SceneObjects(path, scene));
     if (root)
         scene.BringToLife(*root);

@@ -53,10 +53,10 @@ PublisherSdk::PublisherSdk(std::filesystem::path dataDirectory) {
     SetDataDirectory(dataDirectory);
 }
 
-PublisherSdk& PublisherSdk::Current() {
+PublisherSdk& PublisherSdk::Instance() {
     if (PublisherSdk* sdk = TryCurrent())
         return *sdk;
-    return Engine::Current().AddSystem<PublisherSdk>();
+    return Engine::Instance().AddSystem<PublisherSdk>();
 }
 
 PublisherSdk* PublisherSdk::TryCurrent() {

@@ -3,7 +3,7 @@
 // level starts and completions to. Here it keeps what it is told in memory and in a local
 // analytics log, so that tests can check it and a person can read what the game reported.
 //
-//     PublisherSdk& sdk = PublisherSdk::Current();
+//     PublisherSdk& sdk = PublisherSdk::Instance();
 //     sdk.AddOnReadyListener([this] { OnPublisherSdkReady(); });
 //     sdk.Initialize();
 //     sdk.NotifyLevelStarted(PublisherLevelType::Regular, level);
@@ -86,7 +86,7 @@ public:
     explicit PublisherSdk(std::filesystem::path dataDirectory);
 
     // The current engine's SDK, added to the engine when it has none.
-    static PublisherSdk& Current();
+    static PublisherSdk& Instance();
     static PublisherSdk* TryCurrent();
 
     // The log goes to dataDirectory / kAnalyticsLogFileName from the next event on; an

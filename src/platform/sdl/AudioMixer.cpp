@@ -35,17 +35,17 @@ AudioMixer::Voice& AudioMixer::Victim() {
 }
 
 void AudioMixer::Play(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) {
-    if (!clip.hasSamples() || clip.frames() <= 0)
+    if (!clip.HasSamples() || clip.Frames() <= 0)
         return;
     Voice added;
     added.id = voice;
-    added.samples = clip.sharedSamples();
-    added.channels = clip.channels();
-    added.frames = clip.frames();
-    added.rate = clip.frequency();
-    added.position = std::max(0.0, static_cast<double>(settings.startTime) * clip.frequency());
+    added.samples = clip.SharedSamples();
+    added.channels = clip.Channels();
+    added.frames = clip.Frames();
+    added.rate = clip.Frequency();
+    added.position = std::max(0.0, static_cast<double>(settings.startTime) * clip.Frequency());
     if (settings.loop)
-        added.position = std::fmod(added.position, clip.frames());
+        added.position = std::fmod(added.position, clip.Frames());
     added.volume = Mathf::Clamp01(settings.volume);
     added.pitch = std::max(settings.pitch, 0.0f);
     added.loop = settings.loop;
@@ -96,12 +96,12 @@ void AudioMixer::SetPaused(bool paused) {
     _paused = paused;
 }
 
-int AudioMixer::voiceCount() const {
+int AudioMixer::VoiceCount() const {
     std::lock_guard lock(_mutex);
     return static_cast<int>(_voices.size());
 }
 
-float AudioMixer::limiterGain() const {
+float AudioMixer::LimiterGain() const {
     std::lock_guard lock(_mutex);
     return _limiterGain;
 }

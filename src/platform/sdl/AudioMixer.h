@@ -50,9 +50,9 @@ public:
 
     // Overwrites `frames` stereo frames (2 × frames floats) at `out`.
     void Mix(float* out, int frames);
-    int voiceCount() const;
+    int VoiceCount() const;
     // The limiter's gain after the last Mix: 1 when it did not act.
-    float limiterGain() const;
+    float LimiterGain() const;
 
 private:
     struct Voice {

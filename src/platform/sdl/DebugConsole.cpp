@@ -19,9 +19,9 @@ constexpr std::size_t kShortText = 40;
 
 void DrawInt(DebugOption& option) {
     int value = option.GetInt();
-    double span = static_cast<double>(option.maxInt()) - option.minInt();
+    double span = static_cast<double>(option.MaxInt()) - option.MinInt();
     bool changed = span <= kWidestSlider ? ImGui::SliderInt(option.name().c_str(), &value,
-                                                            option.minInt(), option.maxInt())
+                                                            option.MinInt(), option.MaxInt())
                                          : ImGui::InputInt(option.name().c_str(), &value);
     if (changed)
         option.SetInt(value);
@@ -29,10 +29,10 @@ void DrawInt(DebugOption& option) {
 
 void DrawFloat(DebugOption& option) {
     float value = option.GetFloat();
-    double span = static_cast<double>(option.maxFloat()) - option.minFloat();
+    double span = static_cast<double>(option.MaxFloat()) - option.MinFloat();
     bool changed = std::isfinite(span) && span <= kWidestSlider
-                       ? ImGui::SliderFloat(option.name().c_str(), &value, option.minFloat(),
-                                            option.maxFloat())
+                       ? ImGui::SliderFloat(option.name().c_str(), &value, option.MinFloat(),
+                                            option.MaxFloat())
                        : ImGui::InputFloat(option.name().c_str(), &value);
     if (changed)
         option.SetFloat(value);
@@ -51,7 +51,7 @@ void DrawText(DebugOption& option) {
 
 void DrawOption(DebugOption& option) {
     ImGui::PushID(&option);
-    switch (option.kind()) {
+    switch (option.GetKind()) {
         case DebugOptionKind::Action:
             if (ImGui::Button(option.name().c_str()))
                 option.Invoke();

@@ -36,7 +36,7 @@ public:
     DebugConsole(const DebugConsole&) = delete;
     DebugConsole& operator=(const DebugConsole&) = delete;
 
-    bool isOpen() const { return _open; }
+    bool IsOpen() const { return _open; }
     void SetOpen(bool open) { _open = open; }
     void Toggle() { _open = !_open; }
 

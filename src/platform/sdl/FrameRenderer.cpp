@@ -24,7 +24,7 @@ void FrameRenderer::Render(const Scene& scene, const Vector2& viewportSize) {
     _scene.Draw(viewportSize, _sprites, _textures);
     _ui.Draw(_sprites);
     _textures.EndFrame();
-    _drawCalls = _scene.drawCalls() + _ui.drawCalls();
+    _drawCalls = _scene.DrawCalls() + _ui.DrawCalls();
     glBindVertexArray(0);
 }
 

@@ -36,9 +36,9 @@ public:
     // the buffers are swapped.
     RgbaImage ReadPixels(const Vector2& viewportSize) const;
 
-    int lastDrawCalls() const { return _drawCalls; }
-    const SpriteBatch& sprites() const { return _sprites; }
-    const TextureCache& textures() const { return _textures; }
+    int LastDrawCalls() const { return _drawCalls; }
+    const SpriteBatch& GetSprites() const { return _sprites; }
+    const TextureCache& Textures() const { return _textures; }
 
 private:
     explicit FrameRenderer(const std::filesystem::path& assetsDir);

@@ -27,13 +27,13 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(Engine& engine, const FrontEndSetting
         return nullptr;
     std::unique_ptr<FrontEnd> frontEnd(new FrontEnd(engine, std::move(window)));
     SdlWindow& opened = *frontEnd->_window;
-    frontEnd->_renderer = FrameRenderer::Create(opened.gles(), settings.assetsDir);
+    frontEnd->_renderer = FrameRenderer::Create(opened.Gles(), settings.assetsDir);
     if (!frontEnd->_renderer)
         return nullptr;
     // The console is laid out for a phone-sized window; larger drawables scale it up.
     float pixelScale = std::max(1.0f, opened.DrawableSize().x / 720.0f) * 1.5f;
     frontEnd->_console =
-        std::make_unique<DebugConsole>(opened.window(), opened.context(), opened.glslVersion(),
+        std::make_unique<DebugConsole>(opened.Window(), opened.Context(), opened.GlslVersion(),
                                        settings.assetsDir / "fonts" / "DejaVuSans.ttf", pixelScale);
     frontEnd->_console->SetOpen(settings.consoleOpen);
     frontEnd->SyncViewSize();
@@ -72,11 +72,11 @@ void FrontEnd::ToggleConsole() {
 }
 
 bool FrontEnd::IsConsoleOpen() const {
-    return _console->isOpen();
+    return _console->IsOpen();
 }
 
 void FrontEnd::OnBack() {
-    if (_console->isOpen())
+    if (_console->IsOpen())
         _console->SetOpen(false);
     else if (_backHandler)
         _backHandler();
@@ -107,9 +107,9 @@ void FrontEnd::PumpEvents() {
 
 void FrontEnd::Render() {
     SyncViewSize();
-    _renderer->Render(_engine.scene(), Vector2(_drawableSize));
+    _renderer->Render(_engine.GetScene(), Vector2(_drawableSize));
     DebugOptionsSystem* debug = _engine.GetSystem<DebugOptionsSystem>();
-    _console->Draw(debug ? &debug->options() : nullptr);
+    _console->Draw(debug ? &debug->GetOptions() : nullptr);
 }
 
 RgbaImage FrontEnd::CaptureFrame() const {

@@ -67,9 +67,9 @@ public:
     void ToggleConsole();
     bool IsConsoleOpen() const;
 
-    glm::ivec2 drawableSize() const { return _drawableSize; }
+    glm::ivec2 DrawableSize() const { return _drawableSize; }
     // The frame renderer, for its statistics.
-    const FrameRenderer& renderer() const { return *_renderer; }
+    const FrameRenderer& GetRenderer() const { return *_renderer; }
     // The window, GL and driver, for the start-up message.
     std::string Description() const;
 

@@ -50,8 +50,8 @@ public:
     void Update(int x, int y, const RgbaImage& image) const;
 
     GLuint id() const { return _id; }
-    int width() const { return _width; }
-    int height() const { return _height; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
 
 private:
     GLuint _id = 0;

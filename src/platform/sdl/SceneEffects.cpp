@@ -22,8 +22,8 @@ Color Multiply(const Color& a, const Color& b) {
 }
 
 Color MaterialColor(const Renderer& renderer) {
-    const Material* material = renderer.sharedMaterial();
-    return material ? material->color() : Color{};
+    const Material* material = renderer.SharedMaterial();
+    return material ? material->GetColor() : Color{};
 }
 
 // A strip `width` wide through the points, turned to face the eye along its length.
@@ -59,7 +59,7 @@ void SceneRenderer::RecordEffects(SpriteBatch& sprites, TextureCache& textures) 
     const AtlasRegion& dot = textures.Dot();
     for (const ParticleSystem* system : _items.particles) {
         Color tint = MaterialColor(*system);
-        for (const Particle& particle : system->particles()) {
+        for (const Particle& particle : system->Particles()) {
             float half = particle.size * 0.5f;
             sprites.AddQuad(dot, system->WorldPosition(particle), _view.right * half,
                             _view.up * half, Multiply(particle.color, tint));
@@ -68,26 +68,27 @@ void SceneRenderer::RecordEffects(SpriteBatch& sprites, TextureCache& textures) 
     for (const TrailRenderer* trail : _items.trails) {
         _ribbonPoints.clear();
         _ribbonColors.clear();
-        Color base = Multiply(trail->color(), MaterialColor(*trail));
-        for (const TrailPoint& point : trail->points()) {
+        Color base = Multiply(trail->GetColor(), MaterialColor(*trail));
+        for (const TrailPoint& point : trail->Points()) {
             _ribbonPoints.push_back(point.position);
             Color faded = base;
             faded.a *= trail->time() > 0 ? Mathf::Clamp01(1.0f - point.age / trail->time()) : 0.0f;
             _ribbonColors.push_back(faded);
         }
         _ribbonVertices.clear();
-        AppendRibbon(_ribbonVertices, _ribbonPoints, _ribbonColors, trail->width(), _view.position);
+        AppendRibbon(_ribbonVertices, _ribbonPoints, _ribbonColors, trail->Width(), _view.position);
         sprites.Add(0, _ribbonVertices.data(), _ribbonVertices.size());
     }
     for (const LineRenderer* line : _items.lines) {
         _ribbonPoints.clear();
-        for (int i = 0; i < line->positionCount(); ++i)
+        for (int i = 0; i < line->PositionCount(); ++i)
             _ribbonPoints.push_back(line->WorldPosition(i));
-        if (line->loop() && _ribbonPoints.size() > 2)
+        if (line->Loop() && _ribbonPoints.size() > 2)
             _ribbonPoints.push_back(_ribbonPoints.front());
-        _ribbonColors.assign(_ribbonPoints.size(), Multiply(line->color(), MaterialColor(*line)));
+        _ribbonColors.assign(_ribbonPoints.size(),
+                             Multiply(line->GetColor(), MaterialColor(*line)));
         _ribbonVertices.clear();
-        AppendRibbon(_ribbonVertices, _ribbonPoints, _ribbonColors, line->width(), _view.position);
+        AppendRibbon(_ribbonVertices, _ribbonPoints, _ribbonColors, line->Width(), _view.position);
         sprites.Add(0, _ribbonVertices.data(), _ribbonVertices.size());
     }
     for (const WorldLabel* label : _items.labels)
@@ -103,17 +104,17 @@ void SceneRenderer::AddLabel(SpriteBatch& sprites, const WorldLabel& label,
     const TextureCache::TextTexture* text = textures.Text(label.text(), style);
     if (!text)
         return;
-    const Transform& transform = label.transform();
-    Vector3 right = label.faceCamera() ? _view.right : transform.right();
-    Vector3 up = label.faceCamera() ? _view.up : transform.up();
-    Vector3 scale = transform.lossyScale();
+    const Transform& transform = label.GetTransform();
+    Vector3 right = label.FaceCamera() ? _view.right : transform.Right();
+    Vector3 up = label.FaceCamera() ? _view.up : transform.Up();
+    Vector3 scale = transform.LossyScale();
     const AtlasRegion& region = text->region;
     // The label's size is the height of one line; the object's scale stretches it.
     float perPixel = label.size() / static_cast<float>(std::max(text->lineHeight, 1));
     float height = region.height * perPixel * scale.y;
     float width = region.width * perPixel * scale.x;
-    sprites.AddQuad(region, transform.position(), right * (width * 0.5f), up * (height * 0.5f),
-                    Multiply(label.color(), MaterialColor(label)));
+    sprites.AddQuad(region, transform.Position(), right * (width * 0.5f), up * (height * 0.5f),
+                    Multiply(label.GetColor(), MaterialColor(label)));
 }
 
 }  // namespace Platform::Sdl

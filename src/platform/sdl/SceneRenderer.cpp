@@ -112,8 +112,8 @@ void main() {
 const Vector3 kAmbient{0.42f, 0.44f, 0.50f};
 
 Color MaterialColor(const Renderer& renderer) {
-    const Material* material = renderer.sharedMaterial();
-    return material ? material->color() : Color{};
+    const Material* material = renderer.SharedMaterial();
+    return material ? material->GetColor() : Color{};
 }
 
 bool IsTransparent(const MeshRenderer& mesh) {
@@ -132,7 +132,7 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
 
 bool Outside(const std::array<Vector4, 6>& planes, const Bounds& box) {
     Vector3 center = box.center;
-    Vector3 extents = box.extents();
+    Vector3 extents = box.Extents();
     for (const Vector4& plane : planes) {
         Vector3 normal(plane);
         float reach = glm::dot(glm::abs(normal), extents);
@@ -179,8 +179,8 @@ bool SceneRenderer::Init(bool gles) {
         // A camera as it is made, for its settings only; made here, once, so that drawing
         // never creates objects.
         const Camera defaults;
-        _defaultLens = {defaults.fieldOfView(), defaults.nearClipPlane(), defaults.farClipPlane(),
-                        defaults.backgroundColor()};
+        _defaultLens = {defaults.FieldOfView(), defaults.NearClipPlane(), defaults.FarClipPlane(),
+                        defaults.BackgroundColor()};
     }
     RgbaImage white(1, 1);
     white.pixels = {255, 255, 255, 255};
@@ -200,16 +200,16 @@ SceneRenderer::View SceneRenderer::ViewOf(const Camera* camera, const Vector2& v
         view.background = _defaultLens.background;
         return view;
     }
-    const Transform& transform = camera->transform();
-    view.position = transform.position();
-    view.right = transform.right();
-    view.up = transform.up();
-    view.forward = transform.forward();
-    view.cullingMask = camera->cullingMask();
-    view.background = camera->backgroundColor();
+    const Transform& transform = camera->GetTransform();
+    view.position = transform.Position();
+    view.right = transform.Right();
+    view.up = transform.Up();
+    view.forward = transform.Forward();
+    view.cullingMask = camera->CullingMask();
+    view.background = camera->BackgroundColor();
     Vector2 punch = CameraPunch::CurrentOffset();
     Vector3 shift = view.right * punch.x + view.up * punch.y;
-    view.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix() *
+    view.viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix() *
                           glm::translate(Matrix4(1.0f), -shift);
     view.position += shift;
     return view;
@@ -219,23 +219,23 @@ void SceneRenderer::Collect(const Scene& scene, int cullingMask) {
     _items.Clear();
     const Light* sun = nullptr;
     scene.ForEachObject([&](GameObject& object) {
-        if (!object.activeInHierarchy())
+        if (!object.ActiveInHierarchy())
             return true;
-        bool seen = object.layer() < 0 || object.layer() > 31 ||
-                    (static_cast<unsigned>(cullingMask) >> object.layer()) & 1u;
-        for (const auto& component : object.components()) {
+        bool seen = object.Layer() < 0 || object.Layer() > 31 ||
+                    (static_cast<unsigned>(cullingMask) >> object.Layer()) & 1u;
+        for (const auto& component : object.Components()) {
             if (auto* light = dynamic_cast<Light*>(component.get())) {
-                if (!sun && light->enabled() && light->type() == LightType::Directional)
+                if (!sun && light->Enabled() && light->type() == LightType::Directional)
                     sun = light;
             } else if (auto* theme = dynamic_cast<LevelTheme*>(component.get())) {
-                if (theme->enabled())
+                if (theme->Enabled())
                     _items.theme = theme;
             }
             auto* renderer = dynamic_cast<Renderer*>(component.get());
-            if (!seen || !renderer || !renderer->enabled())
+            if (!seen || !renderer || !renderer->Enabled())
                 continue;
             if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) {
-                if (!Outside(_frustum, mesh->bounds()))
+                if (!Outside(_frustum, mesh->GetBounds()))
                     _items.meshes.push_back(mesh);
             } else if (auto* label = dynamic_cast<WorldLabel*>(renderer))
                 _items.labels.push_back(label);
@@ -251,9 +251,9 @@ void SceneRenderer::Collect(const Scene& scene, int cullingMask) {
         return true;
     });
     if (sun) {
-        const Color& color = sun->color();
-        _items.sun = {sun->transform().forward(),
-                      Vector3(color.r, color.g, color.b) * sun->intensity()};
+        const Color& color = sun->GetColor();
+        _items.sun = {sun->GetTransform().Forward(),
+                      Vector3(color.r, color.g, color.b) * sun->Intensity()};
     } else {
         // A sun high behind the viewer's left shoulder, as a new scene starts with.
         _items.sun = {Mathf::Rotate(Mathf::Euler(50.0f, -30.0f, 0.0f), Mathf::Forward()),
@@ -266,10 +266,10 @@ void SceneRenderer::ApplyTheme() {
     _fog.eye = _view.position;
     _skyColors = Sky{};
     if (const LevelTheme* theme = _items.theme) {
-        _skyColors = {true, theme->skyTop(), theme->skyHorizon()};
-        _fog.color = theme->fogColor();
-        _fog.start = theme->fogStart();
-        _fog.end = theme->fogEnd();
+        _skyColors = {true, theme->SkyTop(), theme->SkyHorizon()};
+        _fog.color = theme->FogColor();
+        _fog.start = theme->FogStart();
+        _fog.end = theme->FogEnd();
     }
 }
 
@@ -280,7 +280,7 @@ void SceneRenderer::CullBeyondFog() {
     // the same colour: leave it out.
     const float limit = _fog.end * _fog.end;
     std::erase_if(_items.meshes, [&](const MeshRenderer* mesh) {
-        Bounds box = mesh->bounds();
+        Bounds box = mesh->GetBounds();
         Vector3 nearest = glm::clamp(_view.position, box.min(), box.max());
         return Mathf::SqrMagnitude(nearest - _view.position) > limit;
     });
@@ -300,7 +300,7 @@ void SceneRenderer::Prepare(const Scene& scene, const Vector2& viewportSize, Spr
 void SceneRenderer::RecordShadows(SpriteBatch& sprites, const TextureCache& textures) {
     _shadowPass = sprites.Begin(_view.viewProjection, true, true);
     for (const BlobShadow* shadow : _items.shadows) {
-        BlobShadow::Patch patch = shadow->patch();
+        BlobShadow::Patch patch = shadow->GetPatch();
         if (patch.opacity <= 0)
             continue;
         Color color = MaterialColor(*shadow);
@@ -312,7 +312,7 @@ void SceneRenderer::RecordShadows(SpriteBatch& sprites, const TextureCache& text
 void SceneRenderer::Draw(const Vector2& viewportSize, SpriteBatch& sprites,
                          TextureCache& textures) {
     _drawCalls = 0;
-    const int spriteCallsBefore = sprites.drawCalls();
+    const int spriteCallsBefore = sprites.DrawCalls();
     glViewport(0, 0, static_cast<GLsizei>(viewportSize.x), static_cast<GLsizei>(viewportSize.y));
     const Color& clear = _skyColors.shown ? _skyColors.horizon : _view.background;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -338,7 +338,7 @@ void SceneRenderer::Draw(const Vector2& viewportSize, SpriteBatch& sprites,
     sprites.Draw(_shadowPass);
 
     auto distance = [&](const MeshRenderer* mesh) {
-        return Mathf::Dot(mesh->transform().position() - _view.position, _view.forward);
+        return Mathf::Dot(mesh->GetTransform().Position() - _view.position, _view.forward);
     };
     std::sort(_items.transparent.begin(), _items.transparent.end(),
               [&](auto* a, auto* b) { return distance(a) > distance(b); });
@@ -352,7 +352,7 @@ void SceneRenderer::Draw(const Vector2& viewportSize, SpriteBatch& sprites,
     glDepthMask(GL_TRUE);
 
     sprites.Draw(_effectsPass);
-    _drawCalls += sprites.drawCalls() - spriteCallsBefore;
+    _drawCalls += sprites.DrawCalls() - spriteCallsBefore;
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -387,9 +387,9 @@ void SceneRenderer::StartMeshes() {
 }
 
 const GlMesh& SceneRenderer::MeshFor(const MeshRenderer& mesh) {
-    const std::shared_ptr<const MeshAsset>& model = mesh.meshAsset();
+    const std::shared_ptr<const MeshAsset>& model = mesh.GetMeshAsset();
     if (!model)
-        return _meshes[static_cast<int>(mesh.mesh())];
+        return _meshes[static_cast<int>(mesh.Mesh())];
     auto found = _models.find(model);
     if (found == _models.end())
         found = _models.emplace(model, GlMesh(FromAsset(*model))).first;
@@ -397,21 +397,21 @@ const GlMesh& SceneRenderer::MeshFor(const MeshRenderer& mesh) {
 }
 
 void SceneRenderer::DrawMesh(const MeshRenderer& mesh, TextureCache& textures) {
-    Matrix4 model = mesh.transform().localToWorldMatrix();
+    Matrix4 model = mesh.GetTransform().LocalToWorldMatrix();
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix4fv(_uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(_uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
 
-    const Material* material = mesh.sharedMaterial();
-    Color color = material ? material->color() : Color{};
+    const Material* material = mesh.SharedMaterial();
+    Color color = material ? material->GetColor() : Color{};
     glUniform4f(_uniforms.color, color.r, color.g, color.b, color.a);
-    Vector2 scale = material ? material->mainTextureScale() : Vector2(1.0f);
-    Vector2 offset = material ? material->mainTextureOffset() : Vector2(0.0f);
+    Vector2 scale = material ? material->MainTextureScale() : Vector2(1.0f);
+    Vector2 offset = material ? material->MainTextureOffset() : Vector2(0.0f);
     glUniform4f(_uniforms.uvTransform, scale.x, scale.y, offset.x, offset.y);
 
     const GlTexture* texture = nullptr;
-    if (material && !material->mainTexture().empty())
-        texture = textures.Sprite(material->mainTexture());
+    if (material && !material->MainTexture().empty())
+        texture = textures.Sprite(material->MainTexture());
     glUniform1i(_uniforms.textured, texture ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->id() : _white.id());

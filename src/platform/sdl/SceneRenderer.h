@@ -67,8 +67,8 @@ public:
     void Draw(const Vector2& viewportSize, SpriteBatch& sprites, TextureCache& textures);
 
     // The fog the frame is drawn with (none: end at or below start).
-    const Fog& fog() const { return _fog; }
-    int drawCalls() const { return _drawCalls; }
+    const Fog& GetFog() const { return _fog; }
+    int DrawCalls() const { return _drawCalls; }
 
 private:
     struct View {

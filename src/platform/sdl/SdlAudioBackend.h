@@ -29,8 +29,8 @@ public:
     void SetMasterVolume(float volume) override;
     void SetPaused(bool paused) override;
 
-    int outputRate() const { return _outputRate; }
-    const AudioMixer& mixer() const { return *_mixer; }
+    int OutputRate() const { return _outputRate; }
+    const AudioMixer& Mixer() const { return *_mixer; }
 
 private:
     SdlAudioBackend(std::unique_ptr<AudioMixer> mixer, SDL_AudioDeviceID device, int rate);

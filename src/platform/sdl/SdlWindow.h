@@ -39,11 +39,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    SDL_Window* window() const { return _window; }
-    SDL_GLContext context() const { return _context; }
-    bool gles() const { return _gles; }
+    SDL_Window* Window() const { return _window; }
+    SDL_GLContext Context() const { return _context; }
+    bool Gles() const { return _gles; }
     // The GLSL version line ImGui's renderer wants for this context.
-    const char* glslVersion() const { return _gles ? "#version 300 es" : "#version 330 core"; }
+    const char* GlslVersion() const { return _gles ? "#version 300 es" : "#version 330 core"; }
     // What the driver reports, for the start-up message.
     std::string Description() const;
 

@@ -69,10 +69,10 @@ public:
     void Draw(int pass);
 
     // Draw calls issued since BeginFrame, for the frame statistics.
-    int drawCalls() const { return _drawCalls; }
-    std::size_t vertexCount() const { return _vertices.size(); }
+    int DrawCalls() const { return _drawCalls; }
+    std::size_t VertexCount() const { return _vertices.size(); }
     // Buffer uploads since BeginFrame (one per frame with anything to draw).
-    int uploads() const { return _uploads; }
+    int Uploads() const { return _uploads; }
 
 private:
     struct Run {

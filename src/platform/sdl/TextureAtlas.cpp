@@ -15,7 +15,7 @@ void TextureAtlas::Clear() {
     _shelfX = _shelfY = _shelfHeight = 0;
 }
 
-float TextureAtlas::fill() const {
+float TextureAtlas::Fill() const {
     return _size > 0 ? static_cast<float>(_shelfY + _shelfHeight) / _size : 1.0f;
 }
 

@@ -43,9 +43,9 @@ public:
     void Clear();
 
     int size() const { return _size; }
-    GLuint texture() const { return _texture.id(); }
+    GLuint Texture() const { return _texture.id(); }
     // The share of the texture's height taken by shelves so far, 0..1.
-    float fill() const;
+    float Fill() const;
 
 private:
     GlTexture _texture;

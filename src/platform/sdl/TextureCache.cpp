@@ -158,7 +158,7 @@ void TextureCache::EndFrame() {
     std::erase_if(_texts, [this](const auto& entry) {
         return _frame - entry.second->lastUsedFrame > kTextLifetimeFrames;
     });
-    if (_overflowed || _atlas.fill() > kCompactAt)
+    if (_overflowed || _atlas.Fill() > kCompactAt)
         Compact();
     _overflowed = false;
     ++_frame;

@@ -64,10 +64,10 @@ public:
     std::filesystem::path FontFile(const std::string& name) const;
 
     void EndFrame();
-    int textCount() const { return static_cast<int>(_texts.size()); }
-    const TextureAtlas& atlas() const { return _atlas; }
+    int TextCount() const { return static_cast<int>(_texts.size()); }
+    const TextureAtlas& Atlas() const { return _atlas; }
     // How often the atlas has been compacted.
-    int compactions() const { return _compactions; }
+    int Compactions() const { return _compactions; }
 
 private:
     struct SpriteEntry {

@@ -36,17 +36,17 @@ Polygon ClipAgainst(const Polygon& polygon, const Edge& edge) {
 }
 
 bool Inside(const UiVertex& v, const Rect& window) {
-    return v.position.x >= window.xMin() && v.position.x <= window.xMax() &&
-           v.position.y >= window.yMin() && v.position.y <= window.yMax();
+    return v.position.x >= window.XMin() && v.position.x <= window.XMax() &&
+           v.position.y >= window.YMin() && v.position.y <= window.YMax();
 }
 
 }  // namespace
 
 std::vector<UiVertex> ClipTriangles(const std::vector<UiVertex>& triangles, const Rect& window) {
-    const Edge edges[4] = {{0, window.xMin(), 1},
-                           {0, window.xMax(), -1},
-                           {1, window.yMin(), 1},
-                           {1, window.yMax(), -1}};
+    const Edge edges[4] = {{0, window.XMin(), 1},
+                           {0, window.XMax(), -1},
+                           {1, window.YMin(), 1},
+                           {1, window.YMax(), -1}};
     std::vector<UiVertex> out;
     for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
         const UiVertex* corner = &triangles[first];

@@ -22,9 +22,9 @@ void AppendTriangle(std::vector<UiVertex>& out, const UiQuad& quad, const Vector
 void AppendUnitRect(std::vector<UiVertex>& out, const UiQuad& quad, const Rect& part,
                     const Rect& region, const Color& color) {
     Vector2 a = part.min();
-    Vector2 b{part.xMax(), part.yMin()};
+    Vector2 b{part.XMax(), part.YMin()};
     Vector2 c = part.max();
-    Vector2 d{part.xMin(), part.yMax()};
+    Vector2 d{part.XMin(), part.YMax()};
     AppendTriangle(out, quad, {a, b, c}, region, color);
     AppendTriangle(out, quad, {a, c, d}, region, color);
 }
@@ -37,11 +37,11 @@ Rect LinearFillPart(const Rect& region, const ImageFill& fill) {
     if (horizontal) {
         part.width = region.width * fill.amount;
         if (fromFar)
-            part.x = region.xMax() - part.width;
+            part.x = region.XMax() - part.width;
     } else {
         part.height = region.height * fill.amount;
         if (fromFar)
-            part.y = region.yMax() - part.height;
+            part.y = region.YMax() - part.height;
     }
     return part;
 }
@@ -87,21 +87,21 @@ Vector2 UiQuad::At(const Vector2& unit) const {
     return bottom + (top - bottom) * unit.y;
 }
 
-float UiQuad::width() const {
+float UiQuad::Width() const {
     return glm::length(corners[3] - corners[0]);
 }
 
-float UiQuad::height() const {
+float UiQuad::Height() const {
     return glm::length(corners[1] - corners[0]);
 }
 
 ImageFill FillOf(const Image& image) {
     ImageFill fill;
     fill.filled = image.type() == Image::Type::Filled;
-    fill.method = image.fillMethod();
-    fill.origin = image.fillOrigin();
-    fill.amount = image.fillAmount();
-    fill.clockwise = image.fillClockwise();
+    fill.method = image.GetFillMethod();
+    fill.origin = image.FillOrigin();
+    fill.amount = image.FillAmount();
+    fill.clockwise = image.FillClockwise();
     return fill;
 }
 

@@ -30,8 +30,8 @@ struct UiQuad {
     // The screen point at a unit position (bilinear across the corners; may extrapolate).
     Vector2 At(const Vector2& unit) const;
     // Side lengths in pixels.
-    float width() const;
-    float height() const;
+    float Width() const;
+    float Height() const;
 };
 
 // How much of an image shows; the default shows all of it.

@@ -48,7 +48,7 @@ TextAlign HorizontalAlign(TextAnchor anchor) {
 std::map<const Graphic*, Color> UiRenderer::SelectableTints(const Scene& scene) {
     std::map<const Graphic*, Color> tints;
     for (Selectable* selectable : scene.FindObjectsOfType<Selectable>()) {
-        if (const Graphic* target = selectable->targetGraphic())
+        if (const Graphic* target = selectable->TargetGraphic())
             tints[target] = selectable->CurrentTint();
     }
     return tints;
@@ -64,10 +64,10 @@ void UiRenderer::Prepare(const Scene& scene, const Vector2& viewportSize, Sprite
     std::map<const Graphic*, Color> tints = SelectableTints(scene);
     for (const DrawnGraphic& drawn : drawList) {
         const Graphic& graphic = *drawn.graphic;
-        if (!graphic.rectTransform())
+        if (!graphic.GetRectTransform())
             continue;
-        Color color = graphic.color();
-        color.a *= CanvasGroup::Resolve(graphic.gameObject()).alpha;
+        Color color = graphic.GetColor();
+        color.a *= CanvasGroup::Resolve(graphic.GetGameObject()).alpha;
         if (auto tint = tints.find(&graphic); tint != tints.end())
             color = Multiply(color, tint->second);
         if (color.a <= 0.0f)
@@ -78,16 +78,16 @@ void UiRenderer::Prepare(const Scene& scene, const Vector2& viewportSize, Sprite
         } else if (auto* image = dynamic_cast<const Image*>(&graphic)) {
             AddImage(*image, color, drawn.clip, sprites, textures);
         } else {
-            AppendRegion(_vertices, QuadOf(*graphic.rectTransform()), {0, 0, 1, 1}, color);
+            AppendRegion(_vertices, QuadOf(*graphic.GetRectTransform()), {0, 0, 1, 1}, color);
             Emit(textures.White(), drawn.clip, sprites);
         }
     }
 }
 
 void UiRenderer::Draw(SpriteBatch& sprites) {
-    int before = sprites.drawCalls();
+    int before = sprites.DrawCalls();
     sprites.Draw(_pass);
-    _drawCalls = sprites.drawCalls() - before;
+    _drawCalls = sprites.DrawCalls() - before;
 }
 
 void UiRenderer::Emit(const AtlasRegion& region, const Clip& clip, SpriteBatch& sprites) {
@@ -102,13 +102,13 @@ void UiRenderer::Emit(const AtlasRegion& region, const Clip& clip, SpriteBatch& 
 
 void UiRenderer::AddImage(const Image& image, const Color& color, const Clip& clip,
                           SpriteBatch& sprites, TextureCache& textures) {
-    UiQuad quad = QuadOf(*image.rectTransform());
+    UiQuad quad = QuadOf(*image.GetRectTransform());
     const AtlasRegion* picture =
-        image.sprite().empty() ? nullptr : textures.SpriteRegion(image.sprite());
+        image.Sprite().empty() ? nullptr : textures.SpriteRegion(image.Sprite());
     Rect region{0, 0, 1, 1};
-    if (picture && image.preserveAspect()) {
+    if (picture && image.PreserveAspect()) {
         float aspect = static_cast<float>(picture->width) / std::max(picture->height, 1);
-        region = PreserveAspect({quad.width(), quad.height()}, aspect);
+        region = PreserveAspect({quad.Width(), quad.Height()}, aspect);
     }
     AppendImage(_vertices, quad, region, FillOf(image), color);
     Emit(picture ? *picture : textures.White(), clip, sprites);
@@ -116,26 +116,26 @@ void UiRenderer::AddImage(const Image& image, const Color& color, const Clip& cl
 
 void UiRenderer::AddText(const Text& text, const Color& color, const Clip& clip,
                          SpriteBatch& sprites, TextureCache& textures) {
-    const RectTransform& rect = *text.rectTransform();
+    const RectTransform& rect = *text.GetRectTransform();
     UiQuad quad = QuadOf(rect);
     // Screen pixels per layout unit, whatever scaling the canvas and the parents apply.
-    float localHeight = rect.rect().height;
-    float pixelsPerUnit = localHeight > 0 ? quad.height() / localHeight : Screen::UiScaleFactor();
+    float localHeight = rect.GetRect().height;
+    float pixelsPerUnit = localHeight > 0 ? quad.Height() / localHeight : Screen::UiScaleFactor();
 
     TextStyle style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * pixelsPerUnit)));
-    style.bold = text.bold();
-    style.font = textures.FontFile(text.font());
-    style.align = HorizontalAlign(text.alignment());
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit)));
+    style.bold = text.Bold();
+    style.font = textures.FontFile(text.Font());
+    style.align = HorizontalAlign(text.Alignment());
     // A box narrower than a glyph would break every word apart; let such text overflow.
-    int boxWidth = static_cast<int>(quad.width());
+    int boxWidth = static_cast<int>(quad.Width());
     style.wrapWidth = boxWidth >= style.pixelSize ? boxWidth : 0;
 
     const TextureCache::TextTexture* texture = textures.Text(text.PlainText(), style);
     if (!texture)
         return;
     Vector2 size(texture->region.width, texture->region.height);
-    Rect region = AlignInBox({quad.width(), quad.height()}, size, text.alignment());
+    Rect region = AlignInBox({quad.Width(), quad.Height()}, size, text.Alignment());
     AppendRegion(_vertices, quad, region, color);
     Emit(texture->region, clip, sprites);
 }

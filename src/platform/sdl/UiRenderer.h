@@ -37,7 +37,7 @@ public:
                  TextureCache& textures);
     void Draw(SpriteBatch& sprites);
 
-    int drawCalls() const { return _drawCalls; }
+    int DrawCalls() const { return _drawCalls; }
 
 private:
     static std::map<const Graphic*, Color> SelectableTints(const Scene& scene);

@@ -9,16 +9,16 @@ namespace {
 
 TweenHandle MoveAxis(Transform& transform, int axis, float value, float duration, bool local) {
     Transform* t = &transform;
-    TweenHandle handle = local ? Tween::To([t, axis] { return t->localPosition()[axis]; },
+    TweenHandle handle = local ? Tween::To([t, axis] { return t->LocalPosition()[axis]; },
                                            [t, axis](float v) {
-                                               Vector3 position = t->localPosition();
+                                               Vector3 position = t->LocalPosition();
                                                position[axis] = v;
                                                t->SetLocalPosition(position);
                                            },
                                            value, duration)
-                               : Tween::To([t, axis] { return t->position()[axis]; },
+                               : Tween::To([t, axis] { return t->Position()[axis]; },
                                            [t, axis](float v) {
-                                               Vector3 position = t->position();
+                                               Vector3 position = t->Position();
                                                position[axis] = v;
                                                t->SetPosition(position);
                                            },
@@ -28,8 +28,8 @@ TweenHandle MoveAxis(Transform& transform, int axis, float value, float duration
 
 Getter RotationGetter(Transform* t, bool local) {
     if (local)
-        return WrapGetter<Quaternion>([t] { return t->localRotation(); });
-    return WrapGetter<Quaternion>([t] { return t->rotation(); });
+        return WrapGetter<Quaternion>([t] { return t->LocalRotation(); });
+    return WrapGetter<Quaternion>([t] { return t->Rotation(); });
 }
 
 Setter RotationSetter(Transform* t, bool local) {
@@ -45,7 +45,7 @@ Setter RotationSetter(Transform* t, bool local) {
 TweenHandle Tween::Move(Transform& transform, const Vector3& position, float duration,
                         bool snapping) {
     Transform* t = &transform;
-    return To([t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, position,
+    return To([t] { return t->Position(); }, [t](const Vector3& v) { t->SetPosition(v); }, position,
               duration)
         .SetSnapping(snapping)
         .SetTarget(transform);
@@ -54,7 +54,7 @@ TweenHandle Tween::Move(Transform& transform, const Vector3& position, float dur
 TweenHandle Tween::LocalMove(Transform& transform, const Vector3& position, float duration,
                              bool snapping) {
     Transform* t = &transform;
-    return To([t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); },
+    return To([t] { return t->LocalPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); },
               position, duration)
         .SetSnapping(snapping)
         .SetTarget(transform);
@@ -98,7 +98,7 @@ TweenHandle Tween::RotateTransform(Transform& transform, const Vector3& degrees,
                                    RotateMode mode, bool local) {
     Transform* t = &transform;
     const Motion motion = mode == RotateMode::Fast ? Motion::EulerFast : Motion::Euler;
-    return TweenSystem::Current()
+    return TweenSystem::Instance()
         .CreateValue(ValueType::Quaternion, motion, Pack(degrees), duration,
                      RotationGetter(t, local), RotationSetter(t, local))
         .SetTarget(transform);
@@ -107,7 +107,7 @@ TweenHandle Tween::RotateTransform(Transform& transform, const Vector3& degrees,
 TweenHandle Tween::RotateTransform(Transform& transform, const Quaternion& rotation, float duration,
                                    bool local) {
     Transform* t = &transform;
-    return TweenSystem::Current()
+    return TweenSystem::Instance()
         .CreateValue(ValueType::Quaternion, Motion::Lerp, Pack(rotation), duration,
                      RotationGetter(t, local), RotationSetter(t, local))
         .SetTarget(transform);
@@ -115,7 +115,7 @@ TweenHandle Tween::RotateTransform(Transform& transform, const Quaternion& rotat
 
 TweenHandle Tween::Scale(Transform& transform, const Vector3& scale, float duration) {
     Transform* t = &transform;
-    return To([t] { return t->localScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
+    return To([t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
               scale, duration)
         .SetTarget(transform);
 }
@@ -126,7 +126,7 @@ TweenHandle Tween::Scale(Transform& transform, float uniformScale, float duratio
 TweenHandle Tween::PunchPosition(Transform& transform, const Vector3& punch, float duration,
                                  float vibrato, float elasticity) {
     Transform* t = &transform;
-    return Punch([t] { return t->localPosition(); },
+    return Punch([t] { return t->LocalPosition(); },
                  [t](const Vector3& v) { t->SetLocalPosition(v); }, punch, duration, vibrato,
                  elasticity)
         .SetTarget(transform);
@@ -135,7 +135,7 @@ TweenHandle Tween::PunchPosition(Transform& transform, const Vector3& punch, flo
 TweenHandle Tween::PunchRotation(Transform& transform, const Vector3& punchDegrees, float duration,
                                  float vibrato, float elasticity) {
     Transform* t = &transform;
-    TweenHandle handle = TweenSystem::Current().CreateValue(
+    TweenHandle handle = TweenSystem::Instance().CreateValue(
         ValueType::Quaternion, Motion::Punch, Pack(punchDegrees), duration, RotationGetter(t, true),
         RotationSetter(t, true));
     return MakePunch(handle, vibrato, elasticity).SetTarget(transform);
@@ -144,7 +144,7 @@ TweenHandle Tween::PunchRotation(Transform& transform, const Vector3& punchDegre
 TweenHandle Tween::PunchScale(Transform& transform, const Vector3& punch, float duration,
                               float vibrato, float elasticity) {
     Transform* t = &transform;
-    return Punch([t] { return t->localScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
+    return Punch([t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
                  punch, duration, vibrato, elasticity)
         .SetTarget(transform);
 }
@@ -162,9 +162,9 @@ TweenHandle Tween::LocalJump(Transform& transform, const Vector3& localPosition,
 TweenHandle Tween::JumpTransform(Transform& transform, const Vector3& position, float power,
                                  int hops, float duration, bool local) {
     Transform* t = &transform;
-    TweenSystem& system = TweenSystem::Current();
-    Getter getter = local ? WrapGetter<Vector3>([t] { return t->localPosition(); })
-                          : WrapGetter<Vector3>([t] { return t->position(); });
+    TweenSystem& system = TweenSystem::Instance();
+    Getter getter = local ? WrapGetter<Vector3>([t] { return t->LocalPosition(); })
+                          : WrapGetter<Vector3>([t] { return t->Position(); });
     Setter setter = local ? WrapSetter<Vector3>([t](const Vector3& v) { t->SetLocalPosition(v); })
                           : WrapSetter<Vector3>([t](const Vector3& v) { t->SetPosition(v); });
     TweenHandle handle = system.CreateValue(ValueType::Vector3, Motion::Jump, Pack(position),
@@ -177,18 +177,18 @@ TweenHandle Tween::JumpTransform(Transform& transform, const Vector3& position, 
 
 TweenHandle Tween::Path(Transform& transform, std::span<const Vector3> points, float duration) {
     Transform* t = &transform;
-    TweenSystem& system = TweenSystem::Current();
-    const Vector3 end = points.empty() ? transform.position() : points.back();
+    TweenSystem& system = TweenSystem::Instance();
+    const Vector3 end = points.empty() ? transform.Position() : points.back();
     TweenHandle handle =
         system.CreateValue(ValueType::Vector3, Motion::Path, Pack(end), duration,
-                           WrapGetter<Vector3>([t] { return t->position(); }),
+                           WrapGetter<Vector3>([t] { return t->Position(); }),
                            WrapSetter<Vector3>([t](const Vector3& v) { t->SetPosition(v); }));
     system.SetPath(system.Find(handle), points);
     return handle.SetTarget(transform);
 }
 
 TweenHandle Tween::MakePunch(TweenHandle handle, float vibrato, float elasticity) {
-    TweenSystem& system = TweenSystem::Current();
+    TweenSystem& system = TweenSystem::Instance();
     Cold& cold = system._colds[system.Find(handle)];
     cold.params[0] = std::max(0.0f, vibrato);
     cold.params[1] = Mathf::Clamp01(elasticity);
@@ -198,11 +198,11 @@ TweenHandle Tween::MakePunch(TweenHandle handle, float vibrato, float elasticity
 // ---- sequences and calls -----------------------------------------------------------------
 
 SequenceHandle Tween::Sequence() {
-    return TweenSystem::Current().CreateSequence();
+    return TweenSystem::Instance().CreateSequence();
 }
 
 TweenHandle Tween::DelayedCall(float seconds, TweenCallback callback, bool ignoreTimeScale) {
-    return TweenSystem::Current()
+    return TweenSystem::Instance()
         .CreateDelay(seconds)
         .SetUpdate(ignoreTimeScale)
         .OnComplete(std::move(callback));
@@ -242,7 +242,7 @@ float Tween::TimeScale() {
 }
 
 void Tween::SetTimeScale(float scale) {
-    TweenSystem::Current().SetTimeScale(scale);
+    TweenSystem::Instance().SetTimeScale(scale);
 }
 
 }  // namespace Platform

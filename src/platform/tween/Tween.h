@@ -41,7 +41,7 @@ public:
     template <typename T, typename Getter, typename Setter>
     static TweenHandle To(Getter&& getter, Setter&& setter, T endValue, float duration) {
         CheckAccessors<T, Getter, Setter>();
-        return TweenSystem::Current().CreateValue(
+        return TweenSystem::Instance().CreateValue(
             TweenDetail::kValueTypeOf<T>, TweenDetail::Motion::Lerp, TweenDetail::Pack(endValue),
             duration, TweenDetail::WrapGetter<T>(std::forward<Getter>(getter)),
             TweenDetail::WrapSetter<T>(std::forward<Setter>(setter)));
@@ -52,7 +52,7 @@ public:
     static TweenHandle ToAlpha(Getter&& getter, Setter&& setter, float endAlpha, float duration) {
         CheckAccessors<Color, Getter, Setter>();
         TweenDetail::Value end = TweenDetail::Pack(Color{0, 0, 0, endAlpha});
-        return TweenSystem::Current().CreateValue(
+        return TweenSystem::Instance().CreateValue(
             TweenDetail::ValueType::Color, TweenDetail::Motion::Alpha, end, duration,
             TweenDetail::WrapGetter<Color>(std::forward<Getter>(getter)),
             TweenDetail::WrapSetter<Color>(std::forward<Setter>(setter)));
@@ -64,7 +64,7 @@ public:
         CheckAccessors<Quaternion, Getter, Setter>();
         const auto motion =
             mode == RotateMode::Fast ? TweenDetail::Motion::EulerFast : TweenDetail::Motion::Euler;
-        return TweenSystem::Current().CreateValue(
+        return TweenSystem::Instance().CreateValue(
             TweenDetail::ValueType::Quaternion, motion, TweenDetail::Pack(endDegrees), duration,
             TweenDetail::WrapGetter<Quaternion>(std::forward<Getter>(getter)),
             TweenDetail::WrapSetter<Quaternion>(std::forward<Setter>(setter)));
@@ -82,7 +82,7 @@ public:
             std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>,
             "Punch works on float, Vector2 and Vector3.");
         return MakePunch(
-            TweenSystem::Current().CreateValue(
+            TweenSystem::Instance().CreateValue(
                 TweenDetail::kValueTypeOf<T>, TweenDetail::Motion::Punch, TweenDetail::Pack(punch),
                 duration, TweenDetail::WrapGetter<T>(std::forward<Getter>(getter)),
                 TweenDetail::WrapSetter<T>(std::forward<Setter>(setter))),

@@ -36,10 +36,10 @@ TweenSystem::~TweenSystem() {
         g_current = nullptr;
 }
 
-TweenSystem& TweenSystem::Current() {
+TweenSystem& TweenSystem::Instance() {
     if (g_current)
         return *g_current;
-    Engine& engine = Engine::Current();
+    Engine& engine = Engine::Instance();
     return engine.AddSystem<TweenSystem>(engine.time());
 }
 
@@ -232,7 +232,7 @@ void TweenSystem::SetTarget(std::uint32_t index, Object& target) {
     Cold& cold = _colds[index];
     cold.target = Ref<Object>(&target);
     if (auto* component = dynamic_cast<Component*>(&target))
-        cold.owner = Ref<Object>(&component->gameObject());
+        cold.owner = Ref<Object>(&component->GetGameObject());
     else
         cold.owner.Reset();
     _cores[index].flags |= Flag::HasTarget;

@@ -43,7 +43,7 @@ public:
     TweenSystem& operator=(const TweenSystem&) = delete;
 
     // The current engine's system, added to that engine if it has none yet.
-    static TweenSystem& Current();
+    static TweenSystem& Instance();
     // The current system, or null when none was made (no tween was ever created).
     static TweenSystem* TryCurrent();
 

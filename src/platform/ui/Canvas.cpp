@@ -11,15 +11,15 @@ namespace Platform {
 // ---- Canvas ----------------------------------------------------------------------
 
 Canvas* Canvas::ParentCanvas() const {
-    Transform* above = transform().parent();
+    Transform* above = GetTransform().Parent();
     return above ? above->GetComponentInParent<Canvas>() : nullptr;
 }
 
-bool Canvas::isRootCanvas() const {
+bool Canvas::IsRootCanvas() const {
     return ParentCanvas() == nullptr;
 }
 
-Canvas& Canvas::rootCanvas() {
+Canvas& Canvas::RootCanvas() {
     Canvas* top = this;
     while (Canvas* above = top->ParentCanvas())
         top = above;
@@ -37,32 +37,32 @@ int Canvas::EffectiveSortingOrder() const {
     return at->_sortingOrder;
 }
 
-float Canvas::scaleFactor() const {
+float Canvas::ScaleFactor() const {
     return Screen::UiScaleFactor();
 }
 
-RectTransform* Canvas::rectTransform() const {
-    return ComponentCast<RectTransform>(&transform());
+RectTransform* Canvas::GetRectTransform() const {
+    return ComponentCast<RectTransform>(&GetTransform());
 }
 
 void Canvas::SyncWithScreen() {
-    RectTransform* rect = rectTransform();
-    if (!rect || !isRootCanvas())
+    RectTransform* rect = GetRectTransform();
+    if (!rect || !IsRootCanvas())
         return;
     float scale = Screen::UiScaleFactor();
     Vector2 screen = Screen::size();
     Vector2 size = screen / scale;
-    Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, rect->localPosition().z);
+    Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, rect->LocalPosition().z);
     Vector3 scales(scale, scale, scale);
     rect->SetLayout(Vector2(0.0f), Vector2(0.0f), Vector2(0.5f), size);
-    if (rect->localPosition() != centre)
+    if (rect->LocalPosition() != centre)
         rect->SetLocalPosition(centre);
-    if (rect->localScale() != scales)
+    if (rect->LocalScale() != scales)
         rect->SetLocalScale(scales);
 }
 
 void Canvas::OnEnable() {
-    if (!rectTransform()) {
+    if (!GetRectTransform()) {
         Debug::LogError("Canvas on '" + name() +
                         "' needs a RectTransform: create the object with Ui::CreateCanvas or "
                         "Ui::CreateObject.");
@@ -80,11 +80,11 @@ void Canvas::Reflect(FieldVisitor& visitor) {
 
 CanvasGroupState CanvasGroup::Resolve(const GameObject& object) {
     CanvasGroupState state;
-    for (const Transform* at = &object.transform(); at; at = at->parent()) {
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
         bool stop = false;
-        for (const auto& component : at->gameObject().components()) {
+        for (const auto& component : at->GetGameObject().Components()) {
             const CanvasGroup* group = ComponentCast<CanvasGroup>(component.get());
-            if (!group || !group->enabled())
+            if (!group || !group->Enabled())
                 continue;
             state.alpha *= group->_alpha;
             state.interactable = state.interactable && group->_interactable;

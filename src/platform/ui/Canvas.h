@@ -21,6 +21,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -28,21 +29,21 @@ class RectTransform;
 
 class Canvas : public Behaviour {
 public:
-    int sortingOrder() const { return _sortingOrder; }
+    int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     // Only nested canvases use it; a root canvas always sorts by its own order.
-    bool overrideSorting() const { return _overrideSorting; }
+    bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool override) { _overrideSorting = override; }
 
-    bool isRootCanvas() const;
+    bool IsRootCanvas() const;
     // The top-most canvas above (or this one).
-    Canvas& rootCanvas();
+    Canvas& RootCanvas();
     // The order this canvas's content is sorted by: its own when it is a root or
     // overrides sorting, otherwise that of the canvas it draws with.
     int EffectiveSortingOrder() const;
     // Screen pixels per reference pixel.
-    float scaleFactor() const;
-    RectTransform* rectTransform() const;
+    float ScaleFactor() const;
+    RectTransform* GetRectTransform() const;
 
     // Fits a root canvas to the current screen (nested canvases are left alone).
     // Cheap when nothing changed.
@@ -59,6 +60,8 @@ private:
     bool _overrideSorting = false;
 };
 
+inline const Platform::ComponentType<Canvas> kCanvasComponentType{"Canvas"};
+
 // What the canvas groups above an object allow.
 struct CanvasGroupState {
     float alpha = 1.0f;
@@ -68,16 +71,16 @@ struct CanvasGroupState {
 
 class CanvasGroup : public Behaviour {
 public:
-    float alpha() const { return _alpha; }
+    float Alpha() const { return _alpha; }
     // Clamped to 0..1. Alpha only fades drawing: a transparent group still takes raycasts
     // unless blocksRaycasts is off.
     void SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
-    bool interactable() const { return _interactable; }
+    bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
-    bool blocksRaycasts() const { return _blocksRaycasts; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
     // Stops the groups above this one from counting for its subtree.
-    bool ignoreParentGroups() const { return _ignoreParentGroups; }
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
 
     // The combined effect of the enabled groups on `object` and above it: alphas
@@ -94,5 +97,7 @@ private:
     bool _blocksRaycasts = true;
     bool _ignoreParentGroups = false;
 };
+
+inline const Platform::ComponentType<CanvasGroup> kCanvasGroupComponentType{"CanvasGroup"};
 
 }  // namespace Platform

@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-EventSystem* EventSystem::Current() {
+EventSystem* EventSystem::Instance() {
     Engine* engine = Engine::TryCurrent();
     return engine ? engine->GetSystem<EventSystem>() : nullptr;
 }

@@ -2,8 +2,8 @@
 // Turns raw pointer input into UI events (see PointerEvents.h for the handlers).
 //
 // Creation: one per engine, added at start-up with
-//     engine.AddSystem<EventSystem>(engine.scene());
-// EventSystem::Current() finds it from anywhere. The backend (or a test) queues raw
+//     engine.AddSystem<EventSystem>(engine.GetScene());
+// EventSystem::Instance() finds it from anywhere. The backend (or a test) queues raw
 // input at any time; the queue is processed in order at the start of the next frame
 // (BeginFrame, before the fixed steps and Update). Input queued by a handler while the
 // queue is processed waits for the next frame.
@@ -46,7 +46,7 @@ public:
     explicit EventSystem(Scene& scene) : _scene(scene) {}
 
     // The current engine's event system; null when it has none.
-    static EventSystem* Current();
+    static EventSystem* Instance();
 
     void PointerDown(int pointerId, const Vector2& position,
                      PointerButton button = PointerButton::Left);
@@ -54,9 +54,9 @@ public:
     void PointerUp(int pointerId, const Vector2& position);
 
     // In screen pixels.
-    float dragThreshold() const { return _dragThreshold; }
+    float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels < 0 ? 0 : pixels; }
-    bool multiTouchEnabled() const { return _multiTouchEnabled; }
+    bool MultiTouchEnabled() const { return _multiTouchEnabled; }
     void SetMultiTouchEnabled(bool enabled) { _multiTouchEnabled = enabled; }
 
     // The UI raycast targets under the point right now, top first.

@@ -7,16 +7,16 @@
 
 namespace Platform {
 
-RectTransform* Graphic::rectTransform() const {
-    return ComponentCast<RectTransform>(&transform());
+RectTransform* Graphic::GetRectTransform() const {
+    return ComponentCast<RectTransform>(&GetTransform());
 }
 
-Canvas* Graphic::canvas() const {
+Canvas* Graphic::GetCanvas() const {
     return GetComponentInParent<Canvas>();
 }
 
 bool Graphic::ContainsScreenPoint(const Vector2& screenPoint) const {
-    RectTransform* rect = rectTransform();
+    RectTransform* rect = GetRectTransform();
     return rect && rect->ContainsScreenPoint(screenPoint);
 }
 

@@ -7,7 +7,7 @@
 // colour's alpha does not matter, so a transparent image still catches the pointer.
 // Graphics need a RectTransform; one on a plain Transform is never hit.
 //
-// The renderer draws each graphic with color() multiplied by the canvas groups' alpha
+// The renderer draws each graphic with GetColor() multiplied by the canvas groups' alpha
 // (and by the tint of a Selectable that targets it). A maskable graphic (the default) is
 // cut to the RectMask2D windows above it, for drawing and for the pointer alike.
 
@@ -17,6 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Platform {
 
@@ -25,16 +26,16 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
-    const Color& color() const { return _color; }
+    const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
-    bool raycastTarget() const { return _raycastTarget; }
+    bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
-    bool maskable() const { return _maskable; }
+    bool Maskable() const { return _maskable; }
     void SetMaskable(bool maskable) { _maskable = maskable; }
 
-    RectTransform* rectTransform() const;
+    RectTransform* GetRectTransform() const;
     // The canvas that draws it: the nearest above, its own included.
-    Canvas* canvas() const;
+    Canvas* GetCanvas() const;
 
     // True when the screen point falls inside the rectangle (regardless of whether the
     // graphic is a raycast target at the moment).
@@ -62,23 +63,23 @@ public:
     enum class Origin360 { Bottom, Right, Top, Left };
 
     // A sprite path as the resources name it; empty draws a plain colour rectangle.
-    const std::string& sprite() const { return _sprite; }
+    const std::string& Sprite() const { return _sprite; }
     void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
     Type type() const { return _type; }
     void SetType(Type type) { _type = type; }
-    FillMethod fillMethod() const { return _fillMethod; }
+    FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
     // One of the Origin enumerations above as a number, clamped to 0..3.
-    int fillOrigin() const { return _fillOrigin; }
+    int FillOrigin() const { return _fillOrigin; }
     void SetFillOrigin(int origin) { _fillOrigin = Mathf::Clamp(origin, 0, 3); }
-    float fillAmount() const { return _fillAmount; }
+    float FillAmount() const { return _fillAmount; }
     // Clamped to 0..1.
     void SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
-    bool fillClockwise() const { return _fillClockwise; }
+    bool FillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
     // Fit the sprite inside the rectangle with its own aspect ratio instead of
     // stretching it.
-    bool preserveAspect() const { return _preserveAspect; }
+    bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
     // Editor fields: the graphic's, "sprite", "type", "fillMethod", "fillOrigin",
@@ -94,6 +95,8 @@ private:
     bool _fillClockwise = true;
     bool _preserveAspect = false;
 };
+
+inline const Platform::ComponentType<Image> kImageComponentType{"Image"};
 
 inline constexpr EnumName kImageTypeNames[] = {{"Simple", Image::Type::Simple},
                                                {"Sliced", Image::Type::Sliced},

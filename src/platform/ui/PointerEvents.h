@@ -118,13 +118,13 @@ namespace ExecuteEvents {
 // other component of an active object.
 inline bool CanReceive(const Component& component) {
     if (const auto* behaviour = ComponentCast<Behaviour>(&component))
-        return behaviour->isActiveAndEnabled();
-    return component.gameObject().activeInHierarchy();
+        return behaviour->IsActiveAndEnabled();
+    return component.GetGameObject().ActiveInHierarchy();
 }
 
 template <typename Handler>
 bool HasHandler(const GameObject& object) {
-    for (const auto& component : object.components()) {
+    for (const auto& component : object.Components()) {
         if (ComponentCast<Handler>(component.get()) && CanReceive(*component))
             return true;
     }
@@ -134,7 +134,7 @@ bool HasHandler(const GameObject& object) {
 template <typename Handler>
 std::vector<Handler*> HandlersOn(const GameObject& object) {
     std::vector<Handler*> handlers;
-    for (const auto& component : object.components()) {
+    for (const auto& component : object.Components()) {
         auto* handler = ComponentCast<Handler>(component.get());
         if (handler && CanReceive(*component))
             handlers.push_back(handler);
@@ -155,7 +155,7 @@ bool Execute(GameObject* target, Call&& call) {
     Component* inlineHandlers[kInlineHandlers];
     std::vector<Component*> moreHandlers;
     std::size_t count = 0;
-    for (const auto& component : target->components()) {
+    for (const auto& component : target->Components()) {
         if (!ComponentCast<Handler>(component.get()) || !CanReceive(*component))
             continue;
         if (count < kInlineHandlers) {
@@ -178,9 +178,9 @@ bool Execute(GameObject* target, Call&& call) {
 // The first object from `from` upwards with a receiving Handler; null when none.
 template <typename Handler>
 GameObject* GetEventHandler(GameObject* from) {
-    for (Transform* at = from ? &from->transform() : nullptr; at; at = at->parent()) {
-        if (HasHandler<Handler>(at->gameObject()))
-            return &at->gameObject();
+    for (Transform* at = from ? &from->GetTransform() : nullptr; at; at = at->Parent()) {
+        if (HasHandler<Handler>(at->GetGameObject()))
+            return &at->GetGameObject();
     }
     return nullptr;
 }

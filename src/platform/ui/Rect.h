@@ -15,14 +15,14 @@ struct Rect {
         return {min.x, min.y, max.x - min.x, max.y - min.y};
     }
 
-    float xMin() const { return x; }
-    float yMin() const { return y; }
-    float xMax() const { return x + width; }
-    float yMax() const { return y + height; }
+    float XMin() const { return x; }
+    float YMin() const { return y; }
+    float XMax() const { return x + width; }
+    float YMax() const { return y + height; }
     Vector2 min() const { return {x, y}; }
     Vector2 max() const { return {x + width, y + height}; }
     Vector2 size() const { return {width, height}; }
-    Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
     // Half-open: the lower and left edges belong to the rectangle, the upper and right
     // ones do not, so two rectangles sharing an edge never both contain a point on it.

@@ -12,6 +12,7 @@
 // No editor fields: adding the component is what makes the window.
 
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Rect.h"
 
 namespace Platform {
@@ -22,6 +23,8 @@ public:
     // (disabled, or not on a RectTransform).
     bool TryGetClipRect(Rect& clip) const;
 };
+
+inline const Platform::ComponentType<RectMask2D> kRectMask2DComponentType{"RectMask2D"};
 
 // The overlap of two rectangles; empty (zero size) when they do not meet.
 Rect IntersectRects(const Rect& a, const Rect& b);

@@ -28,12 +28,12 @@ Rect BoundsOf(const Vector3 corners[4]) {
 // ---- layout ----------------------------------------------------------------------
 
 Rect RectTransform::ParentRect() const {
-    if (auto* parentRect = ComponentCast<RectTransform>(parent()))
-        return parentRect->rect();
+    if (auto* parentRect = ComponentCast<RectTransform>(Parent()))
+        return parentRect->GetRect();
     return {};
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::GetRect() const {
     Vector2 size = ParentRect().size() * (_anchorMax - _anchorMin) + _sizeDelta;
     Vector2 min = -_pivot * size;
     return {min.x, min.y, size.x, size.y};
@@ -45,24 +45,24 @@ Vector2 RectTransform::AnchorReferencePoint() const {
     return parentRect.min() + anchor * parentRect.size();
 }
 
-Vector2 RectTransform::anchoredPosition() const {
-    return XY(localPosition()) - AnchorReferencePoint();
+Vector2 RectTransform::AnchoredPosition() const {
+    return XY(LocalPosition()) - AnchorReferencePoint();
 }
 
 void RectTransform::PlaceAt(const Vector2& anchoredPosition) {
     Vector2 local = anchoredPosition + AnchorReferencePoint();
-    if (local != XY(localPosition()))
-        SetLocalPosition({local.x, local.y, localPosition().z});
+    if (local != XY(LocalPosition()))
+        SetLocalPosition({local.x, local.y, LocalPosition().z});
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& position) {
-    if (position != anchoredPosition())
+    if (position != AnchoredPosition())
         PlaceAt(position);
 }
 
 void RectTransform::CollectAnchoredPositions(std::vector<KeptPosition>& out) {
-    out.push_back({this, anchoredPosition()});
-    for (Transform* child : children()) {
+    out.push_back({this, AnchoredPosition()});
+    for (Transform* child : Children()) {
         if (auto* childRect = ComponentCast<RectTransform>(child))
             childRect->CollectAnchoredPositions(out);
     }
@@ -126,24 +126,24 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     SetSizeDelta(sizeDelta);
 }
 
-Vector2 RectTransform::offsetMin() const {
-    return anchoredPosition() - _sizeDelta * _pivot;
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - _sizeDelta * _pivot;
 }
 
-Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition() + _sizeDelta * (Vector2(1.0f) - _pivot);
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + _sizeDelta * (Vector2(1.0f) - _pivot);
 }
 
 void RectTransform::SetOffsetMin(const Vector2& offset) {
-    Vector2 change = offset - offsetMin();
-    Vector2 moved = anchoredPosition() + change * (Vector2(1.0f) - _pivot);
+    Vector2 change = offset - OffsetMin();
+    Vector2 moved = AnchoredPosition() + change * (Vector2(1.0f) - _pivot);
     SetSizeDelta(_sizeDelta - change);
     SetAnchoredPosition(moved);
 }
 
 void RectTransform::SetOffsetMax(const Vector2& offset) {
-    Vector2 change = offset - offsetMax();
-    Vector2 moved = anchoredPosition() + change * _pivot;
+    Vector2 change = offset - OffsetMax();
+    Vector2 moved = AnchoredPosition() + change * _pivot;
     SetSizeDelta(_sizeDelta + change);
     SetAnchoredPosition(moved);
 }
@@ -151,10 +151,10 @@ void RectTransform::SetOffsetMax(const Vector2& offset) {
 // ---- screen space ----------------------------------------------------------------
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
-    Rect local = rect();
-    Matrix4 toWorld = localToWorldMatrix();
+    Rect local = GetRect();
+    Matrix4 toWorld = LocalToWorldMatrix();
     const Vector2 points[4] = {
-        local.min(), {local.xMin(), local.yMax()}, local.max(), {local.xMax(), local.yMin()}};
+        local.min(), {local.XMin(), local.YMax()}, local.max(), {local.XMax(), local.YMin()}};
     for (int i = 0; i < 4; ++i)
         corners[i] = Mathf::MultiplyPoint(toWorld, {points[i].x, points[i].y, 0.0f});
 }
@@ -166,8 +166,8 @@ Rect RectTransform::GetScreenRect() const {
 }
 
 Rect RectTransform::GetCanvasRect() const {
-    Canvas* root = rootCanvas();
-    auto* rootRect = root ? ComponentCast<RectTransform>(&root->transform()) : nullptr;
+    Canvas* root = RootCanvas();
+    auto* rootRect = root ? ComponentCast<RectTransform>(&root->GetTransform()) : nullptr;
     if (!rootRect)
         return GetScreenRect();
     Vector3 corners[4];
@@ -175,7 +175,7 @@ Rect RectTransform::GetCanvasRect() const {
     for (Vector3& corner : corners)
         corner = rootRect->InverseTransformPoint(corner);
     Rect bounds = BoundsOf(corners);
-    Vector2 origin = rootRect->rect().min();
+    Vector2 origin = rootRect->GetRect().min();
     return {bounds.x - origin.x, bounds.y - origin.y, bounds.width, bounds.height};
 }
 
@@ -184,16 +184,16 @@ Vector2 RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint) const
 }
 
 bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
-    return rect().Contains(ScreenPointToLocalPoint(screenPoint));
+    return GetRect().Contains(ScreenPointToLocalPoint(screenPoint));
 }
 
-Canvas* RectTransform::canvas() const {
+Canvas* RectTransform::GetCanvas() const {
     return GetComponentInParent<Canvas>();
 }
 
-Canvas* RectTransform::rootCanvas() const {
+Canvas* RectTransform::RootCanvas() const {
     Canvas* top = nullptr;
-    for (const Transform* at = this; at; at = at->parent()) {
+    for (const Transform* at = this; at; at = at->Parent()) {
         if (Canvas* found = at->GetComponent<Canvas>())
             top = found;
     }
@@ -207,7 +207,7 @@ void RectTransform::Reflect(FieldVisitor& visitor) {
     Vector2 anchorMax = _anchorMax;
     Vector2 pivot = _pivot;
     Vector2 sizeDelta = _sizeDelta;
-    Vector2 position = anchoredPosition();
+    Vector2 position = AnchoredPosition();
     Field(visitor, "anchorMin", anchorMin);
     Field(visitor, "anchorMax", anchorMax);
     Field(visitor, "pivot", pivot);

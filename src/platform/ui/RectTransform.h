@@ -12,9 +12,9 @@
 // at its origin.
 //
 // The object's Transform carries the result: localPosition is the pivot relative to the
-// parent's pivot, so position(), localScale and tweens on them behave as for any other
+// parent's pivot, so Position(), localScale and tweens on them behave as for any other
 // object. In a root canvas one world unit is one screen pixel (see Canvas), so
-// transform().position() of a UI object is its pivot on screen.
+// GetTransform().Position() of a UI object is its pivot on screen.
 //
 // Changing anchors, pivot, sizeDelta or offsets keeps the anchoredPosition of this
 // object and of every RectTransform below it, so children follow a parent that resizes.
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Rect.h"
 
 namespace Platform {
@@ -39,11 +40,11 @@ class RectTransform : public Transform {
 public:
     RectTransform() = default;
 
-    const Vector2& anchorMin() const { return _anchorMin; }
-    const Vector2& anchorMax() const { return _anchorMax; }
-    const Vector2& pivot() const { return _pivot; }
-    const Vector2& sizeDelta() const { return _sizeDelta; }
-    Vector2 anchoredPosition() const;
+    const Vector2& AnchorMin() const { return _anchorMin; }
+    const Vector2& AnchorMax() const { return _anchorMax; }
+    const Vector2& Pivot() const { return _pivot; }
+    const Vector2& SizeDelta() const { return _sizeDelta; }
+    Vector2 AnchoredPosition() const;
     void SetAnchorMin(const Vector2& anchor);
     void SetAnchorMax(const Vector2& anchor);
     void SetAnchors(const Vector2& min, const Vector2& max);
@@ -54,8 +55,8 @@ public:
     // The lower-left corner relative to the anchor area's lower-left corner, and the
     // upper-right corner relative to its upper-right: the usual way to inset a stretched
     // rectangle. Setting one keeps the other edge in place.
-    Vector2 offsetMin() const;
-    Vector2 offsetMax() const;
+    Vector2 OffsetMin() const;
+    Vector2 OffsetMax() const;
     void SetOffsetMin(const Vector2& offset);
     void SetOffsetMax(const Vector2& offset);
 
@@ -64,7 +65,7 @@ public:
     void SetSizeWithCurrentAnchors(RectAxis axis, float size);
 
     // The rectangle in its own local space: the pivot is the origin.
-    Rect rect() const;
+    Rect GetRect() const;
     // The four corners in world space (screen pixels inside a root canvas): lower-left,
     // upper-left, upper-right, lower-right.
     void GetWorldCorners(Vector3 corners[4]) const;
@@ -80,8 +81,8 @@ public:
 
     // The canvas this object is drawn by (its own or the nearest above), and the
     // top-most one above that; null when there is none.
-    Canvas* canvas() const;
-    Canvas* rootCanvas() const;
+    Canvas* GetCanvas() const;
+    Canvas* RootCanvas() const;
 
     // Editor fields: "anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition".
     // The position is applied last, so it is relative to the anchors given with it.
@@ -113,5 +114,7 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};
 };
+
+inline const Platform::ComponentType<RectTransform> kRectTransformComponentType{"RectTransform"};
 
 }  // namespace Platform

@@ -22,11 +22,11 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::width() {
+int Screen::Width() {
     return State().width;
 }
 
-int Screen::height() {
+int Screen::Height() {
     return State().height;
 }
 
@@ -44,7 +44,7 @@ void Screen::SetSize(int width, int height) {
     State().height = height;
 }
 
-Vector2 Screen::referenceResolution() {
+Vector2 Screen::ReferenceResolution() {
     return State().referenceResolution;
 }
 
@@ -56,7 +56,7 @@ void Screen::SetReferenceResolution(const Vector2& resolution) {
     State().referenceResolution = resolution;
 }
 
-float Screen::matchWidthOrHeight() {
+float Screen::MatchWidthOrHeight() {
     return State().match;
 }
 

@@ -24,16 +24,16 @@ public:
     static constexpr Vector2 kDefaultReferenceResolution{1080.0f, 1920.0f};
     static constexpr float kDefaultMatchWidthOrHeight = 0.5f;
 
-    static int width();
-    static int height();
+    static int Width();
+    static int Height();
     static Vector2 size();
     // Sizes below one pixel are refused with an error and leave the screen as it was.
     static void SetSize(int width, int height);
 
-    static Vector2 referenceResolution();
+    static Vector2 ReferenceResolution();
     // Components below one pixel are refused with an error.
     static void SetReferenceResolution(const Vector2& resolution);
-    static float matchWidthOrHeight();
+    static float MatchWidthOrHeight();
     // Clamped to 0..1.
     static void SetMatchWidthOrHeight(float match);
 

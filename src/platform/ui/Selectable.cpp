@@ -21,10 +21,10 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-    return _interactable && CanvasGroup::Resolve(gameObject()).interactable;
+    return _interactable && CanvasGroup::Resolve(GetGameObject()).interactable;
 }
 
-Graphic* Selectable::targetGraphic() const {
+Graphic* Selectable::TargetGraphic() const {
     if (Graphic* set = _targetGraphic.Get())
         return set;
     return GetComponent<Graphic>();

@@ -12,6 +12,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiEvent.h"
 
@@ -31,16 +32,16 @@ struct ColorBlock {
 
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
-    bool interactable() const { return _interactable; }
+    bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
     // The own flag and every canvas group above.
     bool IsInteractable() const;
     bool IsPressed() const { return _pressed; }
 
     // The graphic that shows the state: the one set, else a Graphic on this object.
-    Graphic* targetGraphic() const;
+    Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic) { _targetGraphic = graphic; }
-    const ColorBlock& colors() const { return _colors; }
+    const ColorBlock& Colors() const { return _colors; }
     void SetColors(const ColorBlock& colors) { _colors = colors; }
     // The tint for the current state: disabled, pressed or normal.
     Color CurrentTint() const;
@@ -61,7 +62,7 @@ private:
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    UiEvent<>& onClick() { return _onClick; }
+    UiEvent<>& OnClick() { return _onClick; }
 
     // Invokes onClick for a left-button click while interactable.
     void OnPointerClick(PointerEventData& eventData) override;
@@ -70,16 +71,18 @@ private:
     UiEvent<> _onClick;
 };
 
+inline const Platform::ComponentType<Button> kButtonComponentType{"Button"};
+
 // An on/off switch: a click flips it. Its graphic (a check mark) is enabled while on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    bool isOn() const { return _isOn; }
+    bool IsOn() const { return _isOn; }
     // Notifies onValueChanged when the value changes.
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    UiEvent<bool>& onValueChanged() { return _onValueChanged; }
+    UiEvent<bool>& OnValueChanged() { return _onValueChanged; }
 
-    Graphic* graphic() const { return _graphic.Get(); }
+    Graphic* GetGraphic() const { return _graphic.Get(); }
     void SetGraphic(Graphic* graphic);
 
     void OnPointerClick(PointerEventData& eventData) override;
@@ -95,5 +98,7 @@ private:
     Ref<Graphic> _graphic;
     UiEvent<bool> _onValueChanged;
 };
+
+inline const Platform::ComponentType<Toggle> kToggleComponentType{"Toggle"};
 
 }  // namespace Platform

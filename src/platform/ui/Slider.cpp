@@ -32,7 +32,7 @@ void Slider::SetValueWithoutNotify(float value) {
     Set(value, false);
 }
 
-float Slider::normalizedValue() const {
+float Slider::NormalizedValue() const {
     return Mathf::InverseLerp(_minValue, _maxValue, _value);
 }
 
@@ -83,23 +83,23 @@ int Slider::Axis() const {
 void Slider::UpdateVisuals() {
     // Only the anchors along the slider's axis are driven; the other axis stays as laid out.
     int axis = Axis();
-    float normalized = normalizedValue();
+    float normalized = NormalizedValue();
     float at = Reversed() ? 1.0f - normalized : normalized;
     if (RectTransform* fill = _fillRect.Get()) {
         auto* image = fill->GetComponent<Image>();
         if (image && image->type() == Image::Type::Filled) {
             image->SetFillAmount(normalized);
         } else {
-            Vector2 min = fill->anchorMin();
-            Vector2 max = fill->anchorMax();
+            Vector2 min = fill->AnchorMin();
+            Vector2 max = fill->AnchorMax();
             min[axis] = Reversed() ? at : 0.0f;
             max[axis] = Reversed() ? 1.0f : at;
             fill->SetAnchors(min, max);
         }
     }
     if (RectTransform* handle = _handleRect.Get()) {
-        Vector2 min = handle->anchorMin();
-        Vector2 max = handle->anchorMax();
+        Vector2 min = handle->AnchorMin();
+        Vector2 max = handle->AnchorMax();
         min[axis] = max[axis] = at;
         handle->SetAnchors(min, max);
     }
@@ -108,15 +108,15 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateFromPointer(const Vector2& screenPoint) {
     RectTransform* area = nullptr;
     if (RectTransform* handle = _handleRect.Get())
-        area = ComponentCast<RectTransform>(handle->parent());
+        area = ComponentCast<RectTransform>(handle->Parent());
     if (!area && _fillRect)
-        area = ComponentCast<RectTransform>(_fillRect->parent());
+        area = ComponentCast<RectTransform>(_fillRect->Parent());
     if (!area)
-        area = ComponentCast<RectTransform>(&transform());
+        area = ComponentCast<RectTransform>(&GetTransform());
     if (!area)
         return;
     int axis = Axis();
-    Rect bounds = area->rect();
+    Rect bounds = area->GetRect();
     float length = bounds.size()[axis];
     if (length <= 0.0f)
         return;

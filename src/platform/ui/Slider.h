@@ -14,6 +14,7 @@
 // anchors sit at the value.
 
 #include "platform/core/EnumNames.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
 
 namespace Platform {
@@ -29,25 +30,25 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
     // 0..1 across the range; 0 when the range is empty.
-    float normalizedValue() const;
+    float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
 
-    float minValue() const { return _minValue; }
-    float maxValue() const { return _maxValue; }
+    float MinValue() const { return _minValue; }
+    float MaxValue() const { return _maxValue; }
     // Both re-clamp the value, notifying if it moves.
     void SetMinValue(float minValue);
     void SetMaxValue(float maxValue);
-    bool wholeNumbers() const { return _wholeNumbers; }
+    bool WholeNumbers() const { return _wholeNumbers; }
     void SetWholeNumbers(bool wholeNumbers);
-    Direction direction() const { return _direction; }
+    Direction GetDirection() const { return _direction; }
     void SetDirection(Direction direction);
 
-    RectTransform* fillRect() const { return _fillRect.Get(); }
+    RectTransform* FillRect() const { return _fillRect.Get(); }
     void SetFillRect(RectTransform* rect);
-    RectTransform* handleRect() const { return _handleRect.Get(); }
+    RectTransform* HandleRect() const { return _handleRect.Get(); }
     void SetHandleRect(RectTransform* rect);
 
-    UiEvent<float>& onValueChanged() { return _onValueChanged; }
+    UiEvent<float>& OnValueChanged() { return _onValueChanged; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
@@ -75,6 +76,8 @@ private:
     Ref<RectTransform> _handleRect;
     UiEvent<float> _onValueChanged;
 };
+
+inline const Platform::ComponentType<Slider> kSliderComponentType{"Slider"};
 
 inline constexpr EnumName kSliderDirectionNames[] = {
     {"LeftToRight", Slider::Direction::LeftToRight},

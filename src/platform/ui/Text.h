@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/EnumNames.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {
@@ -40,16 +41,16 @@ public:
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     // A font path as the resources name it; empty uses the renderer's default font.
-    const std::string& font() const { return _font; }
+    const std::string& Font() const { return _font; }
     void SetFont(std::string font) { _font = std::move(font); }
     // In reference pixels; at least 1.
-    int fontSize() const { return _fontSize; }
+    int FontSize() const { return _fontSize; }
     void SetFontSize(int size) { _fontSize = size < 1 ? 1 : size; }
-    TextAnchor alignment() const { return _alignment; }
+    TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
-    bool bold() const { return _bold; }
+    bool Bold() const { return _bold; }
     void SetBold(bool bold) { _bold = bold; }
-    bool richText() const { return _richText; }
+    bool RichText() const { return _richText; }
     void SetRichText(bool richText) { _richText = richText; }
 
     // The text with its markup removed (the text as is when rich text is off).
@@ -68,5 +69,7 @@ private:
     bool _bold = false;
     bool _richText = true;
 };
+
+inline const Platform::ComponentType<Text> kTextComponentType{"Text"};
 
 }  // namespace Platform

@@ -25,10 +25,4 @@ Canvas& CreateCanvas(std::string name = "Canvas", int sortingOrder = 0);
 
 }  // namespace Ui
 
-// Registers, under their type names, the components UI and camera data files may name:
-// RectTransform, Canvas, CanvasGroup, Image, Text, Button, Toggle, Slider, RectMask2D and
-// the cameras.
-// Safe to call more than once.
-void RegisterUiComponents();
-
 }  // namespace Platform

@@ -32,7 +32,7 @@ public:
         return std::erase_if(_listeners, [id](const Entry& entry) { return entry.id == id; }) > 0;
     }
     void RemoveAllListeners() { _listeners.clear(); }
-    int listenerCount() const { return static_cast<int>(_listeners.size()); }
+    int ListenerCount() const { return static_cast<int>(_listeners.size()); }
 
     void Invoke(Args... args) const {
         std::vector<Entry> snapshot = _listeners;

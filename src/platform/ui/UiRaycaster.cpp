@@ -12,8 +12,8 @@ namespace {
 
 // A canvas with another canvas on an object above it draws as part of that one.
 bool HasCanvasAbove(const Canvas& canvas) {
-    for (const Transform* at = canvas.transform().parent(); at; at = at->parent()) {
-        if (at->gameObject().GetComponent<Canvas>())
+    for (const Transform* at = canvas.GetTransform().Parent(); at; at = at->Parent()) {
+        if (at->GetGameObject().GetComponent<Canvas>())
             return true;
     }
     return false;
@@ -22,7 +22,7 @@ bool HasCanvasAbove(const Canvas& canvas) {
 // The window left once the enabled masks on `object` have cut `outer`.
 std::optional<Rect> ClipBy(const GameObject& object, const std::optional<Rect>& outer) {
     std::optional<Rect> clip = outer;
-    for (const auto& component : object.components()) {
+    for (const auto& component : object.Components()) {
         auto* mask = ComponentCast<RectMask2D>(component.get());
         Rect window;
         if (mask && mask->TryGetClipRect(window))
@@ -45,7 +45,7 @@ std::vector<RaycastResult> UiRaycaster::RaycastAll(const Scene& scene, const Vec
     for (int depth = static_cast<int>(drawn.size()) - 1; depth >= 0; --depth) {
         Graphic& graphic = *drawn[depth].graphic;
         if (IsHit(drawn[depth], screenPoint))
-            hits.push_back({Ref<GameObject>(graphic.gameObject()), Ref<Graphic>(graphic),
+            hits.push_back({Ref<GameObject>(graphic.GetGameObject()), Ref<Graphic>(graphic),
                             drawn[depth].sortingOrder, depth, screenPoint});
     }
     return hits;
@@ -56,7 +56,7 @@ RaycastResult UiRaycaster::RaycastTop(const Scene& scene, const Vector2& screenP
     for (int depth = static_cast<int>(drawn.size()) - 1; depth >= 0; --depth) {
         Graphic& graphic = *drawn[depth].graphic;
         if (IsHit(drawn[depth], screenPoint))
-            return {Ref<GameObject>(graphic.gameObject()), Ref<Graphic>(graphic),
+            return {Ref<GameObject>(graphic.GetGameObject()), Ref<Graphic>(graphic),
                     drawn[depth].sortingOrder, depth, screenPoint};
     }
     return {};
@@ -64,9 +64,9 @@ RaycastResult UiRaycaster::RaycastTop(const Scene& scene, const Vector2& screenP
 
 bool UiRaycaster::IsHit(const DrawnGraphic& drawn, const Vector2& screenPoint) {
     const Graphic& graphic = *drawn.graphic;
-    return graphic.raycastTarget() && graphic.ContainsScreenPoint(screenPoint) &&
+    return graphic.RaycastTarget() && graphic.ContainsScreenPoint(screenPoint) &&
            (!drawn.clip || drawn.clip->Contains(screenPoint)) &&
-           CanvasGroup::Resolve(graphic.gameObject()).blocksRaycasts;
+           CanvasGroup::Resolve(graphic.GetGameObject()).blocksRaycasts;
 }
 
 const std::vector<DrawnGraphic>& UiRaycaster::Collect(const Scene& scene) {
@@ -76,14 +76,14 @@ const std::vector<DrawnGraphic>& UiRaycaster::Collect(const Scene& scene) {
     // ordered, so the rest of the scene may change every frame at no cost here.
     _canvases.clear();
     scene.ForEachComponentOfType<Canvas>([this](Canvas& canvas) {
-        if (canvas.gameObject().activeInHierarchy() &&
-            canvas.gameObject().GetComponent<Canvas>() == &canvas && !HasCanvasAbove(canvas))
+        if (canvas.GetGameObject().ActiveInHierarchy() &&
+            canvas.GetGameObject().GetComponent<Canvas>() == &canvas && !HasCanvasAbove(canvas))
             _canvases.push_back(&canvas);
     });
     std::sort(_canvases.begin(), _canvases.end(),
               [](const Canvas* a, const Canvas* b) { return Scene::IsBefore(*a, *b); });
     for (Canvas* canvas : _canvases) {
-        if (canvas->enabled()) {
+        if (canvas->Enabled()) {
             canvas->SyncWithScreen();
             AddGroup(*canvas, Clip{});
         }
@@ -113,31 +113,31 @@ void UiRaycaster::AddGroup(Canvas& canvas, const Clip& clip) {
         _groups.emplace_back();
     SortingGroup& group = _groups[_groupCount++];
     group.canvas = &canvas;
-    group.order = canvas.sortingOrder();
+    group.order = canvas.SortingOrder();
     group.sequence = index;
     group.graphics.clear();
-    Visit(canvas.transform(), index, true, clip);
+    Visit(canvas.GetTransform(), index, true, clip);
 }
 
 void UiRaycaster::Visit(Transform& at, int group, bool groupRoot, const Clip& outerClip) {
-    GameObject& object = at.gameObject();
-    if (!object.activeInHierarchy())
+    GameObject& object = at.GetGameObject();
+    if (!object.ActiveInHierarchy())
         return;
     if (Canvas* nested = groupRoot ? nullptr : object.GetComponent<Canvas>()) {
-        if (!nested->enabled())
+        if (!nested->Enabled())
             return;
-        if (nested->overrideSorting()) {
+        if (nested->OverrideSorting()) {
             AddGroup(*nested, outerClip);
             return;
         }
     }
     const Clip clip = ClipBy(object, outerClip);
-    for (const auto& component : object.components()) {
+    for (const auto& component : object.Components()) {
         Graphic* graphic = ComponentCast<Graphic>(component.get());
-        if (graphic && graphic->enabled())
-            _groups[group].graphics.push_back({graphic, graphic->maskable() ? clip : Clip{}});
+        if (graphic && graphic->Enabled())
+            _groups[group].graphics.push_back({graphic, graphic->Maskable() ? clip : Clip{}});
     }
-    for (Transform* child : at.children())
+    for (Transform* child : at.Children())
         Visit(*child, group, false, clip);
 }
 

@@ -9,7 +9,7 @@ namespace Brisa::Runner {
 void AttackActivationController::OnTriggerEnter(Platform::Collider& other) {
     if (!other.CompareTag("Player"))
         return;
-    if (auto* player = other.gameObject().GetComponent<PlayerController>())
+    if (auto* player = other.GetGameObject().GetComponent<PlayerController>())
         player->SetAttackControllersActive(_activatesAttacking);
 }
 

@@ -8,6 +8,7 @@
 // Editor fields: "_activatesAttacking" (false).
 
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -22,5 +23,8 @@ public:
 private:
     bool _activatesAttacking = false;
 };
+
+inline const Platform::ComponentType<AttackActivationController>
+    kAttackActivationControllerComponentType{"AttackActivationController"};
 
 }  // namespace Brisa::Runner

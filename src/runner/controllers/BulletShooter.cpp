@@ -23,9 +23,9 @@ Platform::GameObject* BulletShooter::Shoot() {
         Platform::Debug::LogError("BulletShooter: no muzzle to shoot " + _bulletTag + " from");
         return nullptr;
     }
-    const Platform::Vector3 muzzle = _shooterTransform->position();
-    const Platform::Vector3 target = muzzle + _shooterTransform->forward() * _range;
-    Platform::GameObject* bullet = Game::ObjectPool::instance()->SpawnFromPool(
+    const Platform::Vector3 muzzle = _shooterTransform->Position();
+    const Platform::Vector3 target = muzzle + _shooterTransform->Forward() * _range;
+    Platform::GameObject* bullet = Game::ObjectPool::Instance()->SpawnFromPool(
         _bulletTag, muzzle, Platform::Quaternion(1, 0, 0, 0), true);
     if (!bullet)
         return nullptr;
@@ -33,7 +33,7 @@ Platform::GameObject* BulletShooter::Shoot() {
         projectile->SetupProjectile(_damage);
     else
         Platform::Debug::LogError("BulletShooter: " + _bulletTag + " has no projectile");
-    Platform::Tween::Move(bullet->transform(), target, _bulletSpeed)
+    Platform::Tween::Move(bullet->GetTransform(), target, _bulletSpeed)
         .SetSpeedBased()
         .SetEase(Platform::Ease::Linear)
         .OnComplete([bullet] { bullet->SetActive(false); });

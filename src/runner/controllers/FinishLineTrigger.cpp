@@ -11,7 +11,7 @@ void FinishLineTrigger::OnTriggerEnter(Platform::Collider& other) {
     if (_triggeredWithPlayer || !other.CompareTag("Player"))
         return;
     _triggeredWithPlayer = true;
-    if (auto* player = other.gameObject().GetComponent<PlayerController>())
+    if (auto* player = other.GetGameObject().GetComponent<PlayerController>())
         player->DisableMovement();
     OnTriggeredWithPlayer();
 }

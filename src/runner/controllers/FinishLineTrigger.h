@@ -14,6 +14,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -30,5 +31,8 @@ private:
 
     bool _triggeredWithPlayer = false;
 };
+
+inline const Platform::ComponentType<FinishLineTrigger> kFinishLineTriggerComponentType{
+    "FinishLineTrigger"};
 
 }  // namespace Brisa::Runner

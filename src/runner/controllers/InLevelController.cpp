@@ -67,13 +67,13 @@ void InLevelController::CompleteLevel(bool isSucces) {
     Game::LevelController* levels = FindLevelController();
     Game::LevelBehaviour* level = levels ? levels->CurrentLevel() : nullptr;
     if (!level)
-        level = gameObject().scene().FindObjectOfType<Game::LevelBehaviour>();
+        level = GetGameObject().GetScene().FindObjectOfType<Game::LevelBehaviour>();
     if (level)
         level->LevelComplete(isSucces, 0);
 }
 
 Game::LevelController* InLevelController::FindLevelController() const {
-    return gameObject().scene().FindObjectOfType<Game::LevelController>();
+    return GetGameObject().GetScene().FindObjectOfType<Game::LevelController>();
 }
 
 }  // namespace Brisa::Runner

@@ -27,6 +27,7 @@
 
 #include "framework/utils/Event.h"
 #include "framework/utils/Singleton.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/routines/Routine.h"
 
 namespace Brisa::Game {
@@ -67,5 +68,8 @@ private:
     TillerUtils::EventToken _finishToken = 0;
     TillerUtils::EventToken _pointerDownToken = 0;
 };
+
+inline const Platform::ComponentType<InLevelController> kInLevelControllerComponentType{
+    "InLevelController"};
 
 }  // namespace Brisa::Runner

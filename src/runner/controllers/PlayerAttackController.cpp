@@ -4,8 +4,8 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/tween/Tween.h"
+#include "runner/controllers/RunnerProgression.h"
 #include "runner/model/Constants.h"
-#include "runner/model/RunnerProgression.h"
 
 namespace Brisa::Runner {
 
@@ -15,7 +15,8 @@ void PlayerAttackController::Initialize(Platform::Transform* shootingPos) {
 }
 
 float PlayerAttackController::GetFireRate() const {
-    const float rate = RunnerProgression::Get().GetCurrentAttackSpeedCoef() + _attackSpeed * 0.01f;
+    const float rate =
+        RunnerProgression::Instance().GetCurrentAttackSpeedCoef() + _attackSpeed * 0.01f;
     return std::max(rate, MinimumFireRate);
 }
 
@@ -37,8 +38,8 @@ void PlayerAttackController::OnAttackDelayEnded() {
 }
 
 void PlayerAttackController::SetWeaponDamage(int level) {
-    _damage =
-        RunnerProgression::Get().GetWeaponCoefOfLevel(level * Constants::WeaponLevelPerModel - 1);
+    _damage = RunnerProgression::Instance().GetWeaponCoefOfLevel(
+        level * Constants::WeaponLevelPerModel - 1);
 }
 
 void PlayerAttackController::SetBulletSpeed(float bulletSpeed) {

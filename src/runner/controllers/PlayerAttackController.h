@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/AttackControllerBase.h"
 #include "runner/controllers/BulletShooter.h"
 #include "runner/controllers/IAttackingElement.h"
@@ -63,5 +64,8 @@ private:
     float _damage = 5.0f;
     float _bulletSpeed = 0;
 };
+
+inline const Platform::ComponentType<PlayerAttackController> kPlayerAttackControllerComponentType{
+    "PlayerAttackController"};
 
 }  // namespace Brisa::Runner

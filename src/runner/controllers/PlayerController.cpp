@@ -1,6 +1,5 @@
 #include "runner/controllers/PlayerController.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,13 +13,14 @@
 #include "progression/UpgradeContainer.h"
 #include "runner/controllers/DamageBoostByCarLevel.h"
 #include "runner/controllers/InLevelController.h"
+#include "runner/controllers/RunnerProgression.h"
 #include "runner/model/Constants.h"
 #include "runner/model/IGate.h"
-#include "runner/model/RunnerProgression.h"
 
 namespace Brisa::Runner {
 
 using Platform::Tween;
+using TillerUtils::Subscription;
 
 namespace {
 
@@ -48,29 +48,46 @@ void PlayerController::Start() {
         Platform::Debug::LogError("PlayerController: attack controller 0 of " + name() +
                                   " is not a PlayerAttackController");
     _playerMovementController = GetComponent<PlayerMovementController>();
-    SpawnWeaponOfLevel(RunnerProgression::Get().GetWeaponUpgradeLevel());
-    SpawnCarOfLevel(RunnerProgression::Get().GetCurrentCarLevel());
+    SpawnWeaponOfLevel(RunnerProgression::Instance().GetWeaponUpgradeLevel());
+    SpawnCarOfLevel(RunnerProgression::Instance().GetCurrentCarLevel());
     Initialize();
-    _gameStartedToken = InLevelController::GameStarted.Add([this] { OnGameStarted(); });
-    _upgradedToken =
-        Game::UpgradeContainer::UpgradedStat.Add([this](auto type) { OnUpgradedStat(type); });
-    _levelChangedToken = Game::LevelExperienceController::LevelChanged.Add(
-        [this](int level) { OnLevelChanged(level); });
+    ListenForGameStart();
+    ListenToProgression();
+}
+
+void PlayerController::OnEnable() {
+    if (!HasStarted())
+        return;
+    ListenForGameStart();
+    if (_relistenToProgression)
+        ListenToProgression();
 }
 
 void PlayerController::OnDisable() {
-    InLevelController::GameStarted.Remove(std::exchange(_gameStartedToken, 0));
+    _relistenToProgression = _upgradedStat.IsActive();
+    _gameStarted.Reset();
     UnsubscribeFromProgression();
 }
 
+void PlayerController::ListenForGameStart() {
+    _gameStarted = Subscription::To(InLevelController::GameStarted, [this] { OnGameStarted(); });
+}
+
+void PlayerController::ListenToProgression() {
+    _upgradedStat = Subscription::To(Game::UpgradeContainer::UpgradedStat,
+                                     [this](auto type) { OnUpgradedStat(type); });
+    _levelChanged = Subscription::To(Game::LevelExperienceController::LevelChanged,
+                                     [this](int level) { OnLevelChanged(level); });
+}
+
 void PlayerController::UnsubscribeFromProgression() {
-    Game::UpgradeContainer::UpgradedStat.Remove(std::exchange(_upgradedToken, 0));
-    Game::LevelExperienceController::LevelChanged.Remove(std::exchange(_levelChangedToken, 0));
+    _upgradedStat.Reset();
+    _levelChanged.Reset();
 }
 
 void PlayerController::Initialize() {
     _unitStats = std::make_unique<UnitStats>(kStartSpeed, kStartAttackSpeed, kStartRange,
-                                             RunnerProgression::Get().GetWeaponUpgradeLevel(),
+                                             RunnerProgression::Instance().GetWeaponUpgradeLevel(),
                                              kStartCarLevel);
     _unitStats->SetStatRange(StatType::AttackRange, kMinimumRange,
                              static_cast<float>(UnitStats::invalidNumber));
@@ -95,7 +112,7 @@ void PlayerController::OnUpgradedStat(Game::UpgradeType type) {
         return;
     _unitStats->ChangeStatByType(
         StatType::WeaponLevel,
-        static_cast<float>(RunnerProgression::Get().GetWeaponUpgradeLevel()));
+        static_cast<float>(RunnerProgression::Instance().GetWeaponUpgradeLevel()));
     HandleWeaponChange();
 }
 
@@ -141,13 +158,12 @@ void PlayerController::HandleCarChange() {
 }
 
 void PlayerController::HandleStatChange(StatType type, float amount) {
-    try {
-        _unitStats->ChangeStatByType(type, amount);
-    } catch (const std::out_of_range&) {
+    if (!_unitStats->HasStat(type)) {
         Platform::Debug::LogError(std::string("PlayerController: a gate changes ") +
                                   ToString(type) + ", which the car has no stat for");
         return;
     }
+    _unitStats->ChangeStatByType(type, amount);
     UpdateWithNewStats();
 }
 
@@ -158,7 +174,7 @@ void PlayerController::SpawnWeaponOfLevel(int level) {
     const int current = _equippedWeapon ? _equippedWeapon->Level() : 0;
     if (!_equippedWeapon || current / perModel < level / perModel) {
         if (Game::Weapon* model =
-                Game::ItemHolders::instance()->WeaponHolder().GetWeaponOfLevel(level))
+                Game::ItemHolders::Instance()->WeaponHolder().GetWeaponOfLevel(level))
             MountWeapon(*model);
     }
     PlayerAttackController* gun = GetPlayerAttackController();
@@ -168,48 +184,49 @@ void PlayerController::SpawnWeaponOfLevel(int level) {
 }
 
 void PlayerController::MountWeapon(Game::Weapon& model) {
-    Platform::Transform* mount = _weaponPosition ? _weaponPosition.Get() : &transform();
-    Platform::GameObject& copy = Platform::Instantiate(model.gameObject(), mount);
+    Platform::Transform* mount = _weaponPosition ? _weaponPosition.Get() : &GetTransform();
+    Platform::GameObject& copy = Platform::Instantiate(model.GetGameObject(), mount);
     auto* weapon = copy.GetComponent<Game::Weapon>();
     if (PlayerAttackController* gun = GetPlayerAttackController())
         gun->SetShootingPos(weapon->GetShootingTransform().Get());
     if (_equippedWeapon)
-        Platform::Destroy(_equippedWeapon->gameObject());
+        Platform::Destroy(_equippedWeapon->GetGameObject());
     _equippedWeapon = weapon;
 }
 
 void PlayerController::SpawnCarOfLevel(int carLevel) {
-    Game::Car* model = Game::ItemHolders::instance()->CarHolder().GetCarByLevel(carLevel);
+    Game::Car* model = Game::ItemHolders::Instance()->CarHolder().GetCarByLevel(carLevel);
     if (!model)
         return;
     Game::Car* car = MountCar(*model);
     PopIn();
     if (_playerMovementController) {
-        _playerMovementController->SetCarComponents(&car->transform(), car->GetCarBody().Get(),
+        _playerMovementController->SetCarComponents(&car->GetTransform(), car->GetCarBody().Get(),
                                                     car->GetTires(), car->GetTiresToRotate(),
                                                     car->GetTireTrackSpawners());
     }
 }
 
 Game::Car* PlayerController::MountCar(Game::Car& model) {
-    Platform::GameObject& copy = Platform::Instantiate(model.gameObject(), &transform());
+    Platform::GameObject& copy = Platform::Instantiate(model.GetGameObject(), &GetTransform());
     if (_currentCar) {
-        copy.transform().SetPositionAndRotation(_currentCar->transform().position(),
-                                                _currentCar->transform().rotation());
+        copy.GetTransform().SetPositionAndRotation(_currentCar->GetTransform().Position(),
+                                                   _currentCar->GetTransform().Rotation());
     } else {
         Platform::Debug::LogError("PlayerController: " + name() + " has no car to replace");
-        copy.transform().SetPositionAndRotation(transform().position(), transform().rotation());
+        copy.GetTransform().SetPositionAndRotation(GetTransform().Position(),
+                                                   GetTransform().Rotation());
     }
     if (_currentCar)
-        Platform::Destroy(_currentCar->gameObject());
+        Platform::Destroy(_currentCar->GetGameObject());
     _currentCar = copy.GetComponent<Game::Car>();
     return _currentCar.Get();
 }
 
 void PlayerController::PopIn() {
-    transform().SetLocalScale(Platform::Vector3(kPopInScale));
+    GetTransform().SetLocalScale(Platform::Vector3(kPopInScale));
     _popIn.Kill();
-    _popIn = Tween::Scale(transform(), 1.0f, kPopInDuration);
+    _popIn = Tween::Scale(GetTransform(), 1.0f, kPopInDuration);
 }
 
 // ---- contacts and hits
@@ -224,7 +241,7 @@ void PlayerController::OnTriggerEnter(Platform::Collider& other) {
 void PlayerController::HandleGateContact(Platform::Collider& gateCollider) {
     if (!_unitStats)
         return;  // the physics step ran before this car's first frame
-    auto* gate = gateCollider.gameObject().GetComponent<IGate>();
+    auto* gate = gateCollider.GetGameObject().GetComponent<IGate>();
     if (!gate) {
         Platform::Debug::LogError("PlayerController: " + gateCollider.name() +
                                   " is tagged Gate but has no gate");
@@ -262,8 +279,8 @@ void PlayerController::GetKnockedBack(bool setMovementActiveAfterPush) {
     _canTakeDamage = false;
     SetMovementActive(false);
     _knockBack.Kill();
-    const float z = transform().position().z;
-    _knockBack = Tween::MoveZ(transform(), z - KnockBackDistance, KnockBackDuration)
+    const float z = GetTransform().Position().z;
+    _knockBack = Tween::MoveZ(GetTransform(), z - KnockBackDistance, KnockBackDuration)
                      .OnComplete([this, setMovementActiveAfterPush] {
                          _canTakeDamage = true;
                          SetMovementActive(setMovementActiveAfterPush);

@@ -70,6 +70,8 @@
 #include "assembly/Car.h"
 #include "assembly/Weapon.h"
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "progression/UpgradeType.h"
 #include "runner/controllers/AttackControllerBase.h"
@@ -106,6 +108,7 @@ public:
     PlayerAttackController* GetPlayerAttackController() const;
 
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(Platform::Collider& other) override;
     void Reflect(Platform::FieldVisitor& visitor) override;
@@ -131,6 +134,8 @@ private:
     void OnGameStarted();
     void OnUpgradedStat(Game::UpgradeType type);
     void OnLevelChanged(int newLevel);
+    void ListenForGameStart();
+    void ListenToProgression();
     void UnsubscribeFromProgression();
 
     std::vector<Platform::Ref<AttackControllerBase>> _attackControllers;
@@ -143,9 +148,15 @@ private:
 
     Platform::TweenHandle _knockBack;
     Platform::TweenHandle _popIn;
-    TillerUtils::EventToken _gameStartedToken = 0;
-    TillerUtils::EventToken _upgradedToken = 0;
-    TillerUtils::EventToken _levelChangedToken = 0;
+    TillerUtils::Subscription _gameStarted;
+    TillerUtils::Subscription _upgradedStat;
+    TillerUtils::Subscription _levelChanged;
+    // Whether the progression lists were heard when the car was last disabled (they are
+    // dropped once the run starts); a re-enable restores what OnDisable dropped.
+    bool _relistenToProgression = false;
 };
+
+inline const Platform::ComponentType<PlayerController> kPlayerControllerComponentType{
+    "PlayerController"};
 
 }  // namespace Brisa::Runner

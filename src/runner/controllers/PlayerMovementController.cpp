@@ -53,8 +53,8 @@ void PlayerMovementController::OnDragging(const Platform::Vector3& pointerPositi
     SetTrailsEmitting(true);
     if (!_isMovementActive)
         return;
-    Platform::Transform& self = transform();
-    Platform::Vector3 position = self.position();
+    Platform::Transform& self = GetTransform();
+    Platform::Vector3 position = self.Position();
     position.x = Clamp(position.x + _targetX * 0.5f, _leftBoundary, _rightBoundary);
     self.SetPosition(position);
 }
@@ -97,7 +97,7 @@ void PlayerMovementController::Update() {
         return;
     const float deltaTime = Platform::Time::DeltaTime();
     HandleDriftRotation(deltaTime);
-    transform().Translate(Platform::Vector3(0, 0, _movementSpeed * deltaTime));
+    GetTransform().Translate(Platform::Vector3(0, 0, _movementSpeed * deltaTime));
     SpinTires(deltaTime);
 }
 
@@ -112,14 +112,14 @@ void PlayerMovementController::HandleDriftRotation(float deltaTime) {
 float PlayerMovementController::ModelYaw() const {
     if (!_model)
         return 0;
-    const float yaw = _model->eulerAngles().y;
+    const float yaw = _model->EulerAngles().y;
     return yaw > 180.0f ? yaw - 360.0f : yaw;
 }
 
 void PlayerMovementController::RotateModel(float yaw, float deltaTime) {
     if (_model) {
         const float factor = std::min((yaw == 0 ? 3.0f : 6.0f) * deltaTime, 1.0f);
-        _model->SetRotation(Slerp(_model->rotation(), Euler(0, -yaw, 0), factor));
+        _model->SetRotation(Slerp(_model->Rotation(), Euler(0, -yaw, 0), factor));
     }
     SetTrailsEmitting(std::fabs(yaw) > 10.0f);
 }
@@ -128,14 +128,14 @@ void PlayerMovementController::RollBody(float rotationTarget, float deltaTime) {
     if (!_carBody)
         return;
     const Platform::Quaternion roll = Euler(0, 0, -Clamp(rotationTarget, -10.0f, 10.0f));
-    _carBody->SetLocalRotation(Slerp(_carBody->localRotation(), roll, 3.0f * deltaTime));
+    _carBody->SetLocalRotation(Slerp(_carBody->LocalRotation(), roll, 3.0f * deltaTime));
 }
 
 void PlayerMovementController::SteerTires(float rotationTarget, float deltaTime) {
     const Platform::Quaternion steer = Euler(0, Clamp(rotationTarget, -45.0f, 45.0f), 0);
     for (const auto& tire : _tiresToRotate) {
         if (tire)
-            tire->SetRotation(Slerp(tire->rotation(), steer, 3.0f * deltaTime));
+            tire->SetRotation(Slerp(tire->Rotation(), steer, 3.0f * deltaTime));
     }
 }
 

@@ -41,6 +41,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "runner/controllers/SwerveBehaviour.h"
 
@@ -118,5 +119,8 @@ private:
     Platform::TweenHandle _modelReset;
     Platform::TweenHandle _bodyReset;
 };
+
+inline const Platform::ComponentType<PlayerMovementController>
+    kPlayerMovementControllerComponentType{"PlayerMovementController"};
 
 }  // namespace Brisa::Runner

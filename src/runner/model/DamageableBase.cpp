@@ -27,7 +27,7 @@ void DamageableBase::PlayOneShot(Platform::AudioClip* clip, const std::string& p
     if (!clip && !path.empty())
         clip = Platform::AudioClips::Load(path);
     if (clip)
-        Game::SoundController::instance()->PlayAudio(clip, 1.0f, false);
+        Game::SoundController::Instance()->PlayAudio(clip, 1.0f, false);
 }
 
 void DamageableBase::Reflect(Platform::FieldVisitor& visitor) {

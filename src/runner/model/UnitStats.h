@@ -30,6 +30,8 @@ public:
     UnitStats(float movementSpeed, float attackSpeed, float attackRange, int weaponLevel,
               int carLevel);
 
+    // True when the block has an entry for the type (every type but AttackDamage).
+    bool HasStat(StatType statType) const { return _statByType.contains(statType); }
     // The entry's current value.
     float GetStatByType(StatType statType) const;
     // Writes the value directly: no bounds, no Changed.

@@ -9,26 +9,35 @@ namespace Brisa::Runner {
 using Platform::Tween;
 
 void CarGateView::Start() {
+    Show();
+}
+
+void CarGateView::OnEnable() {
+    if (HasStarted())
+        Show();
+}
+
+void CarGateView::Show() {
     StartShredderSpin();
     UpdateVisuals();
-    if (_carGate) {
-        _levelToken = _carGate->CarLevelChanged.Add([this] { UpdateVisuals(); });
-        _triggeredToken = _carGate->Triggered.Add([this] { OnGateTriggered(); });
+    if (CarGate* gate = _carGate.Get()) {
+        _levelChanged = TillerUtils::Subscription::To(*gate, gate->CarLevelChanged,
+                                                      [this] { UpdateVisuals(); });
+        _triggered =
+            TillerUtils::Subscription::To(*gate, gate->Triggered, [this] { OnGateTriggered(); });
     }
 }
 
 void CarGateView::OnDisable() {
-    if (_carGate) {
-        _carGate->CarLevelChanged.Remove(std::exchange(_levelToken, 0));
-        _carGate->Triggered.Remove(std::exchange(_triggeredToken, 0));
-    }
+    _levelChanged.Reset();
+    _triggered.Reset();
     StopShredderSpin();
 }
 
 void CarGateView::StartShredderSpin() {
     if (_shredderUpper.empty() || !_shredderUpper.front())
         return;
-    const Platform::Vector3 angles = _shredderUpper.front()->eulerAngles();
+    const Platform::Vector3 angles = _shredderUpper.front()->EulerAngles();
     auto spin = [&angles](Platform::Transform& shredder, float turn) {
         Tween::Rotate(shredder, Platform::Vector3(turn, angles.y, angles.z), 1.0f,
                       Platform::RotateMode::FastBeyond360)
@@ -56,8 +65,8 @@ void CarGateView::UpdateVisuals() {
     if (!_carIcon || !_carGate)
         return;
     const std::string icon =
-        Game::ItemHolders::instance()->CarHolder().GetIconOfLevel(_carGate->GetCarLevel());
-    _carIcon->material().SetMainTexture(icon);
+        Game::ItemHolders::Instance()->CarHolder().GetIconOfLevel(_carGate->GetCarLevel());
+    _carIcon->GetMaterial().SetMainTexture(icon);
     _carIcon->SetEnabled(true);
 }
 

@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/CarGate.h"
 
 namespace Brisa::Runner {
@@ -31,10 +33,14 @@ public:
     void OnGateTriggered();
 
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 private:
+    // Spins the shredder, shows the gate's car level and listens to the gate: on the first
+    // frame and again on every re-enable.
+    void Show();
     void StartShredderSpin();
     void StopShredderSpin();
 
@@ -43,8 +49,10 @@ private:
     Platform::Ref<Platform::MeshRenderer> _carIcon;
     std::vector<Platform::Ref<Platform::Transform>> _shredderUpper;
     Platform::Ref<Platform::Transform> _shredderLower;
-    TillerUtils::EventToken _levelToken = 0;
-    TillerUtils::EventToken _triggeredToken = 0;
+    TillerUtils::Subscription _levelChanged;
+    TillerUtils::Subscription _triggered;
 };
+
+inline const Platform::ComponentType<CarGateView> kCarGateViewComponentType{"CarGateView"};
 
 }  // namespace Brisa::Runner

@@ -11,11 +11,11 @@ using Platform::Color;
 using Platform::Tween;
 
 void DamageNumber::Awake() {
-    _baseScale = transform().localScale();
+    _baseScale = GetTransform().LocalScale();
     if (!_label)
         _label = GetComponentInChildren<Platform::WorldLabel>(true);
     if (_label) {
-        _opaqueColor = _label->color();
+        _opaqueColor = _label->GetColor();
         _opaqueColor.a = 1.0f;
     }
 }
@@ -39,7 +39,7 @@ void DamageNumber::PopIn(Platform::Transform& self) {
 void DamageNumber::Start(const std::string& text, Platform::Transform* follow,
                          const Platform::Color& color) {
     StopTweens();
-    Platform::Transform& self = transform();
+    Platform::Transform& self = GetTransform();
     if (follow)
         RiseFollowing(self, *follow);
     else
@@ -51,8 +51,8 @@ void DamageNumber::Start(const std::string& text, Platform::Transform* follow,
     Platform::WorldLabel* label = _label.Get();
     label->SetText(text);
     label->SetColor(color);
-    Platform::GameObject* object = &gameObject();
-    _fade = Tween::ToAlpha([label] { return label->color(); },
+    Platform::GameObject* object = &GetGameObject();
+    _fade = Tween::ToAlpha([label] { return label->GetColor(); },
                            [label](Color color) { label->SetColor(color); }, 0.0f, _lifetime)
                 .SetEase(Platform::Ease::InQuad)
                 .SetTarget(*label)
@@ -61,13 +61,13 @@ void DamageNumber::Start(const std::string& text, Platform::Transform* follow,
 
 void DamageNumber::Rise(Platform::Transform& self) {
     _followed.Reset();
-    _rise = Tween::Move(self, self.position() + Platform::Vector3(0, _riseHeight, 0), _lifetime)
+    _rise = Tween::Move(self, self.Position() + Platform::Vector3(0, _riseHeight, 0), _lifetime)
                 .SetEase(Platform::Ease::OutCubic);
 }
 
 void DamageNumber::RiseFollowing(Platform::Transform& self, Platform::Transform& follow) {
     _followed = &follow;
-    _offsetFromFollowed = self.position() - follow.position();
+    _offsetFromFollowed = self.Position() - follow.Position();
     _risen = 0;
     _rise = Tween::To([this] { return _risen; },
                       [this](float risen) {
@@ -81,8 +81,8 @@ void DamageNumber::RiseFollowing(Platform::Transform& self, Platform::Transform&
 
 void DamageNumber::PlaceNextToFollowed() {
     if (_followed)
-        transform().SetPosition(_followed->position() + _offsetFromFollowed +
-                                Platform::Vector3(0, _risen, 0));
+        GetTransform().SetPosition(_followed->Position() + _offsetFromFollowed +
+                                   Platform::Vector3(0, _risen, 0));
 }
 
 void DamageNumber::StopTweens() {

@@ -25,6 +25,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace Brisa::Runner {
@@ -63,5 +64,7 @@ private:
     Platform::TweenHandle _fade;
     Platform::TweenHandle _pop;
 };
+
+inline const Platform::ComponentType<DamageNumber> kDamageNumberComponentType{"DamageNumber"};
 
 }  // namespace Brisa::Runner

@@ -14,8 +14,8 @@ DamageNumber* DamageNumberSpawner::Show(Platform::GameObject& effectTemplate,
         number = MakeCopy(effectTemplate);
     if (!number)
         return nullptr;
-    number->transform().SetPosition(position);
-    number->gameObject().SetActive(true);
+    number->GetTransform().SetPosition(position);
+    number->GetGameObject().SetActive(true);
     return number;
 }
 
@@ -43,14 +43,14 @@ Platform::Vector3 DamageNumberSpawner::AboveShowingTexts(const Platform::GameObj
     const auto* label = effectTemplate.GetComponentInChildren<Platform::WorldLabel>(true);
     if (!label)
         return position;
-    const float line = label->size() * effectTemplate.transform().localScale().y * kLineSpacing;
+    const float line = label->size() * effectTemplate.GetTransform().LocalScale().y * kLineSpacing;
     for (bool moved = true; moved;) {
         moved = false;
         for (const Copy& copy : _copies) {
             if (copy.source.Get() != &effectTemplate || !copy.number ||
-                !copy.number->gameObject().activeSelf())
+                !copy.number->GetGameObject().ActiveSelf())
                 continue;
-            const Platform::Vector3 at = copy.number->transform().position();
+            const Platform::Vector3 at = copy.number->GetTransform().Position();
             const float across = std::hypot(at.x - position.x, at.z - position.z);
             if (across < kSamePlace && position.y < at.y + line && at.y < position.y + line) {
                 position.y = at.y + line;
@@ -64,7 +64,7 @@ Platform::Vector3 DamageNumberSpawner::AboveShowingTexts(const Platform::GameObj
 DamageNumber* DamageNumberSpawner::TakeIdleCopy(const Platform::GameObject& effectTemplate) {
     std::erase_if(_copies, [](const Copy& copy) { return !copy.number; });
     for (const Copy& copy : _copies) {
-        if (copy.source.Get() == &effectTemplate && !copy.number->gameObject().activeSelf())
+        if (copy.source.Get() == &effectTemplate && !copy.number->GetGameObject().ActiveSelf())
             return copy.number.Get();
     }
     return nullptr;
@@ -76,7 +76,7 @@ DamageNumber* DamageNumberSpawner::MakeCopy(Platform::GameObject& effectTemplate
                                   " has no DamageNumber component");
         return nullptr;
     }
-    Platform::GameObject& object = Platform::Instantiate(effectTemplate, &transform());
+    Platform::GameObject& object = Platform::Instantiate(effectTemplate, &GetTransform());
     DamageNumber* number = object.GetComponent<DamageNumber>();
     _copies.push_back({&effectTemplate, number});
     return number;

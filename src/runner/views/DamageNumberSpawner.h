@@ -2,7 +2,7 @@
 // DamageNumberSpawner: the scene singleton that shows floating damage numbers, reusing
 // idle copies instead of making a new object for every hit.
 //
-//     DamageNumberSpawner::instance()->Spawn(effectTemplate, hitPosition, 8.0f);
+//     DamageNumberSpawner::Instance()->Spawn(effectTemplate, hitPosition, 8.0f);
 //
 // Copies are kept per template, as children of the spawner's own object, so they outlive
 // the level that asked for them. Spawn takes an idle (inactive) copy of the template, or
@@ -18,6 +18,7 @@
 
 #include "framework/utils/Singleton.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/views/DamageNumber.h"
 
 namespace Brisa::Runner {
@@ -56,5 +57,8 @@ private:
 
     std::vector<Copy> _copies;
 };
+
+inline const Platform::ComponentType<DamageNumberSpawner> kDamageNumberSpawnerComponentType{
+    "DamageNumberSpawner"};
 
 }  // namespace Brisa::Runner

@@ -19,8 +19,8 @@ void DamageableViewBase::OnTookDamage(float damageToPresent) {
 void DamageableViewBase::SpawnDamageNumberVFX(float damageToPresent) {
     if (!_takeHitVFX)
         return;
-    Platform::Transform& at = _vfxSpawnPos ? *_vfxSpawnPos : transform();
-    DamageNumberSpawner::instance()->Spawn(*_takeHitVFX, at.position(), damageToPresent,
+    Platform::Transform& at = _vfxSpawnPos ? *_vfxSpawnPos : GetTransform();
+    DamageNumberSpawner::Instance()->Spawn(*_takeHitVFX, at.Position(), damageToPresent,
                                            _damageNumbersFollow ? &at : nullptr);
 }
 

@@ -136,15 +136,15 @@ void GateView::OnTookDamage(float damageToPresent) {
 }
 
 void GateView::SpawnTakeHitVFX() {
-    Platform::Transform& parent = _gateHitVFXPos ? *_gateHitVFXPos : transform();
+    Platform::Transform& parent = _gateHitVFXPos ? *_gateHitVFXPos : GetTransform();
     Game::VFXSpawner::SpawnVFX(HitEffectTag, parent, Platform::Vector3(0, 0, 0), HitEffectDuration);
 }
 
 void GateView::OnEnteredGateTrigger() {
     if (_gateController)
-        _gateController->gameObject().SetActive(false);
+        _gateController->GetGameObject().SetActive(false);
     if (_gateColorMeshRenderer)
-        _gateColorMeshRenderer->gameObject().SetActive(false);
+        _gateColorMeshRenderer->GetGameObject().SetActive(false);
 }
 
 void GateView::Reflect(Platform::FieldVisitor& visitor) {

@@ -34,6 +34,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/BaseGateBehavior.h"
 #include "runner/views/DamageableViewBase.h"
 
@@ -107,5 +108,7 @@ private:
     TillerUtils::EventToken _tookDamageToken = 0;
     TillerUtils::EventToken _triggeredToken = 0;
 };
+
+inline const Platform::ComponentType<GateView> kGateViewComponentType{"GateView"};
 
 }  // namespace Brisa::Runner

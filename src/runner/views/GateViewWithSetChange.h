@@ -5,6 +5,7 @@
 //
 // Editor fields: the GateView ones and "_changePerHitText" (a WorldLabel).
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/views/GateView.h"
 
 namespace Brisa::Runner {
@@ -17,5 +18,8 @@ public:
 private:
     Platform::Ref<Platform::WorldLabel> _changePerHitText;
 };
+
+inline const Platform::ComponentType<GateViewWithSetChange> kGateViewWithSetChangeComponentType{
+    "GateViewWithSetChange"};
 
 }  // namespace Brisa::Runner

@@ -8,13 +8,13 @@ namespace Brisa::Runner {
 
 void RunnerCameraFollow::LateUpdate() {
     if (!_target) {
-        Platform::GameObject* player = gameObject().scene().FindWithTag("Player");
+        Platform::GameObject* player = GetGameObject().GetScene().FindWithTag("Player");
         if (!player)
             return;
-        _target = &player->transform();
+        _target = &player->GetTransform();
     }
-    const Platform::Vector3 car = _target->position();
-    transform().SetPosition(
+    const Platform::Vector3 car = _target->Position();
+    GetTransform().SetPosition(
         Platform::Vector3(car.x * _lateralFollow + _offset.x, _offset.y, car.z + _offset.z));
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -23,5 +24,8 @@ private:
     Platform::Vector3 _offset{0, 9, -11};
     float _lateralFollow = 0.5f;
 };
+
+inline const Platform::ComponentType<RunnerCameraFollow> kRunnerCameraFollowComponentType{
+    "RunnerCameraFollow"};
 
 }  // namespace Brisa::Runner

@@ -20,12 +20,12 @@ constexpr float kSameColumn = 0.5f;
 
 float HalfWidthOf(const Platform::GameObject& gate) {
     auto* box = gate.GetComponent<Platform::BoxCollider>();
-    return box ? 0.5f * box->size().x * gate.transform().lossyScale().x : 0.0f;
+    return box ? 0.5f * box->size().x * gate.GetTransform().LossyScale().x : 0.0f;
 }
 
 void ReadPlayer(const PlayerController& player, TrackObservation& seen) {
     seen.hasPlayer = true;
-    seen.carPosition = player.transform().position();
+    seen.carPosition = player.GetTransform().Position();
     if (PlayerMovementController* movement = player.GetMovementController()) {
         seen.isDriving = movement->IsMovementActive();
         seen.leftBoundary = movement->GetLeftBoundary();
@@ -41,8 +41,8 @@ void ReadPlayer(const PlayerController& player, TrackObservation& seen) {
 
 SeenGate SeeCarGate(const CarGate& gate) {
     SeenGate seen;
-    seen.position = gate.transform().position();
-    seen.halfWidth = HalfWidthOf(gate.gameObject());
+    seen.position = gate.GetTransform().Position();
+    seen.halfWidth = HalfWidthOf(gate.GetGameObject());
     seen.statType = StatType::CarLevel;
     seen.amount = gate.GetEffectAmount();
     seen.shownText = Platform::TextFormat::General(gate.GetCarLevel());
@@ -52,7 +52,7 @@ SeenGate SeeCarGate(const CarGate& gate) {
 }
 
 bool IsActive(const Platform::Component& component) {
-    return component.gameObject().activeInHierarchy();
+    return component.GetGameObject().ActiveInHierarchy();
 }
 
 void NearestFirst(std::vector<SeenGate>& gates) {
@@ -182,11 +182,11 @@ void TrackObserver::ReadGates(TrackObservation& seen) {
     const float rear = seen.carPosition.z - kBehindTheCar;
     for (const WatchedGate& watched : _gates) {
         const BaseGateBehavior& gate = *watched.gate;
-        if (!IsActive(gate) || gate.transform().position().z <= rear)
+        if (!IsActive(gate) || gate.GetTransform().Position().z <= rear)
             continue;
         SeenGate& out = seen.gatesAhead.emplace_back();
-        out.position = gate.transform().position();
-        out.halfWidth = HalfWidthOf(gate.gameObject());
+        out.position = gate.GetTransform().Position();
+        out.halfWidth = HalfWidthOf(gate.GetGameObject());
         out.statType = gate.GetEffectingStatType();
         out.amount = gate.GetEffectAmount();
         if (watched.view)
@@ -197,7 +197,7 @@ void TrackObserver::ReadGates(TrackObservation& seen) {
         out.groupId = watched.groupId;
     }
     for (const CarGate* gate : _carGates) {
-        if (IsActive(*gate) && gate->transform().position().z > rear)
+        if (IsActive(*gate) && gate->GetTransform().Position().z > rear)
             seen.gatesAhead.push_back(SeeCarGate(*gate));
     }
     NearestFirst(seen.gatesAhead);
@@ -219,7 +219,7 @@ void TrackObserver::ReadBlocks(TrackObservation& seen) {
             const bool standing = block->IsStanding();
             if (!standing)
                 ++seen.blocksDestroyed;
-            const Platform::Vector3 position = object->transform().position();
+            const Platform::Vector3 position = object->GetTransform().Position();
             if (position.z > rear)
                 seen.blocksAhead.push_back(SeenBlock{position, HalfWidthOf(*object),
                                                      standing ? block->GetCurrentHealth() : 0.0f,

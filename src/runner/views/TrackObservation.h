@@ -5,7 +5,7 @@
 //
 //     TrackObserver observer;                 // one per driver, kept across frames
 //     TrackObservation seen;
-//     observer.Observe(engine.scene(), seen); // every frame
+//     observer.Observe(engine.GetScene(), seen); // every frame
 //     for (const SeenGate& gate : seen.gatesAhead) ...   // nearest first
 //
 // The observer finds the level's player, gates, gate labels, gate groups and end zones

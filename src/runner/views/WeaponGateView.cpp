@@ -50,8 +50,8 @@ void WeaponGateView::DrawWeaponIcon() {
     if (!_weaponImage)
         return;
     const std::string icon =
-        Game::ItemHolders::instance()->WeaponHolder().GetIconOfLevel(GetOfferedModel());
-    _weaponImage->material().SetMainTexture(icon);
+        Game::ItemHolders::Instance()->WeaponHolder().GetIconOfLevel(GetOfferedModel());
+    _weaponImage->GetMaterial().SetMainTexture(icon);
 }
 
 void WeaponGateView::DrawExperience() {
@@ -59,7 +59,7 @@ void WeaponGateView::DrawExperience() {
     _experienceFill = gate ? gate->GetExperiencePercentage() : 0.0f;
     if (!_experienceFiller)
         return;
-    Platform::Vector3 scale = _experienceFiller->localScale();
+    Platform::Vector3 scale = _experienceFiller->LocalScale();
     scale.x = _experienceFill;
     _experienceFiller->SetLocalScale(scale);
 }

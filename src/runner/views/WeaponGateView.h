@@ -12,6 +12,7 @@
 // Editor fields: the GateView ones, "_weaponImage" (MeshRenderer), "_experienceFiller"
 // (Transform), "_nextLevelText" (WorldLabel).
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/WeaponGate.h"
 #include "runner/views/GateView.h"
 
@@ -44,5 +45,7 @@ private:
     float _experienceFill = 0;
     TillerUtils::EventToken _experienceToken = 0;
 };
+
+inline const Platform::ComponentType<WeaponGateView> kWeaponGateViewComponentType{"WeaponGateView"};
 
 }  // namespace Brisa::Runner

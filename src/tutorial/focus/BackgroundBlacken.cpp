@@ -34,12 +34,12 @@ void BackgroundBlacken::Awake() {
         _canvas = GetComponent<Platform::Canvas>();
     if (!_image)
         _image = GetComponent<Platform::Image>();
-    _defaultSortOrder = _canvas ? _canvas->sortingOrder() : 0;
+    _defaultSortOrder = _canvas ? _canvas->SortingOrder() : 0;
     _listener.Listen(_lists, _image.Get(), [this] {
         if (_canvas)
             _canvas->SetSortingOrder(_defaultSortOrder);
     });
-    _onSetSortOrder = Subscription::To(_setSortOrder, [this](int order) {
+    _onSetSortOrder = TillerUtils::Subscription::To(_setSortOrder, [this](int order) {
         if (_canvas)
             _canvas->SetSortingOrder(order);
     });

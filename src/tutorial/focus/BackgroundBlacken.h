@@ -16,11 +16,12 @@
 #include <functional>
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
-#include "tutorial/Subscription.h"
 #include "tutorial/focus/ScreenDimmer.h"
 
 namespace Brisa::Tutorial {
@@ -53,7 +54,10 @@ private:
     Platform::Ref<Platform::Image> _image;
     int _defaultSortOrder = 0;
     ScreenDimmer::Listener _listener;
-    Subscription _onSetSortOrder;
+    TillerUtils::Subscription _onSetSortOrder;
 };
+
+inline const Platform::ComponentType<BackgroundBlacken> kBackgroundBlackenComponentType{
+    "BackgroundBlacken"};
 
 }  // namespace Brisa::Tutorial

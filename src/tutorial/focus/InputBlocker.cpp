@@ -21,7 +21,7 @@ void InputBlocker::Dispose() {
 
 int InputBlocker::InputEnabledOrder() {
     const Platform::Canvas* canvas = _canvas.Get();
-    return (canvas ? canvas->sortingOrder() : 0) + LiftAboveBlocker;
+    return (canvas ? canvas->SortingOrder() : 0) + LiftAboveBlocker;
 }
 
 void InputBlocker::Awake() {

@@ -16,6 +16,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "tutorial/focus/ScreenDimmer.h"
@@ -44,5 +45,7 @@ private:
     Platform::Ref<Platform::Image> _image;
     ScreenDimmer::Listener _listener;
 };
+
+inline const Platform::ComponentType<InputBlocker> kInputBlockerComponentType{"InputBlocker"};
 
 }  // namespace Brisa::Tutorial

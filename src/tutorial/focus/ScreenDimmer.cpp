@@ -8,7 +8,7 @@ namespace Brisa::Tutorial::ScreenDimmer {
 namespace {
 
 void SetAlpha(Platform::Image& image, float alpha) {
-    Platform::Color color = image.color();
+    Platform::Color color = image.GetColor();
     color.a = alpha;
     image.SetColor(color);
 }
@@ -16,7 +16,7 @@ void SetAlpha(Platform::Image& image, float alpha) {
 Platform::TweenHandle FadeTo(Platform::Image& image, float alpha) {
     Platform::Image* target = &image;
     return Platform::Tween::ToAlpha(
-               [target] { return target->color(); },
+               [target] { return target->GetColor(); },
                [target](const Platform::Color& color) { target->SetColor(color); }, alpha,
                FadeSeconds)
         .SetTarget(image)
@@ -62,16 +62,17 @@ void HideNow(Platform::Image& image) {
 void Listener::Listen(Lists& lists, Platform::Image* image, std::function<void()> onDispose) {
     _image = image;
     _onDispose = std::move(onDispose);
-    _enable = Subscription::To(lists.enable,
-                               [this](float alpha, bool play, std::function<void()> onComplete) {
-                                   if (_image)
-                                       Enable(*_image, alpha, play, std::move(onComplete));
-                               });
-    _disable = Subscription::To(lists.disable, [this](bool play, std::function<void()> onComplete) {
-        if (_image)
-            Disable(*_image, play, std::move(onComplete));
-    });
-    _dispose = Subscription::To(lists.dispose, [this] {
+    _enable = TillerUtils::Subscription::To(
+        lists.enable, [this](float alpha, bool play, std::function<void()> onComplete) {
+            if (_image)
+                Enable(*_image, alpha, play, std::move(onComplete));
+        });
+    _disable = TillerUtils::Subscription::To(lists.disable,
+                                             [this](bool play, std::function<void()> onComplete) {
+                                                 if (_image)
+                                                     Disable(*_image, play, std::move(onComplete));
+                                             });
+    _dispose = TillerUtils::Subscription::To(lists.dispose, [this] {
         if (_image)
             HideNow(*_image);
         if (_onDispose)

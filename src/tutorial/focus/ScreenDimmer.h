@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
-#include "tutorial/Subscription.h"
 
 namespace Brisa::Tutorial::ScreenDimmer {
 
@@ -39,9 +39,9 @@ public:
 private:
     Platform::Ref<Platform::Image> _image;
     std::function<void()> _onDispose;
-    Subscription _enable;
-    Subscription _disable;
-    Subscription _dispose;
+    TillerUtils::Subscription _enable;
+    TillerUtils::Subscription _disable;
+    TillerUtils::Subscription _dispose;
 };
 
 }  // namespace Brisa::Tutorial::ScreenDimmer

@@ -9,10 +9,10 @@ SortingOrderWorker::SortingOrderWorker(Platform::RectTransform& rect, int sortin
     Platform::Canvas* canvas = rect.GetComponent<Platform::Canvas>();
     _hasCanvas = canvas != nullptr;
     if (canvas) {
-        _oldOverrideSorting = canvas->overrideSorting();
-        _oldSortingOrder = canvas->sortingOrder();
+        _oldOverrideSorting = canvas->OverrideSorting();
+        _oldSortingOrder = canvas->SortingOrder();
     } else {
-        canvas = &rect.gameObject().AddComponent<Platform::Canvas>();
+        canvas = &rect.GetGameObject().AddComponent<Platform::Canvas>();
     }
     _canvas = canvas;
 }
@@ -31,7 +31,7 @@ void SortingOrderWorker::Reset() {
     if (!_hasCanvas) {
         // An element that is itself going (the scene torn down) takes the canvas with it;
         // asking for the canvas alone as well would outlive the object.
-        if (!canvas->gameObject().IsDestroyRequested())
+        if (!canvas->GetGameObject().IsDestroyRequested())
             Platform::Destroy(*canvas);
         _canvas.Reset();
         return;

@@ -12,12 +12,12 @@ using Platform::Ease;
 using Platform::Tween;
 
 bool Tutorial::HasInputController() {
-    return Platform::Engine::Current().scene().FindObjectOfType<InputController>() != nullptr;
+    return Platform::Engine::Instance().GetScene().FindObjectOfType<InputController>() != nullptr;
 }
 
 void Tutorial::Animate(const std::string& text, float speedMultiplier) {
     IsClicked = false;
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
     SpeedMultiplier = speedMultiplier;
     if (!text.empty() && Text)
         Text->SetText(text);
@@ -25,7 +25,7 @@ void Tutorial::Animate(const std::string& text, float speedMultiplier) {
 
 void Tutorial::OnFinish(std::function<void()> onComplete) {
     IsClicked = true;
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
     if (HandImage)
         Tween::Kill(*HandImage, true);
     if (onComplete)
@@ -44,16 +44,16 @@ void OldDragTutorial::Animate(const std::string& text, float) {
     std::vector<Platform::Vector3> points;
     for (const auto& point : _pathTransforms) {
         if (point)
-            points.push_back(point->position());
+            points.push_back(point->Position());
     }
     if (HandImage && !points.empty())
         HandImage->SetPosition(points.front());
     if (HasInputController())
-        _dragBegin = Brisa::Tutorial::Subscription::To(InputController::DragBegin,
-                                                       [this](Platform::Vector3) {
-                                                           _dragBegin.Reset();
-                                                           OnFinish({});
-                                                       });
+        _dragBegin =
+            TillerUtils::Subscription::To(InputController::DragBegin, [this](Platform::Vector3) {
+                _dragBegin.Reset();
+                OnFinish({});
+            });
     if (HandImage && !points.empty())
         Tween::Path(*HandImage, points, LoopSeconds)
             .SetEase(Ease::Linear)
@@ -72,7 +72,7 @@ void OldHoldTutorial::Animate(const std::string& text, float speedMultiplier) {
     if (HandImage)
         HandImage->SetLocalScale(_initialScale);
     if (HasInputController())
-        _pointerDown = Brisa::Tutorial::Subscription::To(InputController::PointerDown, [this] {
+        _pointerDown = TillerUtils::Subscription::To(InputController::PointerDown, [this] {
             _pointerDown.Reset();
             OnFinish({});
             if (HandImage)

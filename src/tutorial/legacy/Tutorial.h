@@ -22,14 +22,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tutorial/Subscription.h"
 
 namespace Brisa::Game::Legacy {
 
@@ -59,8 +60,11 @@ public:
 
 private:
     std::vector<Platform::Ref<Platform::Transform>> _pathTransforms;
-    Brisa::Tutorial::Subscription _dragBegin;
+    TillerUtils::Subscription _dragBegin;
 };
+
+inline const Platform::ComponentType<OldDragTutorial> kOldDragTutorialComponentType{
+    "OldDragTutorial"};
 
 class OldHoldTutorial : public Tutorial {
 public:
@@ -78,7 +82,10 @@ public:
 private:
     Platform::Ref<Platform::RectTransform> holdPoint;
     Platform::Vector3 _initialScale{1.0f};
-    Brisa::Tutorial::Subscription _pointerDown;
+    TillerUtils::Subscription _pointerDown;
 };
+
+inline const Platform::ComponentType<OldHoldTutorial> kOldHoldTutorialComponentType{
+    "OldHoldTutorial"};
 
 }  // namespace Brisa::Game::Legacy

@@ -6,7 +6,7 @@
 
 namespace Brisa::Game::Legacy {
 
-using Brisa::Tutorial::Subscription;
+using TillerUtils::Subscription;
 
 void TutorialController::Play(TutorialType type, std::function<void()>, const std::string& text,
                               float speedMultiplier) {
@@ -38,13 +38,15 @@ void TutorialController::Reflect(Platform::FieldVisitor& visitor) {
 // ---- FakeCursor
 
 void FakeCursor::OnEnable() {
-    _pointerDown = Subscription::To(InputController::PointerDown, [this] { ShowPressed(true); });
-    _pointerUp = Subscription::To(InputController::PointerUp, [this](Platform::Vector3 at) {
-        MoveTo(at);
-        ShowPressed(false);
-    });
-    _dragging =
-        Subscription::To(InputController::Dragging, [this](Platform::Vector3 at) { MoveTo(at); });
+    _pointerDown =
+        TillerUtils::Subscription::To(InputController::PointerDown, [this] { ShowPressed(true); });
+    _pointerUp =
+        TillerUtils::Subscription::To(InputController::PointerUp, [this](Platform::Vector3 at) {
+            MoveTo(at);
+            ShowPressed(false);
+        });
+    _dragging = TillerUtils::Subscription::To(InputController::Dragging,
+                                              [this](Platform::Vector3 at) { MoveTo(at); });
     ShowPressed(false);
 }
 
@@ -62,7 +64,7 @@ void FakeCursor::ShowPressed(bool pressed) {
 }
 
 void FakeCursor::MoveTo(const Platform::Vector3& screenPosition) {
-    transform().SetPosition(screenPosition);
+    GetTransform().SetPosition(screenPosition);
 }
 
 void FakeCursor::Reflect(Platform::FieldVisitor& visitor) {

@@ -25,10 +25,11 @@
 
 #include "framework/utils/SerializableDictionary.h"
 #include "framework/utils/Singleton.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
-#include "tutorial/Subscription.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "tutorial/legacy/Tutorial.h"
 #include "tutorial/legacy/TutorialType.h"
 
@@ -53,6 +54,9 @@ private:
     Platform::Ref<Tutorial> _activeTutorial;
 };
 
+inline const Platform::ComponentType<TutorialController> kTutorialControllerComponentType{
+    "TutorialController"};
+
 class FakeCursor : public Platform::Behaviour {
 public:
     void OnEnable() override;
@@ -65,9 +69,11 @@ private:
 
     Platform::Ref<Platform::GameObject> _clickedCursor;
     Platform::Ref<Platform::GameObject> _nonClickedCursor;
-    Brisa::Tutorial::Subscription _pointerDown;
-    Brisa::Tutorial::Subscription _pointerUp;
-    Brisa::Tutorial::Subscription _dragging;
+    TillerUtils::Subscription _pointerDown;
+    TillerUtils::Subscription _pointerUp;
+    TillerUtils::Subscription _dragging;
 };
+
+inline const Platform::ComponentType<FakeCursor> kFakeCursorComponentType{"FakeCursor"};
 
 }  // namespace Brisa::Game::Legacy

@@ -16,14 +16,14 @@ using TillerCoroutine::CoroutineController;
 // The hand root along the points at a constant speed, on unscaled time.
 TweenHandle MoveAlong(TutorialHandBehaviour& hand, const std::vector<Platform::Vector3>& points,
                       float speed) {
-    return Tween::Path(hand.transform(), points, speed)
+    return Tween::Path(hand.GetTransform(), points, speed)
         .SetSpeedBased()
         .SetEase(Ease::Linear)
         .SetUpdate(true);
 }
 
 TweenHandle MoveTo(TutorialHandBehaviour& hand, const Platform::Vector3& point, float speed) {
-    return Tween::Move(hand.transform(), point, speed)
+    return Tween::Move(hand.GetTransform(), point, speed)
         .SetSpeedBased()
         .SetEase(Ease::Linear)
         .SetUpdate(true);
@@ -107,7 +107,7 @@ WorldDragTutorial::WorldDragTutorial(std::vector<Platform::Ref<Platform::Transfo
     RefreshPath();
     TutorialHandBehaviour* shared = hand();
     if (shared && !_worldPointPath.empty() && _worldPointPath.front())
-        shared->SetWorldPosition(_worldPointPath.front()->position());
+        shared->SetWorldPosition(_worldPointPath.front()->Position());
 }
 
 // Built from transforms, the path follows them: a transform that is gone counts as the
@@ -121,7 +121,7 @@ void WorldDragTutorial::RefreshPath() {
         if (!point)
             _path.push_back(Platform::Vector3(0.0f));
         else
-            _path.push_back(shared ? shared->ToScreenPoint(point->position()) : point->position());
+            _path.push_back(shared ? shared->ToScreenPoint(point->Position()) : point->Position());
     }
 }
 

@@ -20,11 +20,11 @@ void RunAll(const std::vector<std::function<void()>>& callbacks) {
 void PlaceAtUiTransform(TutorialHandBehaviour* hand, Platform::Transform& uiPoint) {
     if (!hand)
         return;
-    hand->SetUiPosition(uiPoint.position());
+    hand->SetUiPosition(uiPoint.Position());
     hand->FollowToUiPoint(uiPoint);
     hand->ToggleFollowing(false);
     if (Platform::Transform* pivot = hand->RotationPivot())
-        pivot->SetRotation(uiPoint.rotation());
+        pivot->SetRotation(uiPoint.Rotation());
 }
 
 void PlaceAt(TutorialHandBehaviour* hand, const Platform::Vector3& uiPoint) {
@@ -126,7 +126,7 @@ WorldTapTutorial::WorldTapTutorial(const Platform::Vector3& worldTapPos) {
 }
 
 WorldTapTutorial::WorldTapTutorial(const Platform::Transform& worldTapPoint) {
-    Follow(hand(), worldTapPoint.position());
+    Follow(hand(), worldTapPoint.Position());
 }
 
 WorldTapTutorial::WorldTapTutorial(TutorialHandBehaviour& ownHand) {
@@ -175,7 +175,7 @@ void PointToTargetTutorial::RunCycle(std::function<void()> cycleEnded) {
 PointToUiTargetTutorial::PointToUiTargetTutorial(Platform::RectTransform& uiTargetPoint) {
     if (TutorialHandBehaviour* shared = hand()) {
         if (Platform::Transform* pivot = shared->RotationPivot())
-            pivot->SetRotation(uiTargetPoint.rotation());
+            pivot->SetRotation(uiTargetPoint.Rotation());
         shared->FollowToUiPoint(uiTargetPoint);
     }
 }
@@ -186,7 +186,7 @@ PointToUiTargetTutorial::PointToUiTargetTutorial(const Platform::Vector3& uiTarg
 
 PointToWorldTargetTutorial::PointToWorldTargetTutorial(
     const Platform::Transform& worldTargetPoint) {
-    Follow(hand(), worldTargetPoint.position());
+    Follow(hand(), worldTargetPoint.Position());
 }
 
 PointToWorldTargetTutorial::PointToWorldTargetTutorial(

@@ -7,7 +7,7 @@
 namespace Brisa::Tutorial {
 
 TutorialBase::TutorialBase() {
-    _resources = TutorialResources::instance();
+    _resources = TutorialResources::Instance();
     if (_resources)
         _hand = _resources->Hand();
 }

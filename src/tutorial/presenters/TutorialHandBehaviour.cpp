@@ -18,7 +18,7 @@ using Platform::Tween;
 using Platform::TweenHandle;
 
 void SetAlpha(Image& image, float alpha) {
-    Platform::Color color = image.color();
+    Platform::Color color = image.GetColor();
     color.a = alpha;
     image.SetColor(color);
 }
@@ -26,7 +26,7 @@ void SetAlpha(Image& image, float alpha) {
 // Every fade of the hand kit ignores the time scale.
 TweenHandle FadeAlpha(Image& image, float alpha, float seconds) {
     Image* target = &image;
-    return Tween::ToAlpha([target] { return target->color(); },
+    return Tween::ToAlpha([target] { return target->GetColor(); },
                           [target](const Platform::Color& color) { target->SetColor(color); },
                           alpha, seconds)
         .SetTarget(image)
@@ -41,8 +41,8 @@ void Run(const std::function<void()>& callback) {
 }  // namespace
 
 void TutorialHandBehaviour::Show(bool instant, Callback onShown) {
-    if (!gameObject().activeSelf())
-        gameObject().SetActive(true);
+    if (!GetGameObject().ActiveSelf())
+        GetGameObject().SetActive(true);
     Image* hand = _handImage.Get();
     if (!hand) {
         Run(onShown);
@@ -112,9 +112,9 @@ void TutorialHandBehaviour::DoPointerDown(Callback onComplete, Callback onStartC
     _tapSequence
         .Append(Tween::Scale(*_pivot, _initialScale * PressedScale, PressScaleSeconds)
                     .SetEase(Ease::OutQuad))
-        .Join(Tween::LocalRotate(*_center, _pointerDownTarget->localRotation(), PressTurnSeconds)
+        .Join(Tween::LocalRotate(*_center, _pointerDownTarget->LocalRotation(), PressTurnSeconds)
                   .SetEase(Ease::InCubic))
-        .Join(Tween::LocalMove(*_center, _pointerDownTarget->localPosition(), PressTurnSeconds)
+        .Join(Tween::LocalMove(*_center, _pointerDownTarget->LocalPosition(), PressTurnSeconds)
                   .SetEase(Ease::InQuad))
         .InsertCallback(PressTurnSeconds, [this, callbacks] { OnPressPoseReached(callbacks); });
     _tapSequence.SetTarget(*this).SetUpdate(true);
@@ -161,8 +161,8 @@ void TutorialHandBehaviour::DoRelease(Callback onComplete) {
     if (_pivot)
         _pivot->SetLocalScale(_initialScale * PressedScale);
     if (_center && _pointerDownTarget) {
-        _center->SetLocalRotation(_pointerDownTarget->localRotation());
-        _center->SetLocalPosition(_pointerDownTarget->localPosition());
+        _center->SetLocalRotation(_pointerDownTarget->LocalRotation());
+        _center->SetLocalPosition(_pointerDownTarget->LocalPosition());
     }
     DoPointerUp(std::move(onComplete));
 }
@@ -179,7 +179,7 @@ void TutorialHandBehaviour::DoPoint(Callback onComplete) {
     }
     _pointTween = Tween::Sequence();
     _pointTween
-        .Append(Tween::LocalMove(*_center, _pointTarget->localPosition(), PointOutSeconds)
+        .Append(Tween::LocalMove(*_center, _pointTarget->LocalPosition(), PointOutSeconds)
                     .SetEase(Ease::OutQuad))
         .Append(Tween::LocalMove(*_center, _initialLocalPosition, PointBackSeconds)
                     .SetEase(Ease::InQuad));
@@ -188,11 +188,11 @@ void TutorialHandBehaviour::DoPoint(Callback onComplete) {
 }
 
 void TutorialHandBehaviour::SetUiPosition(const Platform::Vector3& uiPoint) {
-    transform().SetPosition(uiPoint);
+    GetTransform().SetPosition(uiPoint);
 }
 
 void TutorialHandBehaviour::SetWorldPosition(const Platform::Vector3& worldPoint) {
-    transform().SetPosition(ToScreenPoint(worldPoint));
+    GetTransform().SetPosition(ToScreenPoint(worldPoint));
 }
 
 void TutorialHandBehaviour::FollowToWorldPoint(const Platform::Vector3& worldPosition) {
@@ -203,14 +203,14 @@ void TutorialHandBehaviour::FollowToWorldPoint(const Platform::Vector3& worldPos
 }
 
 void TutorialHandBehaviour::FollowToWorldPoint(const Platform::Transform& worldPoint) {
-    FollowToWorldPoint(worldPoint.position());
+    FollowToWorldPoint(worldPoint.Position());
 }
 
 void TutorialHandBehaviour::FollowToUiPoint(Platform::Transform& uiElement) {
     _followingUiPoint = &uiElement;
     _followingEnabled = true;
     _followUiPoint = true;
-    SetUiPosition(uiElement.position());
+    SetUiPosition(uiElement.Position());
 }
 
 void TutorialHandBehaviour::SetText(const std::string& text, TextPosition textPosition) {
@@ -236,13 +236,13 @@ void TutorialHandBehaviour::ChangeSortOrder(int sortingOrder) {
 }
 
 int TutorialHandBehaviour::SortingOrder() const {
-    return _canvas ? _canvas->sortingOrder() : 0;
+    return _canvas ? _canvas->SortingOrder() : 0;
 }
 
 void TutorialHandBehaviour::PlayScaleAnimation(float speed) {
     if (!_pivot || speed <= 0.0f)
         return;
-    Tween::Scale(*_pivot, _pivot->localScale() * PulseScale, PulseSeconds / speed)
+    Tween::Scale(*_pivot, _pivot->LocalScale() * PulseScale, PulseSeconds / speed)
         .SetEase(Ease::Linear)
         .SetLoops(-1, Platform::LoopType::Yoyo)
         .SetUpdate(true);
@@ -256,7 +256,7 @@ void TutorialHandBehaviour::Dispose() {
     }
     _pointTween.Kill();
     KillPress();
-    Tween::Kill(transform());
+    Tween::Kill(GetTransform());
     for (Platform::Transform* part : {_pivot.Get(), _center.Get()}) {
         if (part)
             Tween::Kill(*part);
@@ -284,7 +284,7 @@ void TutorialHandBehaviour::RestoreCapturedPose() {
         _rotationPivot->SetLocalRotation(_initialContentRotation);
     if (_tapIcon)
         _tapIcon->SetColor(_initialTapIconColor);
-    transform().SetRotation(_initialRotation);
+    GetTransform().SetRotation(_initialRotation);
 }
 
 Platform::Camera* TutorialHandBehaviour::Camera() {
@@ -303,21 +303,21 @@ Platform::Vector3 TutorialHandBehaviour::ToScreenPoint(const Platform::Vector3& 
 
 bool TutorialHandBehaviour::IsVisible() const {
     const Image* hand = _handImage.Get();
-    return hand && hand->isActiveAndEnabled() && hand->color().a > 0.0f;
+    return hand && hand->IsActiveAndEnabled() && hand->GetColor().a > 0.0f;
 }
 
 void TutorialHandBehaviour::Awake() {
     if (_pivot) {
-        _initialScale = _pivot->localScale();
-        _initialPivotLocalRotation = _pivot->localRotation();
+        _initialScale = _pivot->LocalScale();
+        _initialPivotLocalRotation = _pivot->LocalRotation();
     }
     if (_center) {
-        _initialLocalPosition = _center->localPosition();
-        _initialCenterLocalRotation = _center->localRotation();
+        _initialLocalPosition = _center->LocalPosition();
+        _initialCenterLocalRotation = _center->LocalRotation();
     }
-    _initialRotation = transform().rotation();
+    _initialRotation = GetTransform().Rotation();
     if (_rotationPivot)
-        _initialContentRotation = _rotationPivot->localRotation();
+        _initialContentRotation = _rotationPivot->LocalRotation();
     _sortOrderDefault = SortingOrder();
 }
 
@@ -327,10 +327,10 @@ void TutorialHandBehaviour::OnEnable() {
     TillerNavigation::PopupManager* popups = TillerNavigation::Nav::Popup();
     if (!popups)
         return;
-    _popupOpening = Subscription::To(*popups, popups->Opening,
-                                     [this](const std::string&) { OnPopupOpening(); });
-    _popupClosed =
-        Subscription::To(*popups, popups->Closed, [this](const std::string&) { OnPopupClosed(); });
+    _popupOpening = TillerUtils::Subscription::To(*popups, popups->Opening,
+                                                  [this](const std::string&) { OnPopupOpening(); });
+    _popupClosed = TillerUtils::Subscription::To(*popups, popups->Closed,
+                                                 [this](const std::string&) { OnPopupClosed(); });
     _isRegisteredEvents = true;
 }
 
@@ -364,7 +364,7 @@ void TutorialHandBehaviour::LateUpdate() {
     if (_followWorldPoint)
         SetWorldPosition(_followingWorldPosition);
     if (_followUiPoint && _followingUiPoint)
-        SetUiPosition(_followingUiPoint->position());
+        SetUiPosition(_followingUiPoint->Position());
 }
 
 void TutorialHandBehaviour::Reflect(Platform::FieldVisitor& visitor) {

@@ -44,14 +44,15 @@
 #include <string>
 
 #include "framework/utils/SerializableDictionary.h"
+#include "framework/utils/Subscription.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "tutorial/Subscription.h"
 #include "tutorial/presenters/TextPosition.h"
 #include "tutorial/presenters/TutorialTextBehaviour.h"
 
@@ -173,8 +174,11 @@ private:
     int _sortOrderTutorial = 15;
     Platform::TweenHandle _sortOrderChangeDelayTween;
     bool _isRegisteredEvents = false;
-    Subscription _popupOpening;
-    Subscription _popupClosed;
+    TillerUtils::Subscription _popupOpening;
+    TillerUtils::Subscription _popupClosed;
 };
+
+inline const Platform::ComponentType<TutorialHandBehaviour> kTutorialHandBehaviourComponentType{
+    "TutorialHandBehaviour"};
 
 }  // namespace Brisa::Tutorial

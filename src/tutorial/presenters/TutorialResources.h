@@ -9,6 +9,7 @@
 // Editor fields: "_hand", "_text".
 
 #include "framework/utils/Singleton.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "tutorial/presenters/TutorialHandBehaviour.h"
 #include "tutorial/presenters/TutorialTextBehaviour.h"
 
@@ -26,5 +27,8 @@ private:
     Platform::Ref<TutorialHandBehaviour> _hand;
     Platform::Ref<TutorialTextBehaviour> _text;
 };
+
+inline const Platform::ComponentType<TutorialResources> kTutorialResourcesComponentType{
+    "TutorialResources"};
 
 }  // namespace Brisa::Tutorial

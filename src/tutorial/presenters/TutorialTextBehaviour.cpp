@@ -19,12 +19,12 @@ void TutorialTextBehaviour::SetText(const std::string& text) {
 }
 
 float TutorialTextBehaviour::AnchoredYPosition() const {
-    return _rectTransform ? _rectTransform->anchoredPosition().y : 0.0f;
+    return _rectTransform ? _rectTransform->AnchoredPosition().y : 0.0f;
 }
 
 void TutorialTextBehaviour::SetAnchoredYPosition(float y) {
     if (_rectTransform)
-        _rectTransform->SetAnchoredPosition({_rectTransform->anchoredPosition().x, y});
+        _rectTransform->SetAnchoredPosition({_rectTransform->AnchoredPosition().x, y});
 }
 
 void TutorialTextBehaviour::Show() {
@@ -38,12 +38,12 @@ void TutorialTextBehaviour::Hide() {
 }
 
 bool TutorialTextBehaviour::IsShown() const {
-    return _content && _content->activeSelf();
+    return _content && _content->ActiveSelf();
 }
 
 void TutorialTextBehaviour::PlayScaleAnimation() {
-    Platform::Tween::Kill(transform());
-    Platform::Tween::Scale(transform(), PulseScale, PulseSeconds)
+    Platform::Tween::Kill(GetTransform());
+    Platform::Tween::Scale(GetTransform(), PulseScale, PulseSeconds)
         .SetEase(Platform::Ease::Linear)
         .SetLoops(-1, Platform::LoopType::Yoyo)
         .SetUpdate(true);
@@ -51,23 +51,23 @@ void TutorialTextBehaviour::PlayScaleAnimation() {
 
 void TutorialTextBehaviour::Dispose() {
     SetText("");
-    Platform::Tween::Kill(transform());
-    transform().SetLocalScale(_initialScale);
+    Platform::Tween::Kill(GetTransform());
+    GetTransform().SetLocalScale(_initialScale);
     if (_rectTransform)
         _rectTransform->SetAnchoredPosition(_initialAnchoredPosition);
 }
 
 void TutorialTextBehaviour::Awake() {
-    _rectTransform = dynamic_cast<Platform::RectTransform*>(&transform());
-    _initialScale = transform().localScale();
+    _rectTransform = dynamic_cast<Platform::RectTransform*>(&GetTransform());
+    _initialScale = GetTransform().LocalScale();
     if (_rectTransform)
-        _initialAnchoredPosition = _rectTransform->anchoredPosition();
+        _initialAnchoredPosition = _rectTransform->AnchoredPosition();
 }
 
 void TutorialTextBehaviour::LateUpdate() {
     const Platform::Quaternion upright = Platform::Mathf::Euler(0.0f, 0.0f, 0.0f);
-    if (transform().rotation() != upright)
-        transform().SetRotation(upright);
+    if (GetTransform().Rotation() != upright)
+        GetTransform().SetRotation(upright);
 }
 
 void TutorialTextBehaviour::Reflect(Platform::FieldVisitor& visitor) {

@@ -20,6 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -51,5 +52,8 @@ private:
     Platform::Vector2 _initialAnchoredPosition{0.0f};
     Platform::RectTransform* _rectTransform = nullptr;
 };
+
+inline const Platform::ComponentType<TutorialTextBehaviour> kTutorialTextBehaviourComponentType{
+    "TutorialTextBehaviour"};
 
 }  // namespace Brisa::Tutorial

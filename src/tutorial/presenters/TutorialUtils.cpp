@@ -23,8 +23,8 @@ struct TappedTarget {
 
 // Labels redraw when they are switched off and on again.
 void RedrawLabelsUnder(Platform::Transform& target) {
-    for (Platform::Text* label : target.gameObject().GetComponentsInChildren<Platform::Text>()) {
-        if (!label->enabled())
+    for (Platform::Text* label : target.GetGameObject().GetComponentsInChildren<Platform::Text>()) {
+        if (!label->Enabled())
             continue;
         label->SetEnabled(false);
         label->SetEnabled(true);
@@ -50,7 +50,7 @@ void TutorialUtils::SetFreeText(TutorialBase& tutorial, const std::string& text)
 void TutorialUtils::AnimateTappingOf(TapTutorial& tutorial, Platform::Transform& target) {
     auto tapped = std::make_shared<TappedTarget>();
     tapped->target = &target;
-    tapped->scale = target.localScale();
+    tapped->scale = target.LocalScale();
     tutorial.onTap.push_back([tapped] {
         Platform::Transform* punched = tapped->target.Get();
         if (!punched)

@@ -8,10 +8,11 @@
 namespace Brisa::Tutorial {
 
 void DragGestureStep::ListenForDrag() {
-    _dragBegin = Subscription::To(Game::InputController::DragBegin, [this](Platform::Vector3) {
-        _dragBegin.Reset();
-        Complete();
-    });
+    _dragBegin =
+        TillerUtils::Subscription::To(Game::InputController::DragBegin, [this](Platform::Vector3) {
+            _dragBegin.Reset();
+            Complete();
+        });
 }
 
 void DragGestureStep::OnComplete() {
@@ -33,7 +34,7 @@ void MoveWithJoystickStep::OnStart() {
     _handPath.clear();
     for (const auto& point : _handPathTransforms) {
         if (point)
-            _handPath.push_back(point->position());
+            _handPath.push_back(point->Position());
     }
     ListenForDrag();
     _tutorial = TutorialUtils::SetHandText(TutorialController::PlayUiDragTutorial(_handPath),
@@ -55,9 +56,9 @@ void SwerveStep::SetPoints(Platform::Transform* left, Platform::Transform* right
 
 void SwerveStep::OnStart() {
     if (_leftPointTransform)
-        _leftPointPosition = _leftPointTransform->position();
+        _leftPointPosition = _leftPointTransform->Position();
     if (_rightPointTransform)
-        _rightPointPosition = _rightPointTransform->position();
+        _rightPointPosition = _rightPointTransform->Position();
     ListenForDrag();
     if (_arrow)
         _arrow->SetActive(true);

@@ -15,11 +15,12 @@
 
 #include <vector>
 
+#include "framework/utils/Subscription.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
-#include "tutorial/Subscription.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "tutorial/steps/PresenterStep.h"
 
 namespace Brisa::Tutorial {
@@ -35,7 +36,7 @@ protected:
     void OnComplete() override;
 
 private:
-    Subscription _dragBegin;
+    TillerUtils::Subscription _dragBegin;
 };
 
 class MoveWithJoystickStep : public DragGestureStep {
@@ -56,6 +57,9 @@ private:
     std::vector<Platform::Vector3> _handPath;
 };
 
+inline const Platform::ComponentType<MoveWithJoystickStep> kMoveWithJoystickStepComponentType{
+    "MoveWithJoystickStep"};
+
 class SwerveStep : public DragGestureStep {
 public:
     static constexpr const char* HandText = "Swerve";
@@ -75,5 +79,7 @@ private:
     Platform::Vector3 _leftPointPosition{0.0f};
     Platform::Vector3 _rightPointPosition{0.0f};
 };
+
+inline const Platform::ComponentType<SwerveStep> kSwerveStepComponentType{"SwerveStep"};
 
 }  // namespace Brisa::Tutorial

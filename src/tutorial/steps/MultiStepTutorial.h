@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "tutorial/steps/StepRunner.h"
 #include "tutorial/steps/TutorialStep.h"
 
@@ -38,5 +39,8 @@ private:
     std::vector<Platform::Ref<TutorialStep>> _subSteps;
     StepRunner _runner;
 };
+
+inline const Platform::ComponentType<MultiStepTutorial> kMultiStepTutorialComponentType{
+    "MultiStepTutorial"};
 
 }  // namespace Brisa::Tutorial

@@ -8,18 +8,21 @@ namespace Brisa::Tutorial {
 namespace {
 
 bool IsLoadingDragLevel() {
-    auto* levels = Platform::Engine::Current().scene().FindObjectOfType<Game::LevelController>();
+    auto* levels =
+        Platform::Engine::Instance().GetScene().FindObjectOfType<Game::LevelController>();
     return levels && levels->IsLoadingDragLevel();
 }
 
 }  // namespace
 
 void MoveWithJoystickSequence::OnInitialize(TutorialSequenceData&) {
-    _levelStarted = Subscription::To(Game::LevelBehaviour::Started, [this] { Start(); });
+    _levelStarted =
+        TillerUtils::Subscription::To(Game::LevelBehaviour::Started, [this] { Start(); });
 }
 
 void DragRaceSequence::OnInitialize(TutorialSequenceData&) {
-    _levelStarted = Subscription::To(Game::LevelBehaviour::Started, [this] { OnLevelStarted(); });
+    _levelStarted =
+        TillerUtils::Subscription::To(Game::LevelBehaviour::Started, [this] { OnLevelStarted(); });
 }
 
 void DragRaceSequence::OnLevelStarted() {
@@ -31,8 +34,8 @@ void DragRaceSequence::OnLevelStarted() {
 
 void SwerveSequence::OnInitialize(TutorialSequenceData&) {
     if (!_triggered.IsActive())
-        _triggered =
-            Subscription::To(SwerveTutorialTrigger::SwerveTutorialTriggered, [this] { Start(); });
+        _triggered = TillerUtils::Subscription::To(SwerveTutorialTrigger::SwerveTutorialTriggered,
+                                                   [this] { Start(); });
 }
 
 void SwerveSequence::Complete() {

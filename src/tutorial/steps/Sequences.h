@@ -11,7 +11,8 @@
 //                             keeps its trigger for as long as it exists.
 // The first two drop their level-start observer when disposed.
 
-#include "tutorial/Subscription.h"
+#include "framework/utils/Subscription.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "tutorial/steps/TutorialSequence.h"
 
 namespace Brisa::Tutorial {
@@ -22,8 +23,11 @@ protected:
     void OnDispose() override { _levelStarted.Reset(); }
 
 private:
-    Subscription _levelStarted;
+    TillerUtils::Subscription _levelStarted;
 };
+
+inline const Platform::ComponentType<MoveWithJoystickSequence>
+    kMoveWithJoystickSequenceComponentType{"MoveWithJoystickSequence"};
 
 class DragRaceSequence : public TutorialSequence {
 protected:
@@ -33,8 +37,11 @@ protected:
 private:
     void OnLevelStarted();
 
-    Subscription _levelStarted;
+    TillerUtils::Subscription _levelStarted;
 };
+
+inline const Platform::ComponentType<DragRaceSequence> kDragRaceSequenceComponentType{
+    "DragRaceSequence"};
 
 class SwerveSequence : public TutorialSequence {
 public:
@@ -44,7 +51,9 @@ protected:
     void OnInitialize(TutorialSequenceData& data) override;
 
 private:
-    Subscription _triggered;
+    TillerUtils::Subscription _triggered;
 };
+
+inline const Platform::ComponentType<SwerveSequence> kSwerveSequenceComponentType{"SwerveSequence"};
 
 }  // namespace Brisa::Tutorial

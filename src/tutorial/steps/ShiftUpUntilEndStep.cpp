@@ -14,10 +14,12 @@ using Game::RaceController;
 using Game::ShiftController;
 
 void ShiftUpUntilEndStep::OnStart() {
-    _raceCompleted = Subscription::To(RaceController::RaceCompleted, [this] { Complete(); });
-    _reachedMaxGear = Subscription::To(ShiftController::ReachedMaxGear, [this] { Complete(); });
-    _reachedPerfect = Subscription::To(ShiftController::ReachedPerfectPercentage,
-                                       [this] { OnReachedPerfectZone(); });
+    _raceCompleted =
+        TillerUtils::Subscription::To(RaceController::RaceCompleted, [this] { Complete(); });
+    _reachedMaxGear =
+        TillerUtils::Subscription::To(ShiftController::ReachedMaxGear, [this] { Complete(); });
+    _reachedPerfect = TillerUtils::Subscription::To(ShiftController::ReachedPerfectPercentage,
+                                                    [this] { OnReachedPerfectZone(); });
 }
 
 void ShiftUpUntilEndStep::OnReachedPerfectZone() {
@@ -25,12 +27,13 @@ void ShiftUpUntilEndStep::OnReachedPerfectZone() {
     _frozeTime = true;
     const Platform::Vector2 screen = Platform::Screen::size();
     const Platform::Vector3 at = _clickPosition
-                                     ? _clickPosition->position()
+                                     ? _clickPosition->Position()
                                      : Platform::Vector3(screen.x * 0.5f, screen.y * 0.25f, 0.0f);
     StopPresenter();
     _tutorial = TutorialUtils::SetHandText(TutorialController::PlayUiTapTutorial(at), HandText,
                                            TextPosition::Top);
-    _increasedGear = Subscription::To(ShiftController::IncreasedGear, [this] { OnShiftedUp(); });
+    _increasedGear =
+        TillerUtils::Subscription::To(ShiftController::IncreasedGear, [this] { OnShiftedUp(); });
 }
 
 void ShiftUpUntilEndStep::OnShiftedUp() {

@@ -14,9 +14,10 @@
 //
 // Editor fields: "_clickPosition" (a UI rectangle; its position is where the hand taps).
 
+#include "framework/utils/Subscription.h"
 #include "platform/core/Object.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
-#include "tutorial/Subscription.h"
 #include "tutorial/steps/PresenterStep.h"
 
 namespace Brisa::Tutorial {
@@ -43,10 +44,13 @@ private:
 
     Platform::Ref<Platform::RectTransform> _clickPosition;
     bool _frozeTime = false;
-    Subscription _raceCompleted;
-    Subscription _reachedMaxGear;
-    Subscription _reachedPerfect;
-    Subscription _increasedGear;
+    TillerUtils::Subscription _raceCompleted;
+    TillerUtils::Subscription _reachedMaxGear;
+    TillerUtils::Subscription _reachedPerfect;
+    TillerUtils::Subscription _increasedGear;
 };
+
+inline const Platform::ComponentType<ShiftUpUntilEndStep> kShiftUpUntilEndStepComponentType{
+    "ShiftUpUntilEndStep"};
 
 }  // namespace Brisa::Tutorial

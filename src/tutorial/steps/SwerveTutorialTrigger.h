@@ -6,6 +6,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Tutorial {
 
@@ -17,5 +18,8 @@ public:
 
     void OnTriggerEnter(Platform::Collider& other) override;
 };
+
+inline const Platform::ComponentType<SwerveTutorialTrigger> kSwerveTutorialTriggerComponentType{
+    "SwerveTutorialTrigger"};
 
 }  // namespace Brisa::Tutorial

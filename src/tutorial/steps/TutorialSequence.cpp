@@ -80,12 +80,12 @@ bool TutorialSequence::CheckIfActivePopupAvailable() {
 void TutorialSequence::WaitForScreens(bool overlayShown) {
     TillerNavigation::PopupManager* popups = Nav::Popup();
     if (popups && !_popupsClosed.IsActive())
-        _popupsClosed =
-            Subscription::To(*popups, popups->AllPopupsClosed, [this] { OnScreenClosed(); });
+        _popupsClosed = TillerUtils::Subscription::To(*popups, popups->AllPopupsClosed,
+                                                      [this] { OnScreenClosed(); });
     TillerNavigation::OverlayManager* overlays = Nav::Overlay();
     if (overlayShown && overlays && !_overlayClosed.IsActive())
-        _overlayClosed = Subscription::To(*overlays, overlays->Closed,
-                                          [this](const std::string&) { OnScreenClosed(); });
+        _overlayClosed = TillerUtils::Subscription::To(
+            *overlays, overlays->Closed, [this](const std::string&) { OnScreenClosed(); });
 }
 
 void TutorialSequence::OnScreenClosed() {

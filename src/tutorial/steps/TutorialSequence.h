@@ -41,12 +41,12 @@
 
 #include "framework/log/TilLog.h"
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "navigation/OverlayView.h"
 #include "navigation/PopupView.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "stats/TutorialSaveData.h"
-#include "tutorial/Subscription.h"
 #include "tutorial/steps/StepRunner.h"
 #include "tutorial/steps/TutorialStep.h"
 
@@ -115,8 +115,8 @@ private:
     std::unique_ptr<TillerLog::TilLog> _logger;
     Platform::Ref<TillerNavigation::OverlayView> _levelUpOverlay;
     Platform::Ref<TillerNavigation::PopupView> _levelUpPopup;
-    Subscription _popupsClosed;
-    Subscription _overlayClosed;
+    TillerUtils::Subscription _popupsClosed;
+    TillerUtils::Subscription _overlayClosed;
 };
 
 }  // namespace Brisa::Tutorial

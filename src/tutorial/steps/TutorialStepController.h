@@ -23,6 +23,7 @@
 
 #include "framework/utils/Event.h"
 #include "framework/utils/SingletonBehaviour.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "stats/TutorialSaveData.h"
 #include "tutorial/steps/TutorialSequence.h"
 
@@ -68,5 +69,8 @@ private:
     bool _isInitialized = false;
     std::vector<Observers> _observers;
 };
+
+inline const Platform::ComponentType<TutorialStepController> kTutorialStepControllerComponentType{
+    "TutorialStepController"};
 
 }  // namespace Brisa::Tutorial

@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         FloatingJoystick::ListenForLevelStarts(&levelStarted);
-        _events = &engine.AddSystem<EventSystem>(engine.scene());
+        _events = &engine.AddSystem<EventSystem>(engine.GetScene());
         const TestSupport::ScreenJoystick made = TestSupport::MakeScreenJoystick();
         joystick = made.joystick;
         background = made.background;
@@ -51,7 +51,7 @@ protected:
         _events->PointerUp(0, {x, y});
         Step();
     }
-    bool Shown() const { return background->gameObject().activeSelf(); }
+    bool Shown() const { return background->GetGameObject().ActiveSelf(); }
 
     FloatingJoystick* joystick = nullptr;
     RectTransform* background = nullptr;
@@ -71,21 +71,21 @@ TEST_F(FloatingJoystickTest, AppearsUnderThePressFollowsTheFingerAndHidesOnRelea
 
     Press(200, 300);
     ASSERT_TRUE(Shown());
-    ExpectNear(background->GetScreenRect().center(), {200, 300});
+    ExpectNear(background->GetScreenRect().Center(), {200, 300});
     ExpectNear(joystick->Direction(), {0, 0});
 
     Move(200 + kHalfWay, 300);
     ExpectNear(joystick->Direction(), {0.5f, 0});
-    ExpectNear(handle->anchoredPosition(), {50, 0});
+    ExpectNear(handle->AnchoredPosition(), {50, 0});
 
     Move(200, 100);  // far below: cut to length 1
     ExpectNear(joystick->Direction(), {0, -1});
-    ExpectNear(handle->anchoredPosition(), {0, -100});
+    ExpectNear(handle->AnchoredPosition(), {0, -100});
 
     Release(200, 100);
     EXPECT_FALSE(Shown());
     ExpectNear(joystick->Direction(), {0, 0});
-    ExpectNear(handle->anchoredPosition(), {0, 0});
+    ExpectNear(handle->AnchoredPosition(), {0, 0});
 }
 
 TEST_F(FloatingJoystickTest, SwitchedOffItStaysHiddenUntilALevelStartOrToggleOn) {
@@ -138,7 +138,7 @@ TEST_F(FloatingJoystickTest, ListensToLevelStartsWhileEnabledOnly) {
     levelStarted.Invoke();
     EXPECT_TRUE(joystick->IsActive());
 
-    Destroy(joystick->gameObject());
+    Destroy(joystick->GetGameObject());
     Step();
     EXPECT_EQ(levelStarted.Count(), 0);
 }

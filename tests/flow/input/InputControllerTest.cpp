@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "flow/input/FloatingJoystick.h"
-#include "flow/input/InputComponents.h"
 #include "flow/input/InputController.h"
 #include "flow/input/RaycastCatcher.h"
 #include "helpers/EngineFixture.h"
@@ -27,9 +26,9 @@ namespace {
 class InputControllerTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
-        _events = &engine.AddSystem<EventSystem>(engine.scene());
+        _events = &engine.AddSystem<EventSystem>(engine.GetScene());
         Canvas& canvas = Ui::CreateCanvas();
-        Image& catcher = RaycastCatcher::CreateFullScreen(canvas.transform());
+        Image& catcher = RaycastCatcher::CreateFullScreen(canvas.GetTransform());
         controller = &Create("Input").AddComponent<InputController>();
         controller->SetRaycastCatcher(&catcher);
         Listen();
@@ -148,7 +147,7 @@ TEST_F(InputControllerTest, ToggleReachesTheFloatingJoystick) {
 }
 
 TEST_F(InputControllerTest, ACatcherWhoseControllerIsGoneForwardsNothing) {
-    Destroy(controller->gameObject());
+    Destroy(controller->GetGameObject());
     Step();
     Gesture();
     EXPECT_TRUE(received.empty());
@@ -162,14 +161,11 @@ TEST(InputControllerFromData, AppliesMultiTouchAndLinksTheCatcher) {
         bool expected;
     };
     const Case cases[] = {{"", false}, {R"(, "_multiTouchEnabled": true)", true}};
-    RegisterUiComponents();
-    Brisa::Game::RegisterInputComponents();
-    Brisa::Game::RegisterInputComponents();  // harmless twice
     for (const Case& c : cases) {
         SCOPED_TRACE(c.multiTouchField);
         ScopedLogCapture log;
         Engine engine;
-        auto& events = engine.AddSystem<EventSystem>(engine.scene());
+        auto& events = engine.AddSystem<EventSystem>(engine.GetScene());
         events.SetMultiTouchEnabled(!c.expected);
         std::string text = fmt::format(R"({{
             "name": "Input",
@@ -192,7 +188,7 @@ TEST(InputControllerFromData, AppliesMultiTouchAndLinksTheCatcher) {
         GameObject* original = Resources::LoadTemplateFromText("Input.json", text);
         ASSERT_NE(original, nullptr);
         Instantiate(*original);
-        EXPECT_EQ(events.multiTouchEnabled(), c.expected);
+        EXPECT_EQ(events.MultiTouchEnabled(), c.expected);
 
         int downs = 0;
         auto token = InputController::PointerDown.Add([&] { ++downs; });

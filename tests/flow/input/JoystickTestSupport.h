@@ -19,20 +19,20 @@ inline Platform::RectTransform* MakeJoystickRect(const char* name, Platform::Tra
                                                  float size) {
     Platform::GameObject& object = Platform::Ui::CreateObject(name, &parent);
     object.AddComponent<Platform::Image>();
-    auto* rect = static_cast<Platform::RectTransform*>(&object.transform());
+    auto* rect = static_cast<Platform::RectTransform*>(&object.GetTransform());
     rect->SetSizeDelta(Platform::Vector2(size));
     return rect;
 }
 
 inline ScreenJoystick MakeScreenJoystick() {
     Platform::Canvas& canvas = Platform::Ui::CreateCanvas();
-    Platform::GameObject& area = Platform::Ui::CreateObject("Joystick", &canvas.transform());
-    auto& areaRect = static_cast<Platform::RectTransform&>(area.transform());
+    Platform::GameObject& area = Platform::Ui::CreateObject("Joystick", &canvas.GetTransform());
+    auto& areaRect = static_cast<Platform::RectTransform&>(area.GetTransform());
     areaRect.SetAnchors(Platform::Vector2(0.0f), Platform::Vector2(1.0f));
     areaRect.SetSizeDelta(Platform::Vector2(0.0f));
     area.AddComponent<Platform::Image>().SetColor({1, 1, 1, 0});
     ScreenJoystick made;
-    made.background = MakeJoystickRect("Background", area.transform(), 200);
+    made.background = MakeJoystickRect("Background", area.GetTransform(), 200);
     made.handle = MakeJoystickRect("Handle", *made.background, 80);
     made.joystick = &area.AddComponent<Brisa::Game::FloatingJoystick>();
     made.joystick->SetBackground(made.background);

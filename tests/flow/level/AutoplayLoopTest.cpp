@@ -133,7 +133,7 @@ TEST(AutoplayLoop, ARunnerLevelReloadedMidRunIsPlayedToTheEnd) {
         settings.printLine = [&](const std::string& line) { lines.push_back(line); };
         engine.AddSystem<Brisa::App::AutoplayDriver>(settings);
         engine.StepFrames(8 * 60, kFrame);  // well into the first level
-        auto* levels = Brisa::Game::LevelController::instance();
+        auto* levels = Brisa::Game::LevelController::Instance();
         ASSERT_TRUE(lines.empty());
         ASSERT_TRUE(levels->ReloadLevel()) << levels->LastReloadMessage();
         for (int frames = 0; frames < kMaxFrames && !engine.QuitRequested(); ++frames)

@@ -123,10 +123,10 @@ protected:
     Platform::PublisherSdk& Sdk() { return *Platform::PublisherSdk::TryCurrent(); }
     float CoverAlpha() {
         auto* cover = TillerNavigation::CrossfadeBehaviour::Instance();
-        return cover->GetComponent<Platform::Image>()->color().a;
+        return cover->GetComponent<Platform::Image>()->GetColor().a;
     }
     bool LoadingPanelShown() {
-        return engine.scene().FindObjectOfType<Brisa::Game::LoadingPanel>() != nullptr;
+        return engine.GetScene().FindObjectOfType<Brisa::Game::LoadingPanel>() != nullptr;
     }
     int Count(PublisherEventKind kind) {
         int count = 0;
@@ -167,7 +167,7 @@ TEST_F(LevelLoopTest, TheFirstLevelLoadsOnlyAfterTheSdkIsReady) {
     EXPECT_TRUE(log.Contains(LogType::Log, "velto init"));
     EXPECT_EQ(RunningLevelName(), "Level_A(Clone)");
     EXPECT_FALSE(LoadingPanelShown());
-    EXPECT_TRUE(InputController::instance()->IsActive());
+    EXPECT_TRUE(InputController::Instance()->IsActive());
     std::vector<PublisherEventKind> kinds;
     int readyFrame = -1;
     int startFrame = -1;
@@ -208,7 +208,7 @@ TEST_F(LevelLoopTest, ChangeLevelToZeroLoadsLevelOneAndReplacesTheRunningLevel) 
     EXPECT_EQ(RunningLevelName(), "Level_A(Clone)");
     EXPECT_EQ(Levels().CurrentTemplate(), "Levels/Level_A");
     EXPECT_FALSE(previous.IsAlive());
-    EXPECT_EQ(engine.scene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
+    EXPECT_EQ(engine.GetScene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
 }
 
 TEST_F(LevelLoopTest, TwoLevelCompleteCallsStartOneEndOfLevelSequence) {
@@ -221,7 +221,7 @@ TEST_F(LevelLoopTest, TwoLevelCompleteCallsStartOneEndOfLevelSequence) {
     Levels().CurrentLevel()->LevelComplete(false, 1.5f);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Count(PublisherEventKind::LevelCompleted), 2);
-    EXPECT_FALSE(InputController::instance()->IsActive());
+    EXPECT_FALSE(InputController::Instance()->IsActive());
 
     Step(59);
     EXPECT_FALSE(log.Contains(LogType::Log, "GameoverPanel"));
@@ -280,10 +280,10 @@ TEST_P(LevelRewardTest, TheGameOverPanelPaysTheRewardAndLoadsTheNextLevel) {
     ASSERT_TRUE(StepUntilLevelRuns());
     if (c.dragRace) {
         Levels().SwitchToDragVariant();
-        EXPECT_FALSE(InputController::instance()->IsActive());
+        EXPECT_FALSE(InputController::Instance()->IsActive());
         ASSERT_TRUE(StepUntil([this] { return RunningLevelName() == "Level_D(Clone)"; }) >= 0);
         ASSERT_TRUE(StepUntilLevelRuns());
-        EXPECT_TRUE(InputController::instance()->IsActive());
+        EXPECT_TRUE(InputController::Instance()->IsActive());
         EXPECT_EQ(Levels().CurrentTemplate(), "Levels/DragLevels/Level_D");
     }
     const int currency = Data().CurrencyAmount();
@@ -294,14 +294,14 @@ TEST_P(LevelRewardTest, TheGameOverPanelPaysTheRewardAndLoadsTheNextLevel) {
     EXPECT_EQ(GameOverPanel().GetComponentInChildren<Platform::Text>()->text(), c.headline);
 
     Platform::Button& claim = ClaimButton(GameOverPanel());
-    claim.onClick().Invoke();
-    claim.onClick().Invoke();  // a press is handled once per opening
+    claim.OnClick().Invoke();
+    claim.OnClick().Invoke();  // a press is handled once per opening
     EXPECT_EQ(Data().CurrencyAmount(), currency + c.reward);
     ASSERT_TRUE(StepUntilLevelRuns());
     EXPECT_EQ(Data().PlayerLevel(), c.nextPlayerLevel);
     EXPECT_EQ(Data().DragLevel(), c.nextDragLevel);
     EXPECT_FALSE(Levels().IsLoadingDragLevel());
-    EXPECT_EQ(engine.scene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
+    EXPECT_EQ(engine.GetScene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,7 +322,7 @@ TEST_F(LevelLoopTest, TheNextLevelIsBuiltBehindACoveredScreen) {
     ASSERT_TRUE(StepUntilLevelRuns());
     ASSERT_TRUE(FinishLevel(true));
 
-    ClaimButton(GameOverPanel()).onClick().Invoke();
+    ClaimButton(GameOverPanel()).OnClick().Invoke();
     bool newLevelSeen = false;
     for (int frame = 0; frame < 300 && !StepUntilLevelRuns(0); ++frame) {
         Step();
@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelLoopTest, TheDebugOptionsLoadALevelAddCoinsAndResetThePreferences) {
     LoadScene();
     ASSERT_TRUE(StepUntilLevelRuns());
-    Platform::DebugOptions& console = *Platform::DebugOptions::Current();
+    Platform::DebugOptions& console = *Platform::DebugOptions::Instance();
     for (const char* name : {"Game/TargetLevelNo", "Game/LoadLevel", "Game/coinAmount",
                              "Game/AddCoin", "Game/ResetPreferences"})
         EXPECT_NE(console.Find(name), nullptr) << name;
@@ -448,7 +448,7 @@ protected:
         std::ofstream(copy.Path() / "Levels" / "Level_A.json") << text;
     }
     std::string LastReload() {
-        return Platform::DebugOptions::Current()->Find("Game/LastReload")->GetText();
+        return Platform::DebugOptions::Instance()->Find("Game/LastReload")->GetText();
     }
 
     TestSupport::TempDir copy{"brisa-reload-level"};
@@ -466,12 +466,12 @@ TEST_F(LevelReloadTest, TheRunningLevelIsRebuiltFromDiskAndTheProgressStays) {
 
     WriteLevelA(R"({"name": "Level_A", "components": [{"type": "LevelBehaviour"}],)"
                 R"( "children": [{"name": "Edited"}]})");
-    EXPECT_TRUE(Platform::DebugOptions::Current()->Invoke("Game/ReloadLevel"));
+    EXPECT_TRUE(Platform::DebugOptions::Instance()->Invoke("Game/ReloadLevel"));
     LevelBehaviour* after = Levels().CurrentLevel();
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before.Get());
-    EXPECT_NE(after->transform().Find("Edited"), nullptr) << "the edited file is read";
-    EXPECT_FALSE(before->gameObject().activeInHierarchy()) << "the old level is off at once";
+    EXPECT_NE(after->GetTransform().Find("Edited"), nullptr) << "the edited file is read";
+    EXPECT_FALSE(before->GetGameObject().ActiveInHierarchy()) << "the old level is off at once";
     EXPECT_EQ(started, 1);
     EXPECT_EQ(Count(PublisherEventKind::LevelStarted), starts + 1);
     EXPECT_EQ(LastReload(), "reloaded Levels/Level_A");
@@ -479,7 +479,7 @@ TEST_F(LevelReloadTest, TheRunningLevelIsRebuiltFromDiskAndTheProgressStays) {
     EXPECT_FALSE(before) << "and gone after the frame";
     EXPECT_EQ(Data().PlayerLevel(), 1);
     EXPECT_EQ(Data().CurrencyAmount(), currency);
-    EXPECT_EQ(engine.scene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
+    EXPECT_EQ(engine.GetScene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
     LevelBehaviour::Started.Remove(token);
 }
 
@@ -491,7 +491,7 @@ TEST_F(LevelReloadTest, ALevelThatNoLongerLoadsLeavesTheOldOneRunningAndSaysWhy)
     WriteLevelA(R"({"name": "Level_A", "components": [{"type": "LevelBehavior"}]})");
     EXPECT_FALSE(Levels().ReloadLevel());
     EXPECT_EQ(Levels().CurrentLevel(), before);
-    EXPECT_TRUE(before->gameObject().activeInHierarchy());
+    EXPECT_TRUE(before->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(LastReload(),
               R"(Levels/Level_A was not reloaded: Levels/Level_A.json: root )"
               R"(object "Level_A": component "LevelBehavior": unknown component type)");

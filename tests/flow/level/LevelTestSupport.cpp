@@ -17,9 +17,9 @@ namespace LevelTestSupport {
 
 LevelSceneTest::LevelSceneTest() : _previousRoot(Platform::Resources::Root()) {
     ResetStatics();
-    Brisa::App::RegisterGameComponents();
+    Brisa::App::ConnectLevelStarts();
     engine.AddSystem<Platform::PreferencesSystem>(dir.PrefsFile());
-    engine.AddSystem<Platform::EventSystem>(engine.scene());
+    engine.AddSystem<Platform::EventSystem>(engine.GetScene());
     Platform::Physics::Install(engine);
     engine.AddSystem<Platform::TweenSystem>(engine.time());
     engine.AddSystem<Platform::AudioSystem>();
@@ -55,7 +55,7 @@ bool LevelSceneTest::StepUntilLevelRuns(int limit) {
                [this] {
                    auto* cover = TillerNavigation::CrossfadeBehaviour::Instance();
                    auto* image = cover ? cover->GetComponent<Platform::Image>() : nullptr;
-                   bool uncovered = !image || image->color().a == 0.0f;
+                   bool uncovered = !image || image->GetColor().a == 0.0f;
                    Brisa::Game::LevelBehaviour* level = Levels().CurrentLevel();
                    return level && !level->IsCompleted() && uncovered &&
                           ActivePanel() == Brisa::Game::LevelController::InGamePanelType;
@@ -65,7 +65,7 @@ bool LevelSceneTest::StepUntilLevelRuns(int limit) {
 
 std::string LevelSceneTest::RunningLevelName() {
     Brisa::Game::LevelBehaviour* level = Levels().CurrentLevel();
-    return level ? level->gameObject().name() : "";
+    return level ? level->GetGameObject().name() : "";
 }
 
 std::string LevelSceneTest::ActivePanel() {

@@ -50,7 +50,7 @@ protected:
     // Steps until a level runs and the screen is uncovered; false when it did not happen.
     bool StepUntilLevelRuns(int limit = 1200);
 
-    Brisa::Game::LevelController& Levels() { return *Brisa::Game::LevelController::instance(); }
+    Brisa::Game::LevelController& Levels() { return *Brisa::Game::LevelController::Instance(); }
     Brisa::Game::PlayerData& Data() { return Brisa::Game::PlayerData::Instance(); }
     // The name of the running level's root object ("" when none runs).
     std::string RunningLevelName();

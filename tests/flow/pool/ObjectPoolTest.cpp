@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "flow/pool/ObjectPool.h"
-#include "flow/pool/PoolComponents.h"
 #include "helpers/EngineFixture.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/resources/Resources.h"
@@ -32,7 +31,7 @@ protected:
     }
     int Copies(const std::string& tag) {
         int count = 0;
-        engine.scene().ForEachObject([&](GameObject& object) {
+        engine.GetScene().ForEachObject([&](GameObject& object) {
             count += object.name() == tag + "(Clone)" && !object.IsDestroyRequested();
             return true;
         });
@@ -60,9 +59,9 @@ TEST_F(ObjectPoolTest, SetsUpInactiveCopiesUnderItselfAndLeavesOutBadEntries) {
     EXPECT_EQ(log.Count(LogType::Error), 2);
     EXPECT_TRUE(log.Contains(LogType::Error, "Pool with tag Coin is listed twice"));
     EXPECT_TRUE(log.Contains(LogType::Error, "Pool with tag NoTemplate has no template"));
-    for (Transform* child : pool.transform().children())
-        EXPECT_FALSE(child->gameObject().activeSelf()) << child->gameObject().name();
-    EXPECT_EQ(pool.transform().childCount(), 5);
+    for (Transform* child : pool.GetTransform().Children())
+        EXPECT_FALSE(child->GetGameObject().ActiveSelf()) << child->GetGameObject().name();
+    EXPECT_EQ(pool.GetTransform().ChildCount(), 5);
 }
 
 TEST_F(ObjectPoolTest, FourthSpawnOfAFullTagCreatesOneAndTrimsOneIdleCopyOfEveryOtherTag) {
@@ -75,8 +74,8 @@ TEST_F(ObjectPoolTest, FourthSpawnOfAFullTagCreatesOneAndTrimsOneIdleCopyOfEvery
 
     GameObject* fourth = Spawn(pool, "Bullet");
     ASSERT_NE(fourth, nullptr);
-    EXPECT_TRUE(fourth->activeSelf());
-    EXPECT_EQ(fourth->transform().parent(), &pool.transform());
+    EXPECT_TRUE(fourth->ActiveSelf());
+    EXPECT_EQ(fourth->GetTransform().Parent(), &pool.GetTransform());
     Step();
 
     struct Expected {
@@ -112,28 +111,28 @@ TEST_F(ObjectPoolTest, AReturnedCopyComesBackOnlyWhenItReachesTheFront) {
 TEST_F(ObjectPoolTest, PlacesCopiesByEachForm) {
     ObjectPool& pool = MakePool({{"Fx", 2}});
     GameObject& parent = Create("Parent");
-    parent.transform().SetPosition({5, 0, 0});
+    parent.GetTransform().SetPosition({5, 0, 0});
     Step();
     const Vector3 at{1, 2, 3};
     const Vector3 euler{0, 90, 0};
 
     GameObject* byQuaternion = pool.SpawnFromPool("Fx", at, Mathf::Euler(euler));
     ASSERT_NE(byQuaternion, nullptr);
-    EXPECT_EQ(byQuaternion->transform().position(), at);
-    EXPECT_TRUE(SameRotation(byQuaternion->transform().rotation(), Mathf::Euler(euler)));
+    EXPECT_EQ(byQuaternion->GetTransform().Position(), at);
+    EXPECT_TRUE(SameRotation(byQuaternion->GetTransform().Rotation(), Mathf::Euler(euler)));
 
     GameObject* byEuler = pool.SpawnFromPool("Fx", at, euler, false);
     ASSERT_NE(byEuler, nullptr);
-    EXPECT_FALSE(byEuler->activeSelf()) << "shouldActivate false";
-    EXPECT_TRUE(SameRotation(byEuler->transform().rotation(), Mathf::Euler(euler)));
+    EXPECT_FALSE(byEuler->ActiveSelf()) << "shouldActivate false";
+    EXPECT_TRUE(SameRotation(byEuler->GetTransform().Rotation(), Mathf::Euler(euler)));
     EXPECT_EQ(pool.QueuedCount("Fx"), 2) << "world forms queue the copy again";
 
     byQuaternion->SetActive(false);
-    GameObject* parented = pool.SpawnFromPool("Fx", parent.transform());
+    GameObject* parented = pool.SpawnFromPool("Fx", parent.GetTransform());
     ASSERT_EQ(parented, byQuaternion);
-    EXPECT_EQ(parented->transform().parent(), &parent.transform());
-    EXPECT_EQ(parented->transform().localPosition(), Vector3(0.0f));
-    EXPECT_TRUE(SameRotation(parented->transform().localRotation(), Quaternion(1, 0, 0, 0)));
+    EXPECT_EQ(parented->GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(parented->GetTransform().LocalPosition(), Vector3(0.0f));
+    EXPECT_TRUE(SameRotation(parented->GetTransform().LocalRotation(), Quaternion(1, 0, 0, 0)));
     EXPECT_EQ(pool.QueuedCount("Fx"), 1) << "the parented form leaves circulation";
 
     parented->SetActive(false);
@@ -145,15 +144,15 @@ TEST_F(ObjectPoolTest, AnUnknownTagWarnsAndSpawnsNothing) {
     ObjectPool& pool = MakePool({{"Coin", 1}});
     GameObject& parent = Create("Parent");
     Step();
-    int objects = engine.scene().ObjectCount();
+    int objects = engine.GetScene().ObjectCount();
 
     EXPECT_EQ(Spawn(pool, "Nope"), nullptr);
     EXPECT_EQ(pool.SpawnFromPool("Nope", Vector3(0.0f), Vector3(0.0f)), nullptr);
-    EXPECT_EQ(pool.SpawnFromPool("Nope", parent.transform()), nullptr);
+    EXPECT_EQ(pool.SpawnFromPool("Nope", parent.GetTransform()), nullptr);
 
     ASSERT_EQ(log.Count(LogType::Warning), 3);
     EXPECT_EQ(log.Entries().back().message, "Pool with tagNopedoes not exist");
-    EXPECT_EQ(engine.scene().ObjectCount(), objects);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), objects);
     EXPECT_EQ(pool.TagUsageOrder(), std::vector<std::string>{"Coin"});
 }
 
@@ -172,20 +171,19 @@ TEST_F(ObjectPoolTest, CopiesDestroyedElsewhereAreDroppedFromTheQueue) {
     GameObject& level = Create("Level");
     Step();
     GameObject* coin = Spawn(pool, "Coin");
-    coin->transform().SetParent(&level.transform());
+    coin->GetTransform().SetParent(&level.GetTransform());
     coin->SetActive(false);
     Destroy(level);
     Step();
 
     GameObject* next = Spawn(pool, "Coin");
     ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(next->activeSelf());
+    EXPECT_TRUE(next->ActiveSelf());
     EXPECT_EQ(pool.QueuedCount("Coin"), 1);
     EXPECT_EQ(Copies("Junk"), 1) << "the creation still trims the others";
 }
 
 TEST_F(ObjectPoolTest, ReadsItsStocksFromData) {
-    Brisa::Game::RegisterPoolComponents();
     GameObject* original = Resources::LoadTemplateFromText("Pool.json", R"({
         "name": "Pool",
         "components": [{"type": "ObjectPool", "fields": {"pools": [

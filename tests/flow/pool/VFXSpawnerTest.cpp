@@ -34,21 +34,21 @@ TEST_F(VFXSpawnerTest, ADurationRunsInScaledGameTime) {
     engine.time().timeScale = 0.5f;
     GameObject* effect = VFXSpawner::SpawnVFX("Spark", Vector3(1, 2, 3), identity, 2.0f);
     ASSERT_NE(effect, nullptr);
-    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(effect->ActiveSelf());
 
     StepSeconds(3.9f);
-    EXPECT_TRUE(effect->activeSelf()) << "1.95 s of game time";
+    EXPECT_TRUE(effect->ActiveSelf()) << "1.95 s of game time";
     StepSeconds(0.2f);
-    EXPECT_FALSE(effect->activeSelf()) << "2.05 s of game time";
-    EXPECT_EQ(effect->transform().parent(), &pool->transform());
+    EXPECT_FALSE(effect->ActiveSelf()) << "2.05 s of game time";
+    EXPECT_EQ(effect->GetTransform().Parent(), &pool->GetTransform());
 }
 
 TEST_F(VFXSpawnerTest, PlacesTheEffectByEachForm) {
     GameObject& marker = Create("Marker");
-    marker.transform().SetPosition({4, 5, 6});
+    marker.GetTransform().SetPosition({4, 5, 6});
     GameObject& parent = Create("Parent");
-    parent.transform().SetPosition({10, 0, 0});
-    marker.transform().SetParent(&parent.transform());  // local (-6, 5, 6)
+    parent.GetTransform().SetPosition({10, 0, 0});
+    marker.GetTransform().SetParent(&parent.GetTransform());  // local (-6, 5, 6)
     const Vector3 euler{0, 90, 0};
 
     struct Case {
@@ -58,11 +58,13 @@ TEST_F(VFXSpawnerTest, PlacesTheEffectByEachForm) {
         Quaternion worldRotation;
         Transform* parent;
     };
-    Transform* pooled = &pool->transform();
-    Transform* under = &parent.transform();
+    Transform* pooled = &pool->GetTransform();
+    Transform* under = &parent.GetTransform();
     const Case cases[] = {
         {"transform, quaternion",
-         [&] { return VFXSpawner::SpawnVFX("Spark", marker.transform(), Mathf::Euler(euler), 1); },
+         [&] {
+             return VFXSpawner::SpawnVFX("Spark", marker.GetTransform(), Mathf::Euler(euler), 1);
+         },
          {4, 5, 6},
          Mathf::Euler(euler),
          pooled},
@@ -77,12 +79,14 @@ TEST_F(VFXSpawnerTest, PlacesTheEffectByEachForm) {
          Mathf::Euler(euler),
          pooled},
         {"parent, transform",
-         [&] { return VFXSpawner::SpawnVFX("Spark", parent.transform(), marker.transform(), 1); },
+         [&] {
+             return VFXSpawner::SpawnVFX("Spark", parent.GetTransform(), marker.GetTransform(), 1);
+         },
          {4, 5, 6},
          identity,
          under},
         {"parent, offset",
-         [&] { return VFXSpawner::SpawnVFX("Spark", parent.transform(), Vector3(0, 1, 0), 1); },
+         [&] { return VFXSpawner::SpawnVFX("Spark", parent.GetTransform(), Vector3(0, 1, 0), 1); },
          {10, 1, 0},
          identity,
          under},
@@ -91,15 +95,15 @@ TEST_F(VFXSpawnerTest, PlacesTheEffectByEachForm) {
         SCOPED_TRACE(c.form);
         GameObject* effect = c.spawn();
         ASSERT_NE(effect, nullptr);
-        EXPECT_TRUE(effect->activeSelf());
-        EXPECT_EQ(effect->transform().parent(), c.parent);
-        Vector3 position = effect->transform().position();
+        EXPECT_TRUE(effect->ActiveSelf());
+        EXPECT_EQ(effect->GetTransform().Parent(), c.parent);
+        Vector3 position = effect->GetTransform().Position();
         EXPECT_NEAR(glm::distance(position, c.worldPosition), 0.0f, 1e-4f);
-        EXPECT_LT(Mathf::Angle(effect->transform().rotation(), c.worldRotation), 0.01f);
+        EXPECT_LT(Mathf::Angle(effect->GetTransform().Rotation(), c.worldRotation), 0.01f);
 
         StepSeconds(1.1f);
-        EXPECT_FALSE(effect->activeSelf());
-        EXPECT_EQ(effect->transform().parent(), pooled);
+        EXPECT_FALSE(effect->ActiveSelf());
+        EXPECT_EQ(effect->GetTransform().Parent(), pooled);
     }
     EXPECT_EQ(pool->QueuedCount("Spark"), 2) << "every form keeps the copies in circulation";
     EXPECT_EQ(VFXSpawner::SpawnVFX("Nope", Vector3(0.0f), identity, 1), nullptr);
@@ -107,9 +111,9 @@ TEST_F(VFXSpawnerTest, PlacesTheEffectByEachForm) {
 
 TEST_F(VFXSpawnerTest, WithoutADurationTheEffectStaysOn) {
     GameObject& marker = Create("Marker");
-    GameObject* effect = VFXSpawner::SpawnVFX("Spark", marker.transform(), identity);
+    GameObject* effect = VFXSpawner::SpawnVFX("Spark", marker.GetTransform(), identity);
     StepSeconds(30);
-    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(effect->ActiveSelf());
 }
 
 // The first spawn's timer must not switch off the copy once it serves a later spawn.
@@ -121,9 +125,9 @@ TEST_F(VFXSpawnerTest, AnEarlierTimerLeavesARespawnedCopyAlone) {
     ASSERT_EQ(VFXSpawner::SpawnVFX("Spark", Vector3(0.0f), identity, 2.0f), effect);
 
     StepSeconds(1.5f);  // the first timer has run out
-    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(effect->ActiveSelf());
     StepSeconds(1);
-    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_FALSE(effect->ActiveSelf());
 }
 
 TEST_F(VFXSpawnerTest, TheDiceRollDecidesWhetherAnythingSpawns) {
@@ -140,10 +144,10 @@ TEST_F(VFXSpawnerTest, TheDiceRollDecidesWhetherAnythingSpawns) {
         SCOPED_TRACE(c.chance);
         int spawned = 0;
         for (int i = 0; i < 500; ++i) {
-            GameObject* a = VFXSpawner::SpawnCertainVFXRandomly("Spark", marker.transform(),
+            GameObject* a = VFXSpawner::SpawnCertainVFXRandomly("Spark", marker.GetTransform(),
                                                                 identity, 1, c.chance);
-            GameObject* b = VFXSpawner::SpawnCertainVFXRandomly("Spark", pool->transform(),
-                                                                marker.transform(), 1, c.chance);
+            GameObject* b = VFXSpawner::SpawnCertainVFXRandomly("Spark", pool->GetTransform(),
+                                                                marker.GetTransform(), 1, c.chance);
             for (GameObject* effect : {a, b}) {
                 if (effect) {
                     ++spawned;

@@ -349,7 +349,7 @@ TEST_F(CoroutineControllerTest, OneWorkerHostsTheRoutinesAndListsTheirKeys) {
 
     CoroutineWorker& worker = CoroutineWorker::Instance();
     EXPECT_EQ(worker.name(), "_CoroutineWorker");
-    EXPECT_EQ(engine.scene().ObjectCount(), 1);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 1);
     EXPECT_EQ(worker.ActiveCoroutines, (std::vector<std::string>{"A", "B"}));
 
     CoroutineController::StopCoroutine("A");
@@ -409,7 +409,7 @@ TEST(CoroutineControllerAcrossEngines, RoutinesOfAGoneEngineLeaveTheRegistryQuie
     CoroutineController::StartCoroutine(Jobs::Loop(&second), "Saver");
     engine.Step(1.0f / 60);
     EXPECT_EQ(second, std::vector<int>{1});
-    EXPECT_EQ(&CoroutineWorker::Instance().gameObject().scene(), &engine.scene());
+    EXPECT_EQ(&CoroutineWorker::Instance().GetGameObject().GetScene(), &engine.GetScene());
     EXPECT_EQ(log.Count(LogType::Warning), 0);
     CoroutineController::Reset();
 }

@@ -26,11 +26,11 @@ protected:
     void OnAwake() override { ++onAwakes; }
 };
 
-// Reads Manager::instance() while the scene is torn down.
+// Reads Manager::Instance() while the scene is torn down.
 class LateReader : public Platform::Behaviour {
 public:
     explicit LateReader(Manager** seen) : _seen(seen) {}
-    void OnDestroy() override { *_seen = Manager::instance(); }
+    void OnDestroy() override { *_seen = Manager::Instance(); }
 
 private:
     Manager** _seen;
@@ -57,22 +57,22 @@ TEST_F(SingletonTest, ASecondInstanceIsDestroyedWithAnError) {
     Platform::Ref<Platform::GameObject> secondRef(second);
     Step();
     EXPECT_FALSE(secondRef);
-    EXPECT_EQ(Manager::instance(), &first);
+    EXPECT_EQ(Manager::Instance(), &first);
 }
 
 TEST_F(SingletonTest, InstanceFindsTheSceneComponentOrCreatesOne) {
     Manager& placed = Create("Placed").AddComponent<Manager>();
-    EXPECT_EQ(Manager::instance(), &placed);
-    Platform::Destroy(placed.gameObject());
+    EXPECT_EQ(Manager::Instance(), &placed);
+    Platform::Destroy(placed.GetGameObject());
     Step();
 
     // A destroyed instance counts as absent: the next access creates a new one.
-    Manager* created = Manager::instance();
+    Manager* created = Manager::Instance();
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->name(), "Manager");
     EXPECT_EQ(created->singletonAwakes, 1);
-    EXPECT_EQ(Manager::instance(), created);
-    EXPECT_EQ(engine.scene().ObjectCount(), 1);
+    EXPECT_EQ(Manager::Instance(), created);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 1);
 }
 
 TEST_F(SingletonTest, NothingIsCreatedOnceTheApplicationQuits) {
@@ -84,20 +84,20 @@ TEST_F(SingletonTest, NothingIsCreatedOnceTheApplicationQuits) {
 
     // The reader saw the placed instance or nothing, never a new one.
     EXPECT_TRUE(seen == nullptr || seen == placed);
-    EXPECT_EQ(Manager::instance(), nullptr);
-    EXPECT_EQ(engine.scene().ObjectCount(), 0);
+    EXPECT_EQ(Manager::Instance(), nullptr);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
 }
 
 TEST(SingletonAcrossEngines, ANewEngineSeesNoStaleInstanceAndIsNotQuitting) {
     Platform::ScopedLogCapture log;
     {
         Platform::Engine first;
-        ASSERT_NE(Manager::instance(), nullptr);
+        ASSERT_NE(Manager::Instance(), nullptr);
     }  // shuts down: the quit belongs to this engine
     Platform::Engine second;
-    Manager* fresh = Manager::instance();
+    Manager* fresh = Manager::Instance();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(&fresh->gameObject().scene(), &second.scene());
+    EXPECT_EQ(&fresh->GetGameObject().GetScene(), &second.GetScene());
 }
 
 class SingletonBehaviourTest : public TestSupport::EngineTest {};
@@ -122,7 +122,7 @@ TEST_F(SingletonBehaviourTest, InstanceWithoutAComponentWarnsAndCreatesNothing) 
     EXPECT_TRUE(log.Contains(
         LogType::Warning,
         "An instance of SingletonTests::Controller is needed in the scene, but there is none."));
-    EXPECT_EQ(engine.scene().ObjectCount(), 0);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
 
     // Set by hand: no OnAwake.
     Controller& placed = Create("Placed").AddComponent<Controller>();

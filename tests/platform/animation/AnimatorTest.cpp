@@ -96,12 +96,12 @@ TEST_F(AnimatorTest, TriggerMovesToItsStateAndIsConsumed) {
     Step();
     EXPECT_EQ(animator.GetCurrentStateName(), "Shoot");
     EXPECT_FALSE(animator.GetBool("Shoot")) << "taking the transition consumed the trigger";
-    EXPECT_EQ(animator.stateTime(), 0);
+    EXPECT_EQ(animator.StateTime(), 0);
 
     animator.SetTrigger("Shoot");
     Step();
     EXPECT_TRUE(animator.GetBool("Shoot")) << "no self-transition, so the trigger waits";
-    EXPECT_GT(animator.stateTime(), 0);
+    EXPECT_GT(animator.StateTime(), 0);
     animator.ResetTrigger("Shoot");
     Step(36);
     EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
@@ -168,7 +168,7 @@ TEST_F(AnimatorTest, ExitTimeTransitionsWaitForTheirMoment) {
 
     Step(29);
     EXPECT_EQ(animator.GetCurrentStateName(), "Intro");
-    EXPECT_NEAR(animator.normalizedTime(), 29.0f / 30, 1e-4);
+    EXPECT_NEAR(animator.NormalizedTime(), 29.0f / 30, 1e-4);
     Step();
     EXPECT_EQ(animator.GetCurrentStateName(), "Loop") << "leaves when its 0.5 s are over";
 
@@ -206,7 +206,7 @@ TEST_F(AnimatorTest, LoopingStateFiresItsEventsEveryPass) {
     EXPECT_EQ(Fired("Start"), 4);
     EXPECT_EQ(Fired("Step"), 3);
     EXPECT_EQ(Fired("Late"), 3);
-    EXPECT_NEAR(animator.normalizedTime(), 3, 1e-4);
+    EXPECT_NEAR(animator.NormalizedTime(), 3, 1e-4);
 
     events->fired.clear();
     animator.Advance(2.0f);  // one long step crosses four passes
@@ -220,7 +220,7 @@ TEST_F(AnimatorTest, SpeedZeroFreezesAndUnscaledModeIgnoresTheTimeScale) {
     animator.SetTrigger("Shoot");
     Step(60);
     EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
-    EXPECT_EQ(animator.stateTime(), 0);
+    EXPECT_EQ(animator.StateTime(), 0);
     EXPECT_TRUE(animator.GetBool("Shoot"));
     animator.SetSpeed(2);
     Step(9);
@@ -230,23 +230,23 @@ TEST_F(AnimatorTest, SpeedZeroFreezesAndUnscaledModeIgnoresTheTimeScale) {
     EXPECT_EQ(Fired("Shoot"), 1) << "a frame to take the trigger, then 0.3 s at double speed";
 
     Time::SetTimeScale(0);
-    float frozenAt = animator.stateTime();
+    float frozenAt = animator.StateTime();
     Step(5);
-    EXPECT_EQ(animator.stateTime(), frozenAt);
+    EXPECT_EQ(animator.StateTime(), frozenAt);
     animator.SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
     Step(3);
-    EXPECT_NEAR(animator.stateTime(), frozenAt + 6 * kFrame, 1e-5);
+    EXPECT_NEAR(animator.StateTime(), frozenAt + 6 * kFrame, 1e-5);
 }
 
 TEST_F(AnimatorTest, PlayJumpsAndReEnablingStartsOver) {
     Animator& animator = Make(Shooter());
     animator.Play("Run", 0.5f);
     EXPECT_EQ(animator.GetCurrentStateName(), "Run");
-    EXPECT_FLOAT_EQ(animator.stateTime(), 0.25f);
+    EXPECT_FLOAT_EQ(animator.StateTime(), 0.25f);
     animator.SetBool("Moving", true);
 
-    animator.gameObject().SetActive(false);
-    animator.gameObject().SetActive(true);
+    animator.GetGameObject().SetActive(false);
+    animator.GetGameObject().SetActive(true);
     EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
     EXPECT_FALSE(animator.GetBool("Moving"));
 }

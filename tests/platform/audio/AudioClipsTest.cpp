@@ -83,13 +83,13 @@ TEST_F(AudioClipLoading, SourceLoadsTheClipNamedInItsDataAndSaysWhenItFails) {
     auto& horn = Create("Horn").AddComponent<AudioSource>();
     horn.SetClipPath("sfx/horn.wav");
     horn.Play();
-    EXPECT_TRUE(horn.isPlaying());
-    EXPECT_EQ(horn.clip(), AudioClips::Load("sfx/horn.wav"));
+    EXPECT_TRUE(horn.IsPlaying());
+    EXPECT_EQ(horn.GetClip(), AudioClips::Load("sfx/horn.wav"));
 
     auto& mute = Create("Mute").AddComponent<AudioSource>();
     mute.SetClipPath("sfx/none.wav");
     mute.Play();
-    EXPECT_FALSE(mute.isPlaying());
+    EXPECT_FALSE(mute.IsPlaying());
     EXPECT_TRUE(log.Contains(LogType::Warning,
                              "'Mute': Play without a clip ('sfx/none.wav' did not load)"));
 }

@@ -33,20 +33,20 @@ protected:
 TEST_F(AudioSourceTest, PlaysForTheClipLengthThenReplaysFromTheStart) {
     AudioSource& source = Speaker(&halfSecond);
     source.Play();
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     Step(29);
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     EXPECT_NEAR(source.time(), 29 * kFrame, 1e-5);
     Step();
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.time(), 0);
     EXPECT_EQ(backend->Count(AudioCallKind::StopVoice), 0) << "an ended voice finishes by itself";
 
     source.Play();
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(source.time(), 0);
     Step(30);
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(backend->Count(AudioCallKind::PlayVoice), 2);
 
     source.Play();
@@ -55,7 +55,7 @@ TEST_F(AudioSourceTest, PlaysForTheClipLengthThenReplaysFromTheStart) {
     EXPECT_EQ(source.time(), 0) << "Play while playing restarts";
     EXPECT_EQ(backend->Count(AudioCallKind::StopVoice), 1);
     Step(29);
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, PlaybackRunsOnRealTimeAtThePitchRate) {
@@ -72,9 +72,9 @@ TEST_F(AudioSourceTest, PlaybackRunsOnRealTimeAtThePitchRate) {
         source.Play();
         EXPECT_FLOAT_EQ(backend->Last(AudioCallKind::PlayVoice)->settings.pitch, c.pitch);
         Step(c.framesToEnd - 1);
-        EXPECT_TRUE(source.isPlaying());
+        EXPECT_TRUE(source.IsPlaying());
         Step();
-        EXPECT_FALSE(source.isPlaying());
+        EXPECT_FALSE(source.IsPlaying());
     }
 }
 
@@ -83,10 +83,10 @@ TEST_F(AudioSourceTest, LoopingClipPlaysUntilStopped) {
     source.Play();
     EXPECT_TRUE(backend->Last(AudioCallKind::PlayVoice)->settings.loop);
     Step(75);
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     EXPECT_NEAR(source.time(), 15 * kFrame, 1e-4) << "time wraps at the clip's end";
     source.Stop();
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(backend->Count(AudioCallKind::StopVoice), 1);
 }
 
@@ -95,9 +95,9 @@ TEST_F(AudioSourceTest, OneShotsLayerOverTheMainClipAtScaledVolume) {
     source.SetVolume(0.8f);
     source.PlayOneShot(&quarterSecond, 0.5f);
     source.PlayOneShot(&quarterSecond);
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(source.time(), 0) << "one-shots leave the main clip alone";
-    const auto& calls = backend->calls();
+    const auto& calls = backend->Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].clip, "tick");
     EXPECT_FLOAT_EQ(calls[0].value, 0.4f);
@@ -109,13 +109,13 @@ TEST_F(AudioSourceTest, OneShotsLayerOverTheMainClipAtScaledVolume) {
     source.SetVolume(0.5f);
     EXPECT_EQ(backend->Count(AudioCallKind::SetVoiceVolume), 3) << "every voice follows";
     Step(10);
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     Step(20);
-    EXPECT_FALSE(source.isPlaying()) << "the main clip ends last, 35 frames in";
+    EXPECT_FALSE(source.IsPlaying()) << "the main clip ends last, 35 frames in";
 
     source.PlayOneShot(&quarterSecond);
     source.Stop();
-    EXPECT_FALSE(source.isPlaying()) << "Stop silences one-shots too";
+    EXPECT_FALSE(source.IsPlaying()) << "Stop silences one-shots too";
 }
 
 TEST_F(AudioSourceTest, PauseHoldsThePlaceAndUnPauseResumes) {
@@ -123,18 +123,18 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceAndUnPauseResumes) {
     source.Play();
     Step(10);
     source.Pause();
-    EXPECT_FALSE(source.isPlaying());
-    EXPECT_TRUE(source.isPaused());
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_TRUE(source.IsPaused());
     Step(60);
     EXPECT_NEAR(source.time(), 10 * kFrame, 1e-5);
     source.UnPause();
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(backend->Count(AudioCallKind::PauseVoice), 1);
     EXPECT_EQ(backend->Count(AudioCallKind::ResumeVoice), 1);
     Step(19);
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     Step();
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, SeekingRestartsTheVoiceAtTheNewPlace) {
@@ -144,9 +144,9 @@ TEST_F(AudioSourceTest, SeekingRestartsTheVoiceAtTheNewPlace) {
     EXPECT_FLOAT_EQ(backend->Last(AudioCallKind::PlayVoice)->settings.startTime, 0.25f);
     EXPECT_FLOAT_EQ(source.time(), 0.25f);
     Step(14);
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     Step();
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakePlaysAtEachEnableAndDisablingStops) {
@@ -154,16 +154,16 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysAtEachEnableAndDisablingStops) {
     object.SetActive(false);
     auto& source = object.AddComponent<AudioSource>();
     source.SetClip(&halfSecond);
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     object.SetActive(true);
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.IsPlaying());
     object.SetActive(false);
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(backend->Count(AudioCallKind::StopVoice), 1);
 
     source.SetPlayOnAwake(false);
     object.SetActive(true);
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, RefusesToPlayWithoutAClipOrWhenDisabled) {
@@ -177,7 +177,7 @@ TEST_F(AudioSourceTest, RefusesToPlayWithoutAClipOrWhenDisabled) {
     source.SetEnabled(false);
     source.Play();
     EXPECT_TRUE(log.Contains(LogType::Warning, "disabled or inactive"));
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(backend->Count(AudioCallKind::PlayVoice), 0);
 }
 
@@ -187,7 +187,7 @@ TEST_F(AudioSourceTest, UnloadedClipEndsItsVoice) {
     source.Play();
     clip.reset();
     Step();
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(backend->Count(AudioCallKind::StopVoice), 1);
 }
 
@@ -204,22 +204,22 @@ TEST_F(AudioSourceTest, ListenerVolumeReachesTheOutputAndPauseFreezesPlayback) {
     EXPECT_TRUE(AudioListener::Paused());
     EXPECT_EQ(backend->Count(AudioCallKind::PauseAll), 1);
     Step(60);
-    EXPECT_TRUE(source.isPlaying()) << "a paused output holds every source where it is";
+    EXPECT_TRUE(source.IsPlaying()) << "a paused output holds every source where it is";
     EXPECT_EQ(source.time(), 0);
     AudioListener::SetPaused(false);
     Step(30);
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST(AudioSourceWithoutSystem, WarnsOnceAndStaysSilent) {
     ScopedLogCapture log;
     Engine engine;
     AudioClip clip("beep", 100, 1, 100);
-    auto& source = engine.scene().CreateObject("Radio").AddComponent<AudioSource>();
+    auto& source = engine.GetScene().CreateObject("Radio").AddComponent<AudioSource>();
     source.SetClip(&clip);
     source.Play();
     source.Play();
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(log.Count(LogType::Warning), 1);
     EXPECT_TRUE(
         log.Contains(LogType::Warning, "'Radio' cannot play: the engine has no AudioSystem"));

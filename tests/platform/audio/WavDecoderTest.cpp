@@ -74,11 +74,11 @@ TEST(AudioWav, DecodesPcmLayoutsAndSkipsOtherChunks) {
         SCOPED_TRACE(c.what);
         WavDecodeResult result = DecodeWav(c.file, "clip");
         ASSERT_NE(result.clip, nullptr) << result.error;
-        EXPECT_EQ(result.clip->frames(), c.frames);
-        EXPECT_EQ(result.clip->channels(), c.channels);
-        EXPECT_EQ(result.clip->frequency(), c.rate);
+        EXPECT_EQ(result.clip->Frames(), c.frames);
+        EXPECT_EQ(result.clip->Channels(), c.channels);
+        EXPECT_EQ(result.clip->Frequency(), c.rate);
         EXPECT_FLOAT_EQ(result.clip->length(), static_cast<float>(c.frames) / c.rate);
-        EXPECT_EQ(result.clip->samples(), c.firstSamples);
+        EXPECT_EQ(result.clip->Samples(), c.firstSamples);
     }
 }
 

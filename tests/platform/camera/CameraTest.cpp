@@ -27,8 +27,8 @@ protected:
     Camera& MakeCamera(const std::string& name, Vector3 position = {0, 0, 0},
                        Vector3 euler = {0, 0, 0}) {
         GameObject& object = Create(name);
-        object.transform().SetPosition(position);
-        object.transform().SetEulerAngles(euler);
+        object.GetTransform().SetPosition(position);
+        object.GetTransform().SetEulerAngles(euler);
         return object.AddComponent<Camera>();
     }
 };
@@ -96,20 +96,20 @@ TEST_F(CameraProjection, MatricesMapTheClipPlanesToTheClipRange) {
     Camera& camera = MakeCamera("Main", {1, 2, 3}, {10, 20, 0});
     camera.SetNearClipPlane(0.5f);
     camera.SetFarClipPlane(100);
-    Matrix4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    Vector3 forward = camera.transform().forward();
-    Vector3 position = camera.transform().position();
+    Matrix4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    Vector3 forward = camera.GetTransform().Forward();
+    Vector3 position = camera.GetTransform().Position();
     EXPECT_NEAR(Mathf::MultiplyPoint(viewProjection, position + forward * 0.5f).z, -1, 1e-4f);
     EXPECT_NEAR(Mathf::MultiplyPoint(viewProjection, position + forward * 100.0f).z, 1, 1e-3f);
-    ExpectNear(Mathf::MultiplyPoint(camera.worldToCameraMatrix(), position + forward * 7.0f),
+    ExpectNear(Mathf::MultiplyPoint(camera.WorldToCameraMatrix(), position + forward * 7.0f),
                {0, 0, 7});
 }
 
 TEST_F(CameraProjection, ScreenPointRaysStartOnTheNearPlaneAndPassThroughThePoint) {
     Camera& camera = MakeCamera("Main", {0, 3, -8}, {15, 0, 0});
     Ray centre = camera.ScreenPointToRay({360, 640});
-    ExpectNear(centre.direction, camera.transform().forward());
-    ExpectNear(centre.origin, camera.transform().position() + centre.direction * 0.3f);
+    ExpectNear(centre.direction, camera.GetTransform().Forward());
+    ExpectNear(centre.origin, camera.GetTransform().Position() + centre.direction * 0.3f);
 
     Vector3 target(2, 0, 4);
     Vector3 screen = camera.WorldToScreenPoint(target);
@@ -119,18 +119,18 @@ TEST_F(CameraProjection, ScreenPointRaysStartOnTheNearPlaneAndPassThroughThePoin
     ExpectNear(ray.GetPoint(along), target);
 
     camera.SetOrthographic(true);
-    ExpectNear(camera.ScreenPointToRay({0, 0}).direction, camera.transform().forward());
+    ExpectNear(camera.ScreenPointToRay({0, 0}).direction, camera.GetTransform().Forward());
 }
 
 TEST_F(CameraProjection, AspectFollowsTheScreenUnlessSet) {
     Camera& camera = MakeCamera("Main");
-    EXPECT_FLOAT_EQ(camera.aspect(), 720.0f / 1280.0f);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 720.0f / 1280.0f);
     Screen::SetSize(1920, 1080);
-    EXPECT_FLOAT_EQ(camera.aspect(), 1920.0f / 1080.0f);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 1920.0f / 1080.0f);
     camera.SetAspect(2);
-    EXPECT_FLOAT_EQ(camera.aspect(), 2);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 2);
     camera.ResetAspect();
-    EXPECT_FLOAT_EQ(camera.aspect(), 1920.0f / 1080.0f);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 1920.0f / 1080.0f);
 }
 
 TEST_F(CameraMain, TaggedCameraWithTheHighestDepthElseTheDeepest) {
@@ -140,19 +140,19 @@ TEST_F(CameraMain, TaggedCameraWithTheHighestDepthElseTheDeepest) {
     high.SetDepth(5);
     EXPECT_EQ(Camera::main(), &high) << "none tagged: the highest depth";
 
-    low.gameObject().SetTag("MainCamera");
+    low.GetGameObject().SetTag("MainCamera");
     EXPECT_EQ(Camera::main(), &low) << "a tagged camera wins over a deeper untagged one";
     Camera& tagged = MakeCamera("TaggedDeeper");
-    tagged.gameObject().SetTag("MainCamera");
+    tagged.GetGameObject().SetTag("MainCamera");
     tagged.SetDepth(1);
     EXPECT_EQ(Camera::main(), &tagged);
 
     tagged.SetEnabled(false);
     EXPECT_EQ(Camera::main(), &low);
-    low.gameObject().SetActive(false);
+    low.GetGameObject().SetActive(false);
     EXPECT_EQ(Camera::main(), &high);
-    Destroy(high.gameObject());
+    Destroy(high.GetGameObject());
     Step();
     EXPECT_EQ(Camera::main(), nullptr);
-    EXPECT_TRUE(Camera::allCameras().empty());
+    EXPECT_TRUE(Camera::AllCameras().empty());
 }

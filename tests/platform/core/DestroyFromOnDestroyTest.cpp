@@ -31,8 +31,8 @@ using DestroyFromOnDestroy = TestSupport::EngineTest;
 // outside object was freed without its OnDisable and OnDestroy.
 TEST_F(DestroyFromOnDestroy, EveryObjectDiesOnceWithItsHooks) {
     GameObject& root = Create("root");
-    GameObject& first = Create("first", &root.transform());
-    GameObject& second = Create("second", &root.transform());
+    GameObject& first = Create("first", &root.GetTransform());
+    GameObject& second = Create("second", &root.GetTransform());
     GameObject& outside = Create("outside");
     second.AddComponent<SpyBehaviour>(journal, "second");
     outside.AddComponent<SpyBehaviour>(journal, "outside");
@@ -45,7 +45,7 @@ TEST_F(DestroyFromOnDestroy, EveryObjectDiesOnceWithItsHooks) {
     Destroy(root);
     Step();
     EXPECT_FALSE(outsideRef);
-    EXPECT_EQ(engine.scene().ObjectCount(), 0);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
     const std::vector<std::string> seen = TakeJournal();
     for (const char* hook : {"second.OnDestroy", "outside.OnDisable", "outside.OnDestroy"})
         EXPECT_EQ(std::count(seen.begin(), seen.end(), hook), 1) << hook;

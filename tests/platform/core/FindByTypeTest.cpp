@@ -51,8 +51,8 @@ template <typename T>
 std::vector<T*> WalkAndCast(const Scene& scene, bool includeInactive) {
     std::vector<T*> found;
     scene.ForEachObject([&](GameObject& object) {
-        if (includeInactive || object.activeInHierarchy()) {
-            for (const auto& component : object.components()) {
+        if (includeInactive || object.ActiveInHierarchy()) {
+            for (const auto& component : object.Components()) {
                 if (T* typed = dynamic_cast<T*>(component.get()))
                     found.push_back(typed);
             }
@@ -68,7 +68,7 @@ protected:
 
     template <typename T>
     void ExpectIndexAgreesWithWalk(const std::string& step) {
-        const Scene& scene = engine.scene();
+        const Scene& scene = engine.GetScene();
         for (bool includeInactive : {false, true}) {
             SCOPED_TRACE(step + (includeInactive ? " (inactive included)" : ""));
             const std::vector<T*> expected = WalkAndCast<T>(scene, includeInactive);
@@ -81,7 +81,7 @@ protected:
     // Scene::IsBefore orders every pair as the walk does.
     void ExpectPairsInWalkOrder(const std::string& step) {
         SCOPED_TRACE(step);
-        const std::vector<Component*> all = WalkAndCast<Component>(engine.scene(), true);
+        const std::vector<Component*> all = WalkAndCast<Component>(engine.GetScene(), true);
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = 0; j < all.size(); ++j)
                 ASSERT_EQ(Scene::IsBefore(*all[i], *all[j]), i < j) << i << " " << j;
@@ -102,8 +102,8 @@ protected:
 TEST_F(FindByType, IndexFollowsEveryChangeOfTheScene) {
     GameObject& a = Create("a");
     GameObject& b = Create("b");
-    GameObject& child = Create("child", &a.transform());
-    GameObject& grandchild = Create("grandchild", &child.transform());
+    GameObject& child = Create("child", &a.GetTransform());
+    GameObject& grandchild = Create("grandchild", &child.GetTransform());
     GameObject* inactiveFromStart = nullptr;
     GameObject* clone = nullptr;
 
@@ -123,26 +123,26 @@ TEST_F(FindByType, IndexFollowsEveryChangeOfTheScene) {
          }},
         {"an object made inactive",
          [&] {
-             inactiveFromStart = &Create("asleep", &b.transform());
+             inactiveFromStart = &Create("asleep", &b.GetTransform());
              inactiveFromStart->SetActive(false);
              inactiveFromStart->AddComponent<ProbeWithInterface>();
          }},
         {"a subtree deactivated", [&] { child.SetActive(false); }},
         {"the subtree active again", [&] { child.SetActive(true); }},
         {"a behaviour disabled", [&] { a.GetComponent<ProbeBase>()->SetEnabled(false); }},
-        {"reparented to the end", [&] { child.transform().SetParent(&b.transform()); }},
-        {"moved first among the roots", [&] { b.transform().SetAsFirstSibling(); }},
-        {"moved among siblings", [&] { inactiveFromStart->transform().SetSiblingIndex(0); }},
+        {"reparented to the end", [&] { child.GetTransform().SetParent(&b.GetTransform()); }},
+        {"moved first among the roots", [&] { b.GetTransform().SetAsFirstSibling(); }},
+        {"moved among siblings", [&] { inactiveFromStart->GetTransform().SetSiblingIndex(0); }},
         {"a component destroyed (before the end of the frame)",
          [&] { Destroy(*b.GetComponent<ProbeDerivedWithInterface>()); }},
         {"a component destroyed (after)", [&] { Step(); }},
-        {"a hierarchy instantiated", [&] { clone = &Instantiate(b, &a.transform()); }},
+        {"a hierarchy instantiated", [&] { clone = &Instantiate(b, &a.GetTransform()); }},
         {"the original destroyed (before the end of the frame)", [&] { Destroy(b); }},
         {"the original destroyed (after)", [&] { Step(); }},
         {"components added to the clone",
          [&] {
              clone->AddComponent<ProbeDerivedWithInterface>();
-             clone->transform().GetChild(0)->gameObject().AddComponent<PlainProbe>();
+             clone->GetTransform().GetChild(0)->GetGameObject().AddComponent<PlainProbe>();
          }},
         {"everything destroyed", [&] {
              Destroy(a);
@@ -152,12 +152,12 @@ TEST_F(FindByType, IndexFollowsEveryChangeOfTheScene) {
         change.make();
         ExpectAllAgree(change.name);
     }
-    EXPECT_EQ(engine.scene().FindObjectOfType<ProbeBase>(true), nullptr);
+    EXPECT_EQ(engine.GetScene().FindObjectOfType<ProbeBase>(true), nullptr);
 }
 
 TEST_F(FindByType, ComponentCastAgreesWithDynamicCastAndAdjustsThePointer) {
     GameObject& object = Create();
-    std::vector<Component*> components = {&object.transform(),
+    std::vector<Component*> components = {&object.GetTransform(),
                                           &object.AddComponent<ProbeBase>(),
                                           &object.AddComponent<ProbeDerived>(),
                                           &object.AddComponent<ProbeWithInterface>(),
@@ -182,9 +182,9 @@ TEST_F(FindByType, ComponentCastAgreesWithDynamicCastAndAdjustsThePointer) {
 
 TEST_F(FindByType, ChildrenLookUpsKeepDepthFirstOrderAndSkipInactiveSubtrees) {
     GameObject& root = Create("root");
-    GameObject& first = Create("first", &root.transform());
-    GameObject& nested = Create("nested", &first.transform());
-    GameObject& second = Create("second", &root.transform());
+    GameObject& first = Create("first", &root.GetTransform());
+    GameObject& nested = Create("nested", &first.GetTransform());
+    GameObject& second = Create("second", &root.GetTransform());
     auto& inSecond = second.AddComponent<ProbeWithInterface>();
     auto& inNested = nested.AddComponent<ProbeDerivedWithInterface>();
 

@@ -67,16 +67,16 @@ TEST_F(Lifecycle, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
 TEST_F(Lifecycle, InactiveObjectAwakesAtFirstActivationAndDisabledBehaviourOnlyAwakes) {
     GameObject& parent = Create("parent");
     parent.SetActive(false);
-    GameObject& child = Create("child", &parent.transform());
+    GameObject& child = Create("child", &parent.GetTransform());
     child.AddComponent<SpyBehaviour>(journal, "child");
     auto& disabled = child.AddComponent<SpyBehaviour>(journal, "off");
     disabled.SetEnabled(false);
     Step();
     EXPECT_TRUE(Take().empty());
-    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_FALSE(child.ActiveInHierarchy());
 
     parent.SetActive(true);
-    EXPECT_TRUE(child.activeInHierarchy());
+    EXPECT_TRUE(child.ActiveInHierarchy());
     EXPECT_EQ(Take(), (Journal{"child.Awake", "child.OnEnable", "off.Awake"}));
     Step();
     EXPECT_EQ(Take(), (Journal{"child.Start", "child.Update", "child.LateUpdate"}));
@@ -89,11 +89,11 @@ TEST_F(Lifecycle, InactiveObjectAwakesAtFirstActivationAndDisabledBehaviourOnlyA
 
 TEST_F(Lifecycle, DestroyIsDeferredAndHandlesReadNullAfterwardsForTheWholeSubtree) {
     GameObject& parent = Create("parent");
-    GameObject& child = Create("child", &parent.transform());
+    GameObject& child = Create("child", &parent.GetTransform());
     auto& spy = child.AddComponent<SpyBehaviour>(journal, "child");
     Ref<GameObject> parentRef(parent);
     Ref<SpyBehaviour> spyRef(spy);
-    Ref<Transform> childTransform(child.transform());
+    Ref<Transform> childTransform(child.GetTransform());
 
     Destroy(parent);
     Destroy(parent);  // a second request changes nothing
@@ -103,7 +103,7 @@ TEST_F(Lifecycle, DestroyIsDeferredAndHandlesReadNullAfterwardsForTheWholeSubtre
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(spyRef);
     EXPECT_FALSE(childTransform);
-    EXPECT_EQ(engine.scene().ObjectCount(), 0);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.OnDestroy"), 1);
 }
 
@@ -112,12 +112,12 @@ TEST_F(Lifecycle, DestroyingAComponentKeepsTheObject) {
     auto& spy = object.AddComponent<SpyBehaviour>(journal, "a");
     Ref<SpyBehaviour> ref(spy);
     Destroy(spy);
-    Destroy(object.transform());
+    Destroy(object.GetTransform());
     EXPECT_TRUE(log.Contains(LogType::Error, "Can't destroy Transform"));
     Step();
     EXPECT_FALSE(ref);
     EXPECT_EQ(object.GetComponent<SpyBehaviour>(), nullptr);
-    EXPECT_EQ(engine.scene().ObjectCount(), 1);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 1);
 }
 
 TEST_F(Lifecycle, DestroyAfterSecondsFollowsScaledTime) {
@@ -151,21 +151,21 @@ TEST_F(Lifecycle, PauseAndQuitReachEveryBehaviour) {
 
 TEST_F(Lifecycle, FindByTypeTagAndNameSeeOnlyActiveObjectsInSceneOrder) {
     GameObject& first = Create("first");
-    GameObject& inner = Create("inner", &first.transform());
+    GameObject& inner = Create("inner", &first.GetTransform());
     GameObject& second = Create("second");
     inner.SetTag("Player");
     second.SetTag("Player");
     auto& innerSpy = inner.AddComponent<SpyBehaviour>(journal, "inner");
     second.AddComponent<SpyBehaviour>(journal, "second");
 
-    EXPECT_EQ(engine.scene().FindObjectOfType<SpyBehaviour>(), &innerSpy);
-    EXPECT_EQ(engine.scene().FindWithTag("Player"), &inner);
-    EXPECT_EQ(engine.scene().FindGameObjectsWithTag("Player").size(), 2u);
+    EXPECT_EQ(engine.GetScene().FindObjectOfType<SpyBehaviour>(), &innerSpy);
+    EXPECT_EQ(engine.GetScene().FindWithTag("Player"), &inner);
+    EXPECT_EQ(engine.GetScene().FindGameObjectsWithTag("Player").size(), 2u);
     inner.SetActive(false);
-    EXPECT_EQ(engine.scene().FindWithTag("Player"), &second);
-    EXPECT_EQ(engine.scene().FindObjectOfType<SpyBehaviour>(true), &innerSpy);
-    EXPECT_EQ(engine.scene().Find("inner"), nullptr);
-    EXPECT_EQ(first.transform().Find("inner"), &inner.transform());
+    EXPECT_EQ(engine.GetScene().FindWithTag("Player"), &second);
+    EXPECT_EQ(engine.GetScene().FindObjectOfType<SpyBehaviour>(true), &innerSpy);
+    EXPECT_EQ(engine.GetScene().Find("inner"), nullptr);
+    EXPECT_EQ(first.GetTransform().Find("inner"), &inner.GetTransform());
 }
 
 TEST_F(Lifecycle, TimeScaleScalesDeltaAndFixedStepsFollowScaledTime) {
@@ -192,16 +192,16 @@ class LooksForSibling : public Behaviour {
 public:
     bool sawSiblingActive = false;
     void Awake() override {
-        GameObject* sibling = gameObject().scene().Find("second");
-        sawSiblingActive = sibling && sibling->activeInHierarchy();
+        GameObject* sibling = GetGameObject().GetScene().Find("second");
+        sawSiblingActive = sibling && sibling->ActiveInHierarchy();
     }
 };
 
 TEST_F(Lifecycle, WholeHierarchyReadsActiveBeforeTheFirstAwakeOfAnActivation) {
     GameObject& root = Create("root");
     root.SetActive(false);
-    auto& looker = Create("first", &root.transform()).AddComponent<LooksForSibling>();
-    Create("second", &root.transform()).AddComponent<SpyBehaviour>(journal, "second");
+    auto& looker = Create("first", &root.GetTransform()).AddComponent<LooksForSibling>();
+    Create("second", &root.GetTransform()).AddComponent<SpyBehaviour>(journal, "second");
     root.SetActive(true);
     EXPECT_TRUE(looker.sawSiblingActive);
     EXPECT_EQ(Take(), (Journal{"second.Awake", "second.OnEnable"}));

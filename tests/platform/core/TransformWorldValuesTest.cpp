@@ -25,10 +25,10 @@ class TransformWorldValues : public TestSupport::EngineTest {
 protected:
     Chain MakeChain(const std::string& prefix) {
         Chain chain{};
-        chain.root = &Create(prefix + "root").transform();
-        chain.middle = &Create(prefix + "middle", chain.root).transform();
-        chain.leaf = &Create(prefix + "leaf", chain.middle).transform();
-        chain.other = &Create(prefix + "other").transform();
+        chain.root = &Create(prefix + "root").GetTransform();
+        chain.middle = &Create(prefix + "middle", chain.root).GetTransform();
+        chain.leaf = &Create(prefix + "leaf", chain.middle).GetTransform();
+        chain.other = &Create(prefix + "other").GetTransform();
         chain.root->SetLocalPosition({1, 2, 3});
         chain.root->SetLocalEulerAngles({0, 30, 0});
         chain.middle->SetLocalPosition({0, 0, 5});
@@ -42,11 +42,11 @@ protected:
 
     // Every world value the leaf gives, read in full.
     static void ReadAll(const Transform& leaf) {
-        (void)leaf.position();
-        (void)leaf.rotation();
-        (void)leaf.lossyScale();
-        (void)leaf.localToWorldMatrix();
-        (void)leaf.worldToLocalMatrix();
+        (void)leaf.Position();
+        (void)leaf.Rotation();
+        (void)leaf.LossyScale();
+        (void)leaf.LocalToWorldMatrix();
+        (void)leaf.WorldToLocalMatrix();
     }
 };
 
@@ -96,15 +96,15 @@ TEST_F(TransformWorldValues, KeptValuesFollowEveryChangeAbove) {
         Chain fresh = MakeChain("fresh ");
         for (const Change* earlier : applied)
             earlier->make(fresh);
-        EXPECT_EQ(kept.leaf->position(), fresh.leaf->position());
-        EXPECT_EQ(kept.leaf->rotation(), fresh.leaf->rotation());
-        EXPECT_EQ(kept.leaf->lossyScale(), fresh.leaf->lossyScale());
-        EXPECT_EQ(kept.leaf->localToWorldMatrix(), fresh.leaf->localToWorldMatrix());
-        EXPECT_EQ(kept.leaf->worldToLocalMatrix(), fresh.leaf->worldToLocalMatrix());
-        EXPECT_EQ(kept.middle->position(), fresh.middle->position());
+        EXPECT_EQ(kept.leaf->Position(), fresh.leaf->Position());
+        EXPECT_EQ(kept.leaf->Rotation(), fresh.leaf->Rotation());
+        EXPECT_EQ(kept.leaf->LossyScale(), fresh.leaf->LossyScale());
+        EXPECT_EQ(kept.leaf->LocalToWorldMatrix(), fresh.leaf->LocalToWorldMatrix());
+        EXPECT_EQ(kept.leaf->WorldToLocalMatrix(), fresh.leaf->WorldToLocalMatrix());
+        EXPECT_EQ(kept.middle->Position(), fresh.middle->Position());
         ReadAll(*kept.leaf);
         for (Transform* object : {fresh.root, fresh.middle, fresh.leaf, fresh.other})
-            Destroy(object->gameObject());
+            Destroy(object->GetGameObject());
         Step();
     }
 }

@@ -34,7 +34,7 @@ struct Cheats {
 std::vector<std::string> Names(const std::vector<DebugOption*>& options) {
     std::vector<std::string> names;
     for (const DebugOption* option : options)
-        names.push_back(option->category() + "/" + option->name());
+        names.push_back(option->Category() + "/" + option->name());
     return names;
 }
 
@@ -75,7 +75,7 @@ TEST(DebugOptions, InvokesActionsAndTogglesAndKeepsValuesInTheirLimits) {
     EXPECT_EQ(options.Find("God mode")->GetText(), "On");
 
     DebugOption& level = *options.Find("Level/Level");
-    EXPECT_EQ(level.kind(), DebugOptionKind::Int);
+    EXPECT_EQ(level.GetKind(), DebugOptionKind::Int);
     level.SetInt(50);
     EXPECT_EQ(cheats.level, 20);
     EXPECT_EQ(options.Find("Summary")->GetText(), "level 20") << "texts read the live state";
@@ -114,9 +114,9 @@ TEST(DebugOptions, UnregisteringOrDestroyingAContainerRemovesItsOptions) {
 }
 
 TEST(DebugOptions, TheEngineSystemIsTheCurrentRegistry) {
-    EXPECT_EQ(DebugOptions::Current(), nullptr);
+    EXPECT_EQ(DebugOptions::Instance(), nullptr);
     Engine engine;
-    EXPECT_EQ(DebugOptions::Current(), nullptr);
+    EXPECT_EQ(DebugOptions::Instance(), nullptr);
     auto& system = engine.AddSystem<DebugOptionsSystem>();
-    EXPECT_EQ(DebugOptions::Current(), &system.options());
+    EXPECT_EQ(DebugOptions::Instance(), &system.GetOptions());
 }

@@ -83,7 +83,7 @@ TEST(PhysicsBroadphase, FindsExactlyTheOverlappingPairsAsBoxesMoveComeAndGo) {
         Sort(expected);
         ASSERT_EQ(found, expected) << "step " << step;
         ASSERT_EQ(broadphase.ProxyCount(), static_cast<int>(live.size()));
-        sawAxisX = sawAxisX || broadphase.sweepAxis() == 0;
+        sawAxisX = sawAxisX || broadphase.SweepAxis() == 0;
     }
     EXPECT_TRUE(sawAxisX) << "the sweep follows the spread";
 }

@@ -12,14 +12,14 @@ protected:
     Collider& Box(const Vector3& position, const Vector3& euler = {0, 0, 0},
                   const Vector3& size = {1, 1, 1}, Transform* parent = nullptr) {
         GameObject& object = Place("box", position, parent);
-        object.transform().SetLocalEulerAngles(euler);
+        object.GetTransform().SetLocalEulerAngles(euler);
         return AddBox(object, size);
     }
     Collider& Sphere(const Vector3& position, float radius) {
         return AddSphere(Place("sphere", position), radius);
     }
     Transform& Parent(const Vector3& euler, const Vector3& scale) {
-        Transform& parent = Create("parent").transform();
+        Transform& parent = Create("parent").GetTransform();
         parent.SetEulerAngles(euler);
         parent.SetLocalScale(scale);
         return parent;
@@ -105,7 +105,7 @@ TEST_F(ColliderOverlap, ShapesOverlapExactlyWhateverTheirOrientationAndScale) {
         {"sphere scaled by its largest axis",
          [&] {
              Collider& sphere = Sphere({0, 0, 0}, 0.5f);
-             sphere.transform().SetLocalScale({1, 3, 1});
+             sphere.GetTransform().SetLocalScale({1, 3, 1});
              return std::pair(&sphere, &Box({0, 1.8f, 0}));
          },
          true},
@@ -139,7 +139,7 @@ TEST_F(ColliderOverlap, BoundsEncloseTheRotatedAndScaledBox) {
     // The box turns a quarter about z inside a parent stretched along world x: its local
     // x edge (1) ends up along world y, unstretched, and its local y edge (2) along world
     // x, stretched to 4.
-    Aabb bounds = box.bounds();
+    Aabb bounds = box.GetBounds();
     const float kTolerance = 1e-4f;
     EXPECT_NEAR(bounds.min.x, -1, kTolerance);
     EXPECT_NEAR(bounds.max.x, 3, kTolerance);

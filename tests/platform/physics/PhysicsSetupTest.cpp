@@ -8,7 +8,6 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
 
@@ -74,8 +73,6 @@ private:
 }  // namespace
 
 TEST(PhysicsComponents, RegisteredByNameWithTheirEditorFields) {
-    RegisterPhysicsComponents();
-    RegisterPhysicsComponents();  // a second call changes nothing
     struct Case {
         const char* typeName;
         std::vector<std::string> fields;
@@ -106,15 +103,15 @@ TEST(PhysicsComponents, RegisteredByNameWithTheirEditorFields) {
     sphere.Reflect(stamp);
     body.Reflect(stamp);
     controller.Reflect(stamp);
-    EXPECT_TRUE(box.isTrigger());
-    EXPECT_EQ(box.center(), Vector3(7, 8, 9));
+    EXPECT_TRUE(box.IsTrigger());
+    EXPECT_EQ(box.Center(), Vector3(7, 8, 9));
     EXPECT_EQ(box.size(), Vector3(7, 8, 9));
-    EXPECT_EQ(sphere.radius(), 7);
-    EXPECT_EQ(body.mass(), 7);
-    EXPECT_EQ(body.drag(), 7);
-    EXPECT_EQ(body.angularDrag(), 7);
-    EXPECT_TRUE(body.useGravity() && body.isKinematic());
-    EXPECT_EQ(controller.height(), 7);
-    EXPECT_EQ(controller.radius(), 7);
-    EXPECT_EQ(controller.center(), Vector3(7, 8, 9));
+    EXPECT_EQ(sphere.Radius(), 7);
+    EXPECT_EQ(body.Mass(), 7);
+    EXPECT_EQ(body.Drag(), 7);
+    EXPECT_EQ(body.AngularDrag(), 7);
+    EXPECT_TRUE(body.UseGravity() && body.IsKinematic());
+    EXPECT_EQ(controller.Height(), 7);
+    EXPECT_EQ(controller.Radius(), 7);
+    EXPECT_EQ(controller.Center(), Vector3(7, 8, 9));
 }

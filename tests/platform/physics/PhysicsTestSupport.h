@@ -46,7 +46,7 @@ protected:
     Platform::GameObject& Place(const std::string& name, const Platform::Vector3& position,
                                 Platform::Transform* parent = nullptr) {
         Platform::GameObject& object = Create(name, parent);
-        object.transform().SetPosition(position);
+        object.GetTransform().SetPosition(position);
         return object;
     }
     Platform::BoxCollider& AddBox(Platform::GameObject& object,

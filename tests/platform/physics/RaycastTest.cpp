@@ -29,7 +29,7 @@ TEST_F(Raycast, NearestHitGivesPointNormalDistanceAndCollider) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 2}, 100, Physics::AllLayers, hit));
     EXPECT_EQ(hit.collider, near.GetComponent<Collider>());
-    EXPECT_EQ(hit.transform(), &near.transform());
+    EXPECT_EQ(hit.GetTransform(), &near.GetTransform());
     EXPECT_FLOAT_EQ(hit.distance, 4.5f);
     EXPECT_EQ(hit.point, Vector3(0, 1, 4.5f));
     EXPECT_EQ(hit.normal, Vector3(0, 0, -1));
@@ -71,7 +71,7 @@ TEST_F(Raycast, SkipsCollidersOutsideTheMaskOrSwitchedOff) {
          Physics::AllLayers, QueryTriggers::Ignore, "far"},
         {"moved away since the last fixed step",
          [](GameObject& near) {
-             near.transform().SetPosition({20, 0, 5});
+             near.GetTransform().SetPosition({20, 0, 5});
          },
          Physics::AllLayers, QueryTriggers::Collide, "far"},
     };
@@ -104,7 +104,7 @@ TEST_F(Raycast, HitsSurfacesFacedFromOutside) {
         {"box turned 45 degrees: its edge comes first",
          [&] {
              GameObject& box = Place("box", {0, 0, 5});
-             box.transform().SetEulerAngles({0, 45, 0});
+             box.GetTransform().SetEulerAngles({0, 45, 0});
              AddBox(box);
          },
          {0.5f, 0, 0},
@@ -124,7 +124,7 @@ TEST_F(Raycast, HitsSurfacesFacedFromOutside) {
         {"scaled sphere from above",
          [&] {
              GameObject& ball = Place("ball", {0, 0, 0});
-             ball.transform().SetLocalScale({2, 2, 2});
+             ball.GetTransform().SetLocalScale({2, 2, 2});
              AddSphere(ball, 1);
          },
          {0, 10, 0},
@@ -182,8 +182,8 @@ TEST_F(Raycast, HitsSurfacesFacedFromOutside) {
                 glm::distance(hit.point, c.origin + glm::normalize(c.direction) * c.distance), 0,
                 1e-4f);
         }
-        for (Transform* root : std::vector<Transform*>(engine.scene().roots()))
-            Destroy(root->gameObject());
+        for (Transform* root : std::vector<Transform*>(engine.GetScene().Roots()))
+            Destroy(root->GetGameObject());
         Step();
     }
 }

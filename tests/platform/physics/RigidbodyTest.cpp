@@ -39,12 +39,12 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityAtTheNextFixedStep) {
         Rigidbody& body = FloatingBody({0, 5, 0}, 2);
         body.SetVelocity({1, 0, 0});
         body.AddForce({4, 0, -2}, c.mode);
-        EXPECT_EQ(body.velocity(), Vector3(1, 0, 0)) << "queued until the fixed step";
+        EXPECT_EQ(body.Velocity(), Vector3(1, 0, 0)) << "queued until the fixed step";
         FixedSteps();
-        ExpectNear(body.velocity(), Vector3(1, 0, 0) + c.change);
+        ExpectNear(body.Velocity(), Vector3(1, 0, 0) + c.change);
         FixedSteps();
-        ExpectNear(body.velocity(), Vector3(1, 0, 0) + c.change);
-        Destroy(body.gameObject());
+        ExpectNear(body.Velocity(), Vector3(1, 0, 0) + c.change);
+        Destroy(body.GetGameObject());
     }
 }
 
@@ -67,8 +67,8 @@ TEST_F(RigidbodyTest, ExplosionPushesAwayFromTheCentreFadingToNothingAtTheRadius
         Rigidbody& body = FloatingBody(centre + c.offset);
         body.AddExplosionForce(10, centre, 4, c.upwardsModifier, ForceMode::VelocityChange);
         FixedSteps();
-        ExpectNear(body.velocity(), c.change);
-        Destroy(body.gameObject());
+        ExpectNear(body.Velocity(), c.change);
+        Destroy(body.GetGameObject());
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(RigidbodyTest, BodiesWithGravityFallAndComeToRestOnTheGround) {
         {"box on its edge",
          [&]() -> Rigidbody& {
              GameObject& box = Place("box", {0, 6, 0});
-             box.transform().SetEulerAngles({0, 0, 45});
+             box.GetTransform().SetEulerAngles({0, 0, 45});
              AddBox(box);
              return box.AddComponent<Rigidbody>();
          },
@@ -98,7 +98,7 @@ TEST_F(RigidbodyTest, BodiesWithGravityFallAndComeToRestOnTheGround) {
         {"scaled sphere on a raised plane",
          [&]() -> Rigidbody& {
              GameObject& ball = Place("ball", {0, 6, 0});
-             ball.transform().SetLocalScale({2, 2, 2});
+             ball.GetTransform().SetLocalScale({2, 2, 2});
              AddSphere(ball, 0.5f);
              return ball.AddComponent<Rigidbody>();
          },
@@ -106,7 +106,7 @@ TEST_F(RigidbodyTest, BodiesWithGravityFallAndComeToRestOnTheGround) {
         {"collider on a child",
          [&]() -> Rigidbody& {
              GameObject& root = Place("root", {0, 6, 0});
-             AddBox(Place("piece", {0, 5, 0}, &root.transform()), {2, 2, 2});
+             AddBox(Place("piece", {0, 5, 0}, &root.GetTransform()), {2, 2, 2});
              return root.AddComponent<Rigidbody>();
          },
          0, 2},
@@ -127,12 +127,12 @@ TEST_F(RigidbodyTest, BodiesWithGravityFallAndComeToRestOnTheGround) {
         float lowest = INFINITY;
         for (int step = 0; step < 150; ++step) {
             FixedSteps();
-            lowest = std::min(lowest, body.transform().position().y);
+            lowest = std::min(lowest, body.GetTransform().Position().y);
         }
-        EXPECT_NEAR(body.transform().position().y, c.restingY, 1e-4f);
+        EXPECT_NEAR(body.GetTransform().Position().y, c.restingY, 1e-4f);
         EXPECT_NEAR(lowest, c.restingY, 1e-4f) << "never sinks below the plane";
-        ExpectNear(body.velocity(), {0, 0, 0});
-        Destroy(body.transform().root().gameObject());
+        ExpectNear(body.Velocity(), {0, 0, 0});
+        Destroy(body.GetTransform().root().GetGameObject());
         Step();
     }
 }
@@ -148,20 +148,20 @@ TEST_F(RigidbodyTest, GroundBouncesFastImpactsAndFrictionStopsSliding) {
 
     body.SetVelocity({0, -8, 0});
     FixedSteps();
-    ExpectNear(body.velocity(), {0, 4, 0});
-    EXPECT_NEAR(box.transform().position().y, 0.5f, 1e-4f);
+    ExpectNear(body.Velocity(), {0, 4, 0});
+    EXPECT_NEAR(box.GetTransform().Position().y, 0.5f, 1e-4f);
 
     body.SetVelocity({0, -1.5f, 0});  // below the bounce threshold
-    box.transform().SetPosition({0, 0.5f, 0});
+    box.GetTransform().SetPosition({0, 0.5f, 0});
     FixedSteps();
-    ExpectNear(body.velocity(), {0, 0, 0});
+    ExpectNear(body.Velocity(), {0, 0, 0});
 
     // Sliding at 3 units/s against friction 0.6 × 9.81: stops after 0.51 s, 0.76 units on.
     body.SetUseGravity(true);
     body.SetVelocity({3, 0, 0});
     FixedSteps(50);
-    ExpectNear(body.velocity(), {0, 0, 0});
-    EXPECT_NEAR(box.transform().position().x, 3 * 3 / (2 * 0.6f * 9.81f), 0.05f);
+    ExpectNear(body.Velocity(), {0, 0, 0});
+    EXPECT_NEAR(box.GetTransform().Position().x, 3 * 3 / (2 * 0.6f * 9.81f), 0.05f);
 }
 
 TEST_F(RigidbodyTest, KinematicBodiesIgnoreGravityAndForces) {
@@ -171,13 +171,13 @@ TEST_F(RigidbodyTest, KinematicBodiesIgnoreGravityAndForces) {
     body.SetIsKinematic(true);
     body.AddForce({0, 0, 10}, ForceMode::Impulse);
     FixedSteps(10);
-    EXPECT_EQ(box.transform().position(), Vector3(0, 5, 0));
-    EXPECT_EQ(body.velocity(), Vector3(0, 0, 0));
+    EXPECT_EQ(box.GetTransform().Position(), Vector3(0, 5, 0));
+    EXPECT_EQ(body.Velocity(), Vector3(0, 0, 0));
 
     body.SetIsKinematic(false);
     FixedSteps();
-    EXPECT_EQ(body.velocity().z, 0) << "forces queued while kinematic are dropped";
-    EXPECT_LT(body.velocity().y, 0);
+    EXPECT_EQ(body.Velocity().z, 0) << "forces queued while kinematic are dropped";
+    EXPECT_LT(body.Velocity().y, 0);
 }
 
 TEST_F(RigidbodyTest, SpinTurnsTheBodyAndTorqueSpinsIt) {
@@ -185,11 +185,11 @@ TEST_F(RigidbodyTest, SpinTurnsTheBodyAndTorqueSpinsIt) {
     body.SetAngularDrag(0);
     body.SetAngularVelocity({0, 90, 0});
     FixedSteps(50);  // one second
-    EXPECT_NEAR(Mathf::Angle(body.transform().rotation(), Mathf::Euler(0, 90, 0)), 0, 0.01f);
+    EXPECT_NEAR(Mathf::Angle(body.GetTransform().Rotation(), Mathf::Euler(0, 90, 0)), 0, 0.01f);
 
     // Inertia of a unit cube of mass 3: 0.5; an impulse of 0.5 about y spins at 1 rad/s.
     body.SetAngularVelocity({0, 0, 0});
     body.AddTorque({0, 0.5f, 0}, ForceMode::Impulse);
     FixedSteps();
-    ExpectNear(body.angularVelocity(), {0, Mathf::Rad2Deg, 0}, 1e-3f);
+    ExpectNear(body.AngularVelocity(), {0, Mathf::Rad2Deg, 0}, 1e-3f);
 }

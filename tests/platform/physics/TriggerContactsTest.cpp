@@ -53,8 +53,8 @@ TEST_F(PhysicsTriggers, PassingThroughReportsEnterAndExitOnceToBothObjects) {
             EXPECT_TRUE(atGate.empty());
             EXPECT_TRUE(after.empty());
         }
-        for (Transform* root : std::vector<Transform*>(engine.scene().roots()))
-            Destroy(root->gameObject());
+        for (Transform* root : std::vector<Transform*>(engine.GetScene().Roots()))
+            Destroy(root->GetGameObject());
         Step();
         TakeJournal();
     }
@@ -72,7 +72,7 @@ TEST_F(PhysicsTriggers, SwitchingOffInsideReportsExitAtOnceAndSwitchingOnReports
          {"gate.Exit(bullet)"}},
         {"bullet's parent deactivated",
          [](GameObject& bullet, bool on) {
-             bullet.transform().parent()->gameObject().SetActive(on);
+             bullet.GetTransform().Parent()->GetGameObject().SetActive(on);
          },
          {"gate.Exit(bullet)"}},
         {"bullet's collider disabled",
@@ -85,7 +85,7 @@ TEST_F(PhysicsTriggers, SwitchingOffInsideReportsExitAtOnceAndSwitchingOnReports
         AddBox(gate, {4, 2, 2}, true);
         Spy(gate);
         GameObject& pool = Place("pool", {0, 0, 0});
-        GameObject& bullet = Place("bullet", {0, 1, 0}, &pool.transform());
+        GameObject& bullet = Place("bullet", {0, 1, 0}, &pool.GetTransform());
         AddSphere(bullet, 0.2f);
         Spy(bullet);
         FixedSteps();
@@ -132,7 +132,7 @@ TEST_F(PhysicsTriggers, DestroyingInsideReportsExitWhenTheObjectIsRemoved) {
     EXPECT_EQ(TakeJournal(), (Journal{"gate.Exit(bullet)"}));
     FixedSteps(2);
     EXPECT_TRUE(TakeJournal().empty());
-    EXPECT_EQ(Physics::World().contactCount(), 0);
+    EXPECT_EQ(Physics::World().ContactCount(), 0);
 }
 
 TEST_F(PhysicsTriggers, OnTriggerEnterMaySwitchOffOrDestroyTheOtherObjects) {
@@ -160,7 +160,7 @@ TEST_F(PhysicsTriggers, OnTriggerEnterMaySwitchOffOrDestroyTheOtherObjects) {
         SCOPED_TRACE(c.name);
         GameObject& gate = Place("gate", {0, 1, 0});
         AddBox(gate, {4, 2, 2}, true);
-        Spy(gate).onEnter = [&](Collider& other) { c.kill(other.gameObject()); };
+        Spy(gate).onEnter = [&](Collider& other) { c.kill(other.GetGameObject()); };
         for (const char* name : {"b1", "b2", "b3"}) {
             GameObject& bullet = Place(name, {0, 1, 0});
             AddSphere(bullet, 0.1f);
@@ -174,8 +174,8 @@ TEST_F(PhysicsTriggers, OnTriggerEnterMaySwitchOffOrDestroyTheOtherObjects) {
         FixedSteps(2);
         EXPECT_TRUE(TakeJournal().empty());
 
-        for (Transform* root : std::vector<Transform*>(engine.scene().roots()))
-            Destroy(root->gameObject());
+        for (Transform* root : std::vector<Transform*>(engine.GetScene().Roots()))
+            Destroy(root->GetGameObject());
         Step();
         TakeJournal();
     }
@@ -206,7 +206,7 @@ TEST_F(PhysicsTriggers, ChildCollidersTellTheirRigidbodyObjectAndIgnoreEachOther
     car.AddComponent<Rigidbody>().SetIsKinematic(true);
     AddBox(car, {2, 2, 2}, true);  // the car's own trigger volume
     Spy(car);
-    GameObject& shell = Place("shell", {0, 1, 0}, &car.transform());
+    GameObject& shell = Place("shell", {0, 1, 0}, &car.GetTransform());
     AddBox(shell, {1, 1, 1});
     Spy(shell);
 
@@ -215,7 +215,7 @@ TEST_F(PhysicsTriggers, ChildCollidersTellTheirRigidbodyObjectAndIgnoreEachOther
     EXPECT_EQ(TakeJournal(), (Journal{"gate.Enter(car)", "car.Enter(gate)", "gate.Enter(shell)",
                                       "shell.Enter(gate)", "car.Enter(gate)"}));
 
-    car.transform().SetPosition({0, 1, 10});  // the shell goes along with its parent
+    car.GetTransform().SetPosition({0, 1, 10});  // the shell goes along with its parent
     FixedSteps();
     EXPECT_EQ(TakeJournal(), (Journal{"gate.Exit(car)", "car.Exit(gate)", "gate.Exit(shell)",
                                       "shell.Exit(gate)", "car.Exit(gate)"}));
@@ -223,18 +223,18 @@ TEST_F(PhysicsTriggers, ChildCollidersTellTheirRigidbodyObjectAndIgnoreEachOther
 
 TEST_F(PhysicsTriggers, OverlapIsTestedOnTheRotatedBoxNotItsBounds) {
     GameObject& gate = Place("gate", {0, 1, 0});
-    gate.transform().SetEulerAngles({0, 45, 0});
+    gate.GetTransform().SetEulerAngles({0, 45, 0});
     AddBox(gate, {1, 1, 1}, true);
     Spy(gate);
     // Inside the gate's bounding box (half width 0.707) but clear of the box itself.
     GameObject& bullet = Place("bullet", {0.6f, 1, 0.6f});
     AddSphere(bullet, 0.05f);
-    ASSERT_TRUE(gate.GetComponent<Collider>()->bounds().Overlaps(
-        bullet.GetComponent<Collider>()->bounds()));
+    ASSERT_TRUE(gate.GetComponent<Collider>()->GetBounds().Overlaps(
+        bullet.GetComponent<Collider>()->GetBounds()));
     FixedSteps();
     EXPECT_TRUE(TakeJournal().empty());
 
-    bullet.transform().SetPosition({0.3f, 1, 0.3f});
+    bullet.GetTransform().SetPosition({0.3f, 1, 0.3f});
     FixedSteps();
     EXPECT_EQ(TakeJournal(), (Journal{"gate.Enter(bullet)"}));
 }

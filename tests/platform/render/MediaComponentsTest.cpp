@@ -8,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RegisterMediaComponents.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldLabel.h"
 #include "platform/resources/Instantiate.h"
@@ -56,7 +55,6 @@ public:
 class RendererMediaComponents : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
-        RegisterMediaComponents();
         engine.AddSystem<AudioSystem>();
         _oldRoot = Resources::Root();
         Resources::SetRoot(std::filesystem::path(BRISA_TEST_FIXTURES) / "render");
@@ -76,39 +74,39 @@ TEST_F(RendererMediaComponents, ReadFromATemplateAndCopiedByInstantiate) {
 
     auto* mesh = copy.GetComponent<MeshRenderer>();
     ASSERT_NE(mesh, nullptr);
-    EXPECT_EQ(mesh->mesh(), PrimitiveMesh::Cylinder);
-    EXPECT_FALSE(mesh->castShadows());
-    ASSERT_NE(mesh->sharedMaterial(), nullptr);
-    EXPECT_EQ(mesh->sharedMaterial(), turret->GetComponent<MeshRenderer>()->sharedMaterial())
+    EXPECT_EQ(mesh->Mesh(), PrimitiveMesh::Cylinder);
+    EXPECT_FALSE(mesh->CastShadows());
+    ASSERT_NE(mesh->SharedMaterial(), nullptr);
+    EXPECT_EQ(mesh->SharedMaterial(), turret->GetComponent<MeshRenderer>()->SharedMaterial())
         << "copies share the material asset";
-    EXPECT_EQ(mesh->sharedMaterial()->color(), (Color{1, 0, 0, 1}));
-    EXPECT_EQ(mesh->sharedMaterial()->mainTextureOffset(), Vector2(0, 0.5f));
+    EXPECT_EQ(mesh->SharedMaterial()->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(mesh->SharedMaterial()->MainTextureOffset(), Vector2(0, 0.5f));
 
     auto* audio = copy.GetComponent<AudioSource>();
-    EXPECT_EQ(audio->clipPath(), "Sounds/Shot.wav");
-    EXPECT_FLOAT_EQ(audio->volume(), 0.5f);
-    EXPECT_FLOAT_EQ(audio->pitch(), 1.5f);
-    EXPECT_TRUE(audio->loop());
-    EXPECT_FALSE(audio->isPlaying());
+    EXPECT_EQ(audio->ClipPath(), "Sounds/Shot.wav");
+    EXPECT_FLOAT_EQ(audio->Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(audio->Pitch(), 1.5f);
+    EXPECT_TRUE(audio->Loop());
+    EXPECT_FALSE(audio->IsPlaying());
 
     auto* particles = copy.GetComponent<ParticleSystem>();
     EXPECT_EQ(particles->main().maxParticles, 50);
     EXPECT_EQ(particles->main().simulationSpace, ParticleSimulationSpace::World);
-    EXPECT_FALSE(particles->isPlaying());
+    EXPECT_FALSE(particles->IsPlaying());
     particles->Play();
     Step();
-    EXPECT_EQ(particles->particleCount(), 12);
-    EXPECT_EQ(particles->particles().front().color, (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(particles->ParticleCount(), 12);
+    EXPECT_EQ(particles->Particles().front().color, (Color{1, 0.5f, 0, 1}));
 
     auto* trail = copy.GetComponent<TrailRenderer>();
-    EXPECT_FALSE(trail->emitting());
-    EXPECT_FLOAT_EQ(trail->width(), 0.5f);
-    EXPECT_EQ(trail->color(), (Color{0, 1, 1, 0.5f}));
+    EXPECT_FALSE(trail->Emitting());
+    EXPECT_FLOAT_EQ(trail->Width(), 0.5f);
+    EXPECT_EQ(trail->GetColor(), (Color{0, 1, 1, 0.5f}));
 
     auto* label = copy.GetComponent<WorldLabel>();
     EXPECT_EQ(label->text(), "+25");
     EXPECT_FLOAT_EQ(label->size(), 1.5f);
-    EXPECT_FALSE(label->faceCamera());
+    EXPECT_FALSE(label->FaceCamera());
 }
 
 TEST_F(RendererMediaComponents, AnimatorRunsTheMachineItsDataDescribes) {
@@ -118,7 +116,7 @@ TEST_F(RendererMediaComponents, AnimatorRunsTheMachineItsDataDescribes) {
     auto& counter = copy.AddComponent<ShotCounter>();
     auto* animator = copy.GetComponent<Animator>();
     EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
-    EXPECT_FLOAT_EQ(animator->speed(), 2);
+    EXPECT_FLOAT_EQ(animator->Speed(), 2);
 
     animator->SetTrigger("Shoot");
     Step();

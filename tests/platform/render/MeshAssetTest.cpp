@@ -33,7 +33,7 @@ TEST_F(MeshAssetTest, AModelFileGivesFlatTrianglesInItsMaterialsColours) {
     auto wedge = MeshAssets::Load("Models/Wedge");
     ASSERT_NE(wedge, nullptr);
     // Three quads of two triangles, two triangles, one quad of the other material.
-    EXPECT_EQ(wedge->triangleCount(), 10);
+    EXPECT_EQ(wedge->TriangleCount(), 10);
     EXPECT_EQ(wedge->min, Vector3(-0.5f, 0, -0.5f));
     EXPECT_EQ(wedge->max, Vector3(0.5f, 1, 0.5f));
     int red = 0, blue = 0;
@@ -71,9 +71,9 @@ TEST_F(MeshAssetTest, BrokenOrMissingFilesAreReportedOnceAndTheRendererKeepsItsP
 
     auto& renderer = Create("Box").AddComponent<MeshRenderer>();
     renderer.SetMeshFile("Models/Missing");
-    renderer.transform().SetLocalScale({2, 2, 2});
-    EXPECT_EQ(renderer.meshAsset(), nullptr);
-    EXPECT_EQ(renderer.bounds().size, Vector3(2, 2, 2)) << "the unit box, scaled";
+    renderer.GetTransform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(renderer.GetMeshAsset(), nullptr);
+    EXPECT_EQ(renderer.GetBounds().size, Vector3(2, 2, 2)) << "the unit box, scaled";
     renderer.SetMeshFile("Models/Wedge");
-    EXPECT_EQ(renderer.bounds().center, Vector3(0, 1, 0)) << "the model's box, scaled";
+    EXPECT_EQ(renderer.GetBounds().center, Vector3(0, 1, 0)) << "the model's box, scaled";
 }

@@ -18,7 +18,7 @@ protected:
         system.main().playOnAwake = false;
         system.main().startLifetime = 0.5f;
         system.main().randomSeed = 7;
-        system.emission().rateOverTime = 0;
+        system.Emission().rateOverTime = 0;
         object.SetActive(true);
         return system;
     }
@@ -26,37 +26,37 @@ protected:
 
 TEST_F(ParticleSystemTest, StopEndsEmissionAndParticlesDieAfterTheirLifetime) {
     ParticleSystem& system = Make();
-    system.emission().rateOverTime = 60;  // one a frame
+    system.Emission().rateOverTime = 60;  // one a frame
     system.Play();
-    EXPECT_TRUE(system.isPlaying());
-    EXPECT_TRUE(system.isEmitting());
+    EXPECT_TRUE(system.IsPlaying());
+    EXPECT_TRUE(system.IsEmitting());
     Step(30);
-    EXPECT_EQ(system.particleCount(), 30) << "each lives 0.5 s, so 30 are out at once";
+    EXPECT_EQ(system.ParticleCount(), 30) << "each lives 0.5 s, so 30 are out at once";
     Step(30);
-    EXPECT_EQ(system.particleCount(), 30);
+    EXPECT_EQ(system.ParticleCount(), 30);
 
     system.Stop();
-    EXPECT_FALSE(system.isEmitting());
-    EXPECT_TRUE(system.isPlaying()) << "still playing out the live particles";
+    EXPECT_FALSE(system.IsEmitting());
+    EXPECT_TRUE(system.IsPlaying()) << "still playing out the live particles";
     Step(29);
-    EXPECT_EQ(system.particleCount(), 1);
+    EXPECT_EQ(system.ParticleCount(), 1);
     Step();
-    EXPECT_EQ(system.particleCount(), 0) << "the youngest dies 0.5 s after its birth";
-    EXPECT_TRUE(system.isStopped());
+    EXPECT_EQ(system.ParticleCount(), 0) << "the youngest dies 0.5 s after its birth";
+    EXPECT_TRUE(system.IsStopped());
     EXPECT_FALSE(system.IsAlive());
 
     system.Play();
     Step(10);
     system.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
-    EXPECT_EQ(system.particleCount(), 0);
-    EXPECT_TRUE(system.isStopped());
+    EXPECT_EQ(system.ParticleCount(), 0);
+    EXPECT_TRUE(system.IsStopped());
 }
 
 TEST_F(ParticleSystemTest, BurstsFireOncePerCycle) {
     ParticleSystem& system = Make();
     system.main().startLifetime = 10;
     system.main().duration = 1;
-    system.emission().bursts = {{0, 5}, {0.5f, 3}};
+    system.Emission().bursts = {{0, 5}, {0.5f, 3}};
     system.Play();
     struct Check {
         int frames, expected;
@@ -64,27 +64,27 @@ TEST_F(ParticleSystemTest, BurstsFireOncePerCycle) {
     for (Check check :
          {Check{1, 5}, Check{29, 5}, Check{1, 8}, Check{29, 8}, Check{1, 13}, Check{30, 16}}) {
         Step(check.frames);
-        EXPECT_EQ(system.particleCount(), check.expected) << "at frame " << Time::FrameCount();
+        EXPECT_EQ(system.ParticleCount(), check.expected) << "at frame " << Time::FrameCount();
     }
 
     system.main().loop = false;
     Step(30);
-    EXPECT_EQ(system.particleCount(), 16);
-    EXPECT_FALSE(system.isEmitting()) << "a non-looping cycle ends its emission";
-    EXPECT_TRUE(system.isPlaying());
+    EXPECT_EQ(system.ParticleCount(), 16);
+    EXPECT_FALSE(system.IsEmitting()) << "a non-looping cycle ends its emission";
+    EXPECT_TRUE(system.IsPlaying());
     system.Emit(2);
-    EXPECT_EQ(system.particleCount(), 18);
+    EXPECT_EQ(system.ParticleCount(), 18);
 }
 
 TEST_F(ParticleSystemTest, LiveParticlesAreCappedAtMaxParticles) {
     ParticleSystem& system = Make();
     system.main().maxParticles = 20;
-    system.emission().bursts = {{0, 50}};
+    system.Emission().bursts = {{0, 50}};
     system.Play();
     Step();
-    EXPECT_EQ(system.particleCount(), 20);
+    EXPECT_EQ(system.ParticleCount(), 20);
     system.Emit(5);
-    EXPECT_EQ(system.particleCount(), 20);
+    EXPECT_EQ(system.ParticleCount(), 20);
 }
 
 TEST_F(ParticleSystemTest, RandomnessIsRepeatablePerSeedAndStaysInTheCone) {
@@ -92,12 +92,12 @@ TEST_F(ParticleSystemTest, RandomnessIsRepeatablePerSeedAndStaysInTheCone) {
         ParticleSystem& system = Make();
         system.main().randomSeed = seed;
         system.main().startSpeed = 10;
-        system.shape().angle = 30;
-        system.emission().bursts = {{0, 8}};
+        system.Shape().angle = 30;
+        system.Emission().bursts = {{0, 8}};
         system.Play();
         Step(3);
         std::vector<Vector3> out;
-        for (const Particle& particle : system.particles()) {
+        for (const Particle& particle : system.Particles()) {
             float offAxis = Mathf::Angle(particle.velocity, Mathf::Forward());
             EXPECT_LE(offAxis, 30.01f);
             out.push_back(particle.position);
@@ -110,20 +110,20 @@ TEST_F(ParticleSystemTest, RandomnessIsRepeatablePerSeedAndStaysInTheCone) {
 
 TEST_F(ParticleSystemTest, SimulationFollowsScaledTimeAndPause) {
     ParticleSystem& system = Make();
-    system.emission().rateOverTime = 60;
+    system.Emission().rateOverTime = 60;
     system.Play();
     Step(10);
     Time::SetTimeScale(0);
     Step(60);
-    EXPECT_EQ(system.particleCount(), 10) << "a frozen game freezes particles";
+    EXPECT_EQ(system.ParticleCount(), 10) << "a frozen game freezes particles";
     Time::SetTimeScale(1);
     system.Pause();
-    EXPECT_TRUE(system.isPaused());
+    EXPECT_TRUE(system.IsPaused());
     Step(60);
-    EXPECT_EQ(system.particleCount(), 10);
+    EXPECT_EQ(system.ParticleCount(), 10);
     system.Play();
     Step(5);
-    EXPECT_EQ(system.particleCount(), 15);
+    EXPECT_EQ(system.ParticleCount(), 15);
 }
 
 TEST_F(ParticleSystemTest, WorldSpaceParticlesStayBehindAMovingEmitter) {
@@ -133,27 +133,27 @@ TEST_F(ParticleSystemTest, WorldSpaceParticlesStayBehindAMovingEmitter) {
         system.main().startSpeed = 0;
         system.Play();
         system.Emit(1);
-        system.transform().SetPosition({10, 0, 0});
+        system.GetTransform().SetPosition({10, 0, 0});
         Step();
-        Vector3 seen = system.WorldPosition(system.particles().front());
+        Vector3 seen = system.WorldPosition(system.Particles().front());
         EXPECT_FLOAT_EQ(seen.x, space == ParticleSimulationSpace::World ? 0.0f : 10.0f);
-        EXPECT_TRUE(system.bounds().Contains(seen));
+        EXPECT_TRUE(system.GetBounds().Contains(seen));
     }
 }
 
 TEST_F(ParticleSystemTest, PlayAndStopReachChildSystemsUnlessToldNot) {
     ParticleSystem& parent = Make("Explosion");
-    ParticleSystem& child = Make("Smoke", &parent.transform());
+    ParticleSystem& child = Make("Smoke", &parent.GetTransform());
     parent.Play();
-    EXPECT_TRUE(child.isPlaying());
+    EXPECT_TRUE(child.IsPlaying());
     parent.Stop(false);
-    EXPECT_TRUE(child.isEmitting());
+    EXPECT_TRUE(child.IsEmitting());
     parent.Stop();
-    EXPECT_FALSE(child.isEmitting());
+    EXPECT_FALSE(child.IsEmitting());
 
     GameObject& object = Create("Exhaust");
     auto& automatic = object.AddComponent<ParticleSystem>();
-    EXPECT_TRUE(automatic.isPlaying()) << "playOnAwake";
+    EXPECT_TRUE(automatic.IsPlaying()) << "playOnAwake";
     object.SetActive(false);
-    EXPECT_TRUE(automatic.isStopped());
+    EXPECT_TRUE(automatic.IsStopped());
 }

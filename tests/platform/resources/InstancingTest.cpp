@@ -21,10 +21,10 @@ TEST_F(ResourcesInstances, AnInstanceTakesItsChangesAddedPartsAndKeepsTheRest) {
     GameObject& enemy = Child(*squad, "Enemy_1");
     GameObject& body = Child(enemy, "Model/Body");
 
-    EXPECT_EQ(enemy.tag(), "Enemy") << "kept from the template";
-    EXPECT_EQ(enemy.transform().localPosition(), Vector3(3, 0, 10));
-    EXPECT_EQ(body.transform().localScale(), Vector3(2, 1, 3)) << "a pose it does not change";
-    EXPECT_FALSE(body.activeSelf());
+    EXPECT_EQ(enemy.Tag(), "Enemy") << "kept from the template";
+    EXPECT_EQ(enemy.GetTransform().LocalPosition(), Vector3(3, 0, 10));
+    EXPECT_EQ(body.GetTransform().LocalScale(), Vector3(2, 1, 3)) << "a pose it does not change";
+    EXPECT_FALSE(body.ActiveSelf());
 
     auto& spring = Get<TestSpring>(enemy);
     EXPECT_FLOAT_EQ(spring.stiffness, 7);
@@ -33,22 +33,22 @@ TEST_F(ResourcesInstances, AnInstanceTakesItsChangesAddedPartsAndKeepsTheRest) {
     EXPECT_EQ(spring.steps, (std::vector<int>{4, 5}));
     ASSERT_EQ(spring.coils.size(), 1u) << "a list takes the length given";
     EXPECT_FLOAT_EQ(spring.coils[0].length, 5);
-    EXPECT_EQ(spring.coils[0].end.Get(), &Child(enemy, "Model").transform())
+    EXPECT_EQ(spring.coils[0].end.Get(), &Child(enemy, "Model").GetTransform())
         << "an element keeps what the change leaves out";
-    EXPECT_EQ(spring.anchor.Get(), &body.transform()) << "references inside point into the copy";
+    EXPECT_EQ(spring.anchor.Get(), &body.GetTransform()) << "references inside point into the copy";
     EXPECT_EQ(Get<TestGun>(body).ammo, 9);
     EXPECT_EQ(Get<TestGun>(body).spring.Get(), &spring);
-    EXPECT_TRUE(Get<TestSpy>(enemy).enabled());
+    EXPECT_TRUE(Get<TestSpy>(enemy).Enabled());
 
     // Added parts come after the template's own.
-    EXPECT_NE(dynamic_cast<TestMarker*>(enemy.components().back().get()), nullptr);
-    ASSERT_EQ(enemy.transform().children().size(), 2u);
-    EXPECT_EQ(enemy.transform().children()[1]->name(), "Flag");
+    EXPECT_NE(dynamic_cast<TestMarker*>(enemy.Components().back().get()), nullptr);
+    ASSERT_EQ(enemy.GetTransform().Children().size(), 2u);
+    EXPECT_EQ(enemy.GetTransform().Children()[1]->name(), "Flag");
 
     // The file's own references reach into its instances.
     auto& squadSpring = Get<TestSpring>(*squad);
     EXPECT_EQ(squadSpring.gun.Get(), &Get<TestGun>(body));
-    EXPECT_EQ(squadSpring.anchor.Get(), &Child(enemy, "Flag").transform());
+    EXPECT_EQ(squadSpring.anchor.Get(), &Child(enemy, "Flag").GetTransform());
     EXPECT_EQ(squadSpring.target.Get(), &Child(*squad, "Enemy_2"));
 
     // The instanced template itself is untouched.
@@ -105,5 +105,5 @@ TEST_F(ResourcesInstances, ATemplateThatInstancesItselfIsRefusedWithTheChain) {
         EXPECT_EQ(Errors(), 1) << c.path;
         EXPECT_EQ(FirstError(), c.message);
     }
-    EXPECT_EQ(engine.scene().ObjectCount(), 0);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
 }

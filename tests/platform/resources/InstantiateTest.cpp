@@ -28,15 +28,15 @@ TEST_F(ResourcesInstantiate, CopyIsADeepCloneAndTheOriginalIsLeftAlone) {
 
     EXPECT_EQ(copy.name(), "Car(Clone)");
     EXPECT_EQ(Child(copy, "Body").name(), "Body") << "children keep their names";
-    EXPECT_EQ(engine.scene().Find("Car(Clone)"), &copy);
-    EXPECT_EQ(copy.tag(), "Player");
-    EXPECT_EQ(copy.layer(), 3);
-    EXPECT_EQ(copy.transform().localPosition(), Vector3(1, 2, 3));
-    ExpectSameRotation(copy.transform().localRotation(), Mathf::Euler(0, 90, 0));
-    EXPECT_EQ(copy.transform().localScale(), Vector3(2, 2, 2));
-    EXPECT_FALSE(Child(copy, "Body/Wheel").activeSelf());
-    EXPECT_EQ(Child(copy, "Body/Wheel").transform().localPosition(), Vector3(0, -1, 0));
-    EXPECT_FALSE(Get<TestSpy>(copy).enabled());
+    EXPECT_EQ(engine.GetScene().Find("Car(Clone)"), &copy);
+    EXPECT_EQ(copy.Tag(), "Player");
+    EXPECT_EQ(copy.Layer(), 3);
+    EXPECT_EQ(copy.GetTransform().LocalPosition(), Vector3(1, 2, 3));
+    ExpectSameRotation(copy.GetTransform().LocalRotation(), Mathf::Euler(0, 90, 0));
+    EXPECT_EQ(copy.GetTransform().LocalScale(), Vector3(2, 2, 2));
+    EXPECT_FALSE(Child(copy, "Body/Wheel").ActiveSelf());
+    EXPECT_EQ(Child(copy, "Body/Wheel").GetTransform().LocalPosition(), Vector3(0, -1, 0));
+    EXPECT_FALSE(Get<TestSpy>(copy).Enabled());
 
     auto& spring = Get<TestSpring>(copy);
     EXPECT_FLOAT_EQ(spring.stiffness, 4.5f);
@@ -52,10 +52,10 @@ TEST_F(ResourcesInstantiate, CopyIsADeepCloneAndTheOriginalIsLeftAlone) {
 
     auto& original = Get<TestSpring>(car);
     EXPECT_EQ(car.name(), "Car");
-    EXPECT_EQ(car.transform().childCount(), 1);
-    EXPECT_EQ(original.anchor.Get(), &Child(car, "Body/Wheel").transform());
-    EXPECT_EQ(original.coils[0].end.Get(), &Child(car, "Body").transform());
-    EXPECT_EQ(engine.scene().Find("Car"), nullptr) << "the template stays out of the scene";
+    EXPECT_EQ(car.GetTransform().ChildCount(), 1);
+    EXPECT_EQ(original.anchor.Get(), &Child(car, "Body/Wheel").GetTransform());
+    EXPECT_EQ(original.coils[0].end.Get(), &Child(car, "Body").GetTransform());
+    EXPECT_EQ(engine.GetScene().Find("Car"), nullptr) << "the template stays out of the scene";
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -63,16 +63,16 @@ TEST_F(ResourcesInstantiate, CopyIsADeepCloneAndTheOriginalIsLeftAlone) {
 // a rounding step: copies made through the setter drifted a little with every generation.
 TEST_F(ResourcesInstantiate, CopiesOfCopiesHoldThePoseOfTheOriginalBitForBit) {
     GameObject& original = Create("Windshield");
-    original.transform().SetLocalPosition({0, 0.94f, 0.40375f});
-    original.transform().SetLocalRotation(Mathf::Euler(-30, 0, 0));
-    original.transform().SetLocalScale({1.369f, 0.36f, 0.05f});
+    original.GetTransform().SetLocalPosition({0, 0.94f, 0.40375f});
+    original.GetTransform().SetLocalRotation(Mathf::Euler(-30, 0, 0));
+    original.GetTransform().SetLocalScale({1.369f, 0.36f, 0.05f});
     GameObject* copy = &original;
     for (int generation = 1; generation <= 3; ++generation) {
         copy = &Instantiate(*copy);
         SCOPED_TRACE(generation);
-        EXPECT_EQ(copy->transform().localRotation(), original.transform().localRotation());
-        EXPECT_EQ(copy->transform().localPosition(), original.transform().localPosition());
-        EXPECT_EQ(copy->transform().localScale(), original.transform().localScale());
+        EXPECT_EQ(copy->GetTransform().LocalRotation(), original.GetTransform().LocalRotation());
+        EXPECT_EQ(copy->GetTransform().LocalPosition(), original.GetTransform().LocalPosition());
+        EXPECT_EQ(copy->GetTransform().LocalScale(), original.GetTransform().LocalScale());
     }
 }
 
@@ -84,9 +84,9 @@ TEST_F(ResourcesInstantiate, ReferencesIntoTheOriginalFollowTheCopyAndSharedOnes
     auto& original = Get<TestSpring>(car);
 
     EXPECT_EQ(spring.target.Get(), &copy);
-    EXPECT_EQ(spring.anchor.Get(), &Child(copy, "Body/Wheel").transform());
+    EXPECT_EQ(spring.anchor.Get(), &Child(copy, "Body/Wheel").GetTransform());
     EXPECT_EQ(spring.gun.Get(), &Get<TestGun>(body));
-    EXPECT_EQ(spring.coils[0].end.Get(), &body.transform());
+    EXPECT_EQ(spring.coils[0].end.Get(), &body.GetTransform());
     EXPECT_EQ(Get<TestGun>(body).spring.Get(), &spring);
     EXPECT_EQ(spring.gate.Get(), original.gate.Get()) << "data assets are shared";
     EXPECT_EQ(spring.spawn.Get(), Resources::LoadTemplate("Cars/Wheel"));
@@ -95,18 +95,18 @@ TEST_F(ResourcesInstantiate, ReferencesIntoTheOriginalFollowTheCopyAndSharedOnes
 TEST_F(ResourcesInstantiate, LiveOriginalKeepsReferencesToObjectsOutsideIt) {
     GameObject& outside = Create("Outside");
     GameObject& turret = Create("Turret");
-    GameObject& barrel = Create("Barrel", &turret.transform());
+    GameObject& barrel = Create("Barrel", &turret.GetTransform());
     auto& spring = turret.AddComponent<TestSpring>();
     spring.target = outside;
-    spring.anchor = barrel.transform();
-    spring.coils = {Coil{3, outside.transform()}};
+    spring.anchor = barrel.GetTransform();
+    spring.coils = {Coil{3, outside.GetTransform()}};
 
     GameObject& copy = Instantiate(turret);
     auto& copied = Get<TestSpring>(copy);
     EXPECT_EQ(copied.target.Get(), &outside);
-    EXPECT_EQ(copied.coils[0].end.Get(), &outside.transform());
-    EXPECT_EQ(copied.anchor.Get(), &Child(copy, "Barrel").transform());
-    EXPECT_EQ(spring.anchor.Get(), &barrel.transform());
+    EXPECT_EQ(copied.coils[0].end.Get(), &outside.GetTransform());
+    EXPECT_EQ(copied.anchor.Get(), &Child(copy, "Barrel").GetTransform());
+    EXPECT_EQ(spring.anchor.Get(), &barrel.GetTransform());
 }
 
 TEST_F(ResourcesInstantiate, HooksRunInsideTheCallComponentByComponentParentsFirst) {
@@ -127,9 +127,9 @@ TEST_F(ResourcesInstantiate, CopyThatStartsInactiveAwakesAtItsFirstActivation) {
     inactiveParent.SetActive(false);
 
     GameObject& leg = Instantiate(Child(rig, "Leg"));
-    EXPECT_FALSE(leg.activeSelf()) << "an inactive original gives an inactive copy";
-    GameObject& hand = Instantiate(Child(rig, "Arm/Hand"), &inactiveParent.transform());
-    EXPECT_TRUE(hand.activeSelf());
+    EXPECT_FALSE(leg.ActiveSelf()) << "an inactive original gives an inactive copy";
+    GameObject& hand = Instantiate(Child(rig, "Arm/Hand"), &inactiveParent.GetTransform());
+    EXPECT_TRUE(hand.ActiveSelf());
     Step();
     EXPECT_TRUE(journal.empty());
 
@@ -141,38 +141,38 @@ TEST_F(ResourcesInstantiate, CopyThatStartsInactiveAwakesAtItsFirstActivation) {
 TEST_F(ResourcesInstantiate, PlacementUnderAParentLocalOrWorld) {
     GameObject& car = LoadOrFail("Cars/Car");
     GameObject& parent = Create("Parent");
-    parent.transform().SetPosition(Vector3(10, 0, 0));
-    parent.transform().SetEulerAngles(Vector3(0, 90, 0));
-    parent.transform().SetLocalScale(Vector3(2, 2, 2));
+    parent.GetTransform().SetPosition(Vector3(10, 0, 0));
+    parent.GetTransform().SetEulerAngles(Vector3(0, 90, 0));
+    parent.GetTransform().SetLocalScale(Vector3(2, 2, 2));
 
-    GameObject& local = Instantiate(car, &parent.transform());
-    EXPECT_EQ(local.transform().parent(), &parent.transform());
-    EXPECT_EQ(local.transform().localPosition(), Vector3(1, 2, 3));
+    GameObject& local = Instantiate(car, &parent.GetTransform());
+    EXPECT_EQ(local.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(local.GetTransform().LocalPosition(), Vector3(1, 2, 3));
 
     const Quaternion turn = Mathf::Euler(0, 45, 0);
-    GameObject& placed = Instantiate(car, Vector3(1, 1, 1), turn, &parent.transform());
-    EXPECT_EQ(placed.transform().parent(), &parent.transform());
-    EXPECT_NEAR(glm::distance(placed.transform().position(), Vector3(1, 1, 1)), 0, 1e-4f);
-    ExpectSameRotation(placed.transform().rotation(), turn);
-    EXPECT_EQ(Child(placed, "Body/Wheel").transform().localPosition(), Vector3(0, -1, 0));
+    GameObject& placed = Instantiate(car, Vector3(1, 1, 1), turn, &parent.GetTransform());
+    EXPECT_EQ(placed.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_NEAR(glm::distance(placed.GetTransform().Position(), Vector3(1, 1, 1)), 0, 1e-4f);
+    ExpectSameRotation(placed.GetTransform().Rotation(), turn);
+    EXPECT_EQ(Child(placed, "Body/Wheel").GetTransform().LocalPosition(), Vector3(0, -1, 0));
 
     GameObject& atRoot = Instantiate(car, Vector3(0, 5, 0), turn);
-    EXPECT_EQ(atRoot.transform().parent(), nullptr);
-    EXPECT_EQ(atRoot.transform().position(), Vector3(0, 5, 0));
+    EXPECT_EQ(atRoot.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(atRoot.GetTransform().Position(), Vector3(0, 5, 0));
 }
 
 TEST_F(ResourcesInstantiate, CopyUnderTheOriginalItselfCopiesTheOriginalOnce) {
     GameObject& turret = Create("Turret");
-    Create("Barrel", &turret.transform());
-    GameObject& copy = Instantiate(turret, &turret.transform());
-    EXPECT_EQ(turret.transform().childCount(), 2);
-    EXPECT_EQ(copy.transform().childCount(), 1);
-    EXPECT_EQ(engine.scene().ObjectCount(), 4);
+    Create("Barrel", &turret.GetTransform());
+    GameObject& copy = Instantiate(turret, &turret.GetTransform());
+    EXPECT_EQ(turret.GetTransform().ChildCount(), 2);
+    EXPECT_EQ(copy.GetTransform().ChildCount(), 1);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 4);
 }
 
 TEST_F(ResourcesInstantiate, UnregisteredComponentIsLeftOutWithAnError) {
     GameObject& turret = Create("Turret");
-    GameObject& barrel = Create("Barrel", &turret.transform());
+    GameObject& barrel = Create("Barrel", &turret.GetTransform());
     auto& unlisted = barrel.AddComponent<UnlistedGun>();
     auto& spring = turret.AddComponent<TestSpring>();
     spring.gun = unlisted;
@@ -193,7 +193,7 @@ TEST_F(ResourcesInstantiate, DerivedTransformKindAndItsFieldsAreCopied) {
         "Panel.json",
         R"({"name": "Panel", "transform": {"type": "TestRectTransform", "fields": {"pivot": [0.5, 1]}}})");
     ASSERT_NE(panel, nullptr) << FirstError();
-    auto* rect = dynamic_cast<TestRectTransform*>(&Instantiate(*panel).transform());
+    auto* rect = dynamic_cast<TestRectTransform*>(&Instantiate(*panel).GetTransform());
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->pivot, Vector2(0.5f, 1));
 }

@@ -63,7 +63,7 @@ TEST_P(ResourcesErrors, FailsWithOneErrorAndLeavesNothingBuilt) {
     EXPECT_FALSE(GetParam().load());
     EXPECT_EQ(Errors(), 1);
     EXPECT_THAT(FirstError(), GetParam().error);
-    EXPECT_EQ(engine.scene().ObjectCount(), 0);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
     EXPECT_EQ(TestSpring::instances, springsBefore);
     EXPECT_TRUE(journal.empty());
 }
@@ -203,5 +203,5 @@ TEST_F(ResourcesErrorsTest, EveryProblemOfAFileIsReportedOneALine) {
 Levels/Inline.json: object "Body": field "layer": expected an integer
 Levels/Inline.json: root object "Track": component "TestSpring": field "stifness": unknown field
 Levels/Inline.json: object "Gun": component "TestGun": field "ammo": expected an integer)");
-    EXPECT_EQ(engine.scene().ObjectCount(), 0);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 0);
 }

@@ -18,13 +18,13 @@ TEST_F(ResourcesLoad, TemplateReadsEveryFieldKindAndResolvesForwardReferences) {
     GameObject& wheel = Child(*car, "Body/Wheel");
 
     EXPECT_EQ(car->name(), "Car");
-    EXPECT_EQ(car->tag(), "Player");
-    EXPECT_EQ(car->layer(), 3);
-    EXPECT_EQ(car->transform().localPosition(), Vector3(1, 2, 3));
-    ExpectSameRotation(car->transform().localRotation(), Mathf::Euler(0, 90, 0));
-    EXPECT_EQ(car->transform().localScale(), Vector3(2, 2, 2));
-    EXPECT_FALSE(wheel.activeSelf());
-    EXPECT_EQ(wheel.transform().localPosition(), Vector3(0, -1, 0));
+    EXPECT_EQ(car->Tag(), "Player");
+    EXPECT_EQ(car->Layer(), 3);
+    EXPECT_EQ(car->GetTransform().LocalPosition(), Vector3(1, 2, 3));
+    ExpectSameRotation(car->GetTransform().LocalRotation(), Mathf::Euler(0, 90, 0));
+    EXPECT_EQ(car->GetTransform().LocalScale(), Vector3(2, 2, 2));
+    EXPECT_FALSE(wheel.ActiveSelf());
+    EXPECT_EQ(wheel.GetTransform().LocalPosition(), Vector3(0, -1, 0));
 
     auto& spring = Get<TestSpring>(*car);
     EXPECT_FLOAT_EQ(spring.stiffness, 4.5f);
@@ -45,16 +45,16 @@ TEST_F(ResourcesLoad, TemplateReadsEveryFieldKindAndResolvesForwardReferences) {
 
     // References: forward, to the root, to a component through its object, to a record's
     // object, to a data asset and to another template.
-    EXPECT_EQ(spring.anchor.Get(), &wheel.transform());
+    EXPECT_EQ(spring.anchor.Get(), &wheel.GetTransform());
     EXPECT_EQ(spring.target.Get(), car);
     EXPECT_EQ(spring.gun.Get(), &Get<TestGun>(body));
-    EXPECT_EQ(spring.coils[0].end.Get(), &body.transform());
+    EXPECT_EQ(spring.coils[0].end.Get(), &body.GetTransform());
     EXPECT_EQ(Get<TestGun>(body).spring.Get(), &spring);
     EXPECT_EQ(spring.gate.Get(), Resources::Load<TestGateData>("Gates/Speed"));
     EXPECT_EQ(spring.spawn.Get(), Resources::LoadTemplate("Cars/Wheel"));
     EXPECT_EQ(Get<TestGun>(body).ammo, 12);
 
-    EXPECT_FALSE(Get<TestSpy>(*car).enabled());
+    EXPECT_FALSE(Get<TestSpy>(*car).Enabled());
     EXPECT_EQ(Resources::LoadTemplate("Cars/Car"), car) << "cached by path";
     EXPECT_EQ(Errors(), 0);
 }
@@ -94,11 +94,11 @@ TEST_F(ResourcesLoad, TemplatesStayOutOfTheLiveScene) {
     Step(3);
     EXPECT_TRUE(journal.empty()) << "templates never get hooks";
 
-    Scene& scene = engine.scene();
+    Scene& scene = engine.GetScene();
     EXPECT_EQ(scene.Find("Rig"), nullptr);
     EXPECT_EQ(scene.Find("Arm"), nullptr);
     EXPECT_EQ(scene.FindObjectOfType<TestSpy>(true), nullptr);
-    EXPECT_TRUE(scene.roots().empty());
+    EXPECT_TRUE(scene.Roots().empty());
     EXPECT_EQ(scene.ObjectCount(), 0);
     int visited = 0;
     scene.ForEachObject([&](GameObject&) { return ++visited, true; });
@@ -119,7 +119,6 @@ TEST_F(ResourcesLoad, UnloadAllFreesTemplatesAndAssets) {
 }
 
 TEST(ResourcesCacheLifetime, TheCacheGoesWithItsEngine) {
-    RegisterTestTypes();
     ScopedResourceRoot root;
     ScopedLogCapture log;
     Ref<GameObject> car;
@@ -146,10 +145,10 @@ TEST_F(ResourcesLoad, DerivedTransformKindIsMadeFromTheTransformType) {
         "transform": {"type": "TestRectTransform", "position": [1, 0, 0], "fields": {"pivot": [0.5, 1]}}
     })");
     ASSERT_NE(panel, nullptr) << FirstError();
-    auto* rect = dynamic_cast<TestRectTransform*>(&panel->transform());
+    auto* rect = dynamic_cast<TestRectTransform*>(&panel->GetTransform());
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->pivot, Vector2(0.5f, 1));
-    EXPECT_EQ(rect->localPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(rect->LocalPosition(), Vector3(1, 0, 0));
 }
 
 TEST_F(ResourcesLoad, SceneFileBecomesLiveObjectsWithTheirHooks) {
@@ -159,7 +158,7 @@ TEST_F(ResourcesLoad, SceneFileBecomesLiveObjectsWithTheirHooks) {
               (Journal{"manager.Awake", "manager.OnEnable", "score.Awake", "score.OnEnable"}));
     EXPECT_EQ(main->name(), "Main") << "a scene keeps its file's names";
 
-    GameObject* score = engine.scene().Find("Score");
+    GameObject* score = engine.GetScene().Find("Score");
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score, &Child(*main, "Hud/Score"));
     auto& manager = Get<TestSpy>(*main);
@@ -167,8 +166,8 @@ TEST_F(ResourcesLoad, SceneFileBecomesLiveObjectsWithTheirHooks) {
     EXPECT_EQ(manager.peerAtAwake, score);
 
     Resources::LoadIntoScene("Scenes/Main");
-    EXPECT_EQ(engine.scene().roots().size(), 2u) << "each load builds a new set";
-    EXPECT_EQ(engine.scene().ObjectCount(), 6);
+    EXPECT_EQ(engine.GetScene().Roots().size(), 2u) << "each load builds a new set";
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 6);
     EXPECT_EQ(Errors(), 0);
 }
 

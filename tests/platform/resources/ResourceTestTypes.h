@@ -160,17 +160,14 @@ private:
     }
 };
 
-inline void RegisterTestTypes() {
-    ComponentRegistry& components = ComponentRegistry::Instance();
-    components.Register<TestSpring>("TestSpring");
-    components.Register<TestGun>("TestGun");
-    components.Register<TestSpy>("TestSpy");
-    components.Register<TestMarker>("TestMarker");
-    components.Register<TestRectTransform>("TestRectTransform");
-    DataAssetRegistry& assets = DataAssetRegistry::Instance();
-    assets.Register<TestGateData>("TestGateData");
-    assets.Register<TestTrackData>("TestTrackData");
-}
+// Registered when the test program starts, like the game's own types.
+inline const ComponentType<TestSpring> kTestSpringComponentType{"TestSpring"};
+inline const ComponentType<TestGun> kTestGunComponentType{"TestGun"};
+inline const ComponentType<TestSpy> kTestSpyComponentType{"TestSpy"};
+inline const ComponentType<TestMarker> kTestMarkerComponentType{"TestMarker"};
+inline const ComponentType<TestRectTransform> kTestRectTransformComponentType{"TestRectTransform"};
+inline const DataAssetType<TestGateData> kTestGateDataDataAssetType{"TestGateData"};
+inline const DataAssetType<TestTrackData> kTestTrackDataDataAssetType{"TestTrackData"};
 
 inline std::filesystem::path FixtureRoot() {
     return std::filesystem::path(BRISA_TEST_FIXTURES) / "resources";
@@ -188,10 +185,7 @@ private:
 
 class ResourceTest : public TestSupport::EngineTest {
 protected:
-    ResourceTest() {
-        RegisterTestTypes();
-        TestSpy::journal = &journal;
-    }
+    ResourceTest() { TestSpy::journal = &journal; }
     ~ResourceTest() override { TestSpy::journal = nullptr; }
 
     int Errors() const { return log.Count(LogType::Error); }
@@ -215,10 +209,10 @@ protected:
             << Mathf::EulerAngles(actual).z;
     }
     static GameObject& Child(GameObject& object, std::string_view path) {
-        Transform* found = object.transform().Find(path);
+        Transform* found = object.GetTransform().Find(path);
         if (!found)
             throw std::runtime_error("no child " + std::string(path));  // fails the test
-        return found->gameObject();
+        return found->GetGameObject();
     }
 
     ScopedResourceRoot root;

@@ -102,7 +102,7 @@ TEST_F(Routines, RunAtOnceToTheFirstWaitThenOneStepPerFrameAfterUpdate) {
     EXPECT_EQ(Take(), (Journal{"Update", "step 2", "LateUpdate"}));
     Step();
     EXPECT_EQ(Take(), (Journal{"Update", "step 3", "LateUpdate"}));
-    EXPECT_EQ(engine.routines().RunningCount(), 0);
+    EXPECT_EQ(engine.GetRoutines().RunningCount(), 0);
 }
 
 TEST_F(Routines, ScaledWaitsFreezeAtTimeScaleZeroAndRealTimeWaitsRun) {
@@ -197,16 +197,16 @@ TEST_F(Routines, DeactivationStopsRoutinesButDisablingTheBehaviourDoesNot) {
     host.SetEnabled(false);
     Step(2);
     EXPECT_EQ(counter, 3);
-    host.gameObject().SetActive(false);
+    host.GetGameObject().SetActive(false);
     Step(2);
-    host.gameObject().SetActive(true);
+    host.GetGameObject().SetActive(true);
     Step(2);
     EXPECT_EQ(counter, 3);
-    EXPECT_EQ(engine.routines().RunningCount(), 0);
+    EXPECT_EQ(engine.GetRoutines().RunningCount(), 0);
 }
 
 TEST_F(Routines, StartOnInactiveObjectIsRefusedWithAnError) {
-    host.gameObject().SetActive(false);
+    host.GetGameObject().SetActive(false);
     RoutineId id = host.StartCoroutine(Steps(journal));
     EXPECT_FALSE(id.IsValid());
     EXPECT_TRUE(journal.empty());
@@ -217,7 +217,7 @@ TEST_F(Routines, StopByIdAndByNameAndStaleIdsAreHarmless) {
     int a = 0, b = 0;
     RoutineId first = host.StartCoroutine(Forever(a));
     host.StartCoroutine(Forever(b).Named("second"));
-    EXPECT_EQ(engine.routines().NameOf(first), "{anonymous}::Forever");
+    EXPECT_EQ(engine.GetRoutines().NameOf(first), "{anonymous}::Forever");
     host.StopCoroutine(first);
     host.StopCoroutine(first);
     host.StopCoroutine("second");
@@ -226,7 +226,7 @@ TEST_F(Routines, StopByIdAndByNameAndStaleIdsAreHarmless) {
     EXPECT_EQ(b, 1);
     RoutineId reused = host.StartCoroutine(Forever(a));
     host.StopCoroutine(first);  // same slot, older generation
-    EXPECT_TRUE(engine.routines().IsRunning(reused));
+    EXPECT_TRUE(engine.GetRoutines().IsRunning(reused));
 }
 
 TEST_F(Routines, RoutineMayStopItselfAndDestroyItsObjectMidStep) {
@@ -237,7 +237,7 @@ TEST_F(Routines, RoutineMayStopItselfAndDestroyItsObjectMidStep) {
             co_yield NextFrame{};
             ++steps;
             StopAllCoroutines();
-            Destroy(gameObject());
+            Destroy(GetGameObject());
             co_yield NextFrame{};
             ++steps;
         }
@@ -247,14 +247,14 @@ TEST_F(Routines, RoutineMayStopItselfAndDestroyItsObjectMidStep) {
     stopper.StartCoroutine(stopper.Run());
     Step(3);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(engine.routines().RunningCount(), 0);
+    EXPECT_EQ(engine.GetRoutines().RunningCount(), 0);
 }
 
 TEST_F(Routines, ExceptionEndsTheRoutineWithALoggedErrorNamingIt) {
     host.StartCoroutine(Throws());
     Step();
     EXPECT_TRUE(log.Contains(LogType::Exception, "Throws: boom"));
-    EXPECT_EQ(engine.routines().RunningCount(), 0);
+    EXPECT_EQ(engine.GetRoutines().RunningCount(), 0);
 }
 
 // Every kind of wait and a nested routine.
@@ -296,7 +296,7 @@ TEST_F(Routines, FramesComeFromTheBlockPoolSoAWarmRoundAllocatesNothing) {
     EXPECT_GE(first.running, first.before + 4) << "frames from the pool";
     EXPECT_EQ(first.after, first.before) << "every block given back";
     EXPECT_EQ(done, 3 + 3);
-    EXPECT_EQ(engine.routines().RunningCount(), 0);
+    EXPECT_EQ(engine.GetRoutines().RunningCount(), 0);
 
     const std::uint64_t allocations = Bench::AllocationCount();
     round();

@@ -19,7 +19,7 @@ namespace {
 
 class PublisherSdkTest : public TestSupport::EngineTest {
 protected:
-    PublisherSdk& sdk = PublisherSdk::Current();
+    PublisherSdk& sdk = PublisherSdk::Instance();
 };
 
 // Called from an Update, Initialize is answered at the end of the next frame, not of its own.
@@ -28,8 +28,8 @@ TEST_F(PublisherSdkTest, ReadyArrivesOnceAtTheEndOfTheNextFrame) {
         int* callsAtInitialize;
         int* calls;
         void Update() override {
-            PublisherSdk::Current().Initialize();
-            PublisherSdk::Current().Initialize();  // ignored
+            PublisherSdk::Instance().Initialize();
+            PublisherSdk::Instance().Initialize();  // ignored
             *callsAtInitialize = *calls;
             SetEnabled(false);
         }
@@ -202,12 +202,12 @@ TEST_F(PublisherSdkLogTest, AFailingWriteWarnsOnceAndTheGameGoesOn) {
 TEST(PublisherSdk, EachEngineHasItsOwn) {
     {
         Engine engine;
-        PublisherSdk::Current().Initialize();
-        EXPECT_EQ(&PublisherSdk::Current(), PublisherSdk::TryCurrent());
+        PublisherSdk::Instance().Initialize();
+        EXPECT_EQ(&PublisherSdk::Instance(), PublisherSdk::TryCurrent());
     }
     Engine engine;
     EXPECT_EQ(PublisherSdk::TryCurrent(), nullptr);
-    EXPECT_FALSE(PublisherSdk::Current().IsInitialized());
+    EXPECT_FALSE(PublisherSdk::Instance().IsInitialized());
 }
 
 }  // namespace

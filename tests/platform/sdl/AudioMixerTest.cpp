@@ -72,9 +72,9 @@ TEST(SdlAudioMixer, AVoiceEndsAtItsClipsEndUnlessItLoops) {
     auto out = Mix(mixer, 15);
     EXPECT_FLOAT_EQ(out[9 * 2], kHalf);
     EXPECT_FLOAT_EQ(out[12 * 2], kHalf / 2) << "only the looping voice is left";
-    EXPECT_EQ(mixer.voiceCount(), 1);
+    EXPECT_EQ(mixer.VoiceCount(), 1);
     Mix(mixer, 1000);
-    EXPECT_EQ(mixer.voiceCount(), 1);
+    EXPECT_EQ(mixer.VoiceCount(), 1);
 }
 
 TEST(SdlAudioMixer, PitchAndClipRateSetThePace) {
@@ -88,9 +88,9 @@ TEST(SdlAudioMixer, PitchAndClipRateSetThePace) {
         AudioMixer mixer(kRate);
         mixer.Play(1, Constant(100, 1000, test.clipRate), Settings(1, false, test.pitch));
         Mix(mixer, test.framesToEnd - 1);
-        EXPECT_EQ(mixer.voiceCount(), 1) << "pitch " << test.pitch << " rate " << test.clipRate;
+        EXPECT_EQ(mixer.VoiceCount(), 1) << "pitch " << test.pitch << " rate " << test.clipRate;
         Mix(mixer, 2);
-        EXPECT_EQ(mixer.voiceCount(), 0) << "pitch " << test.pitch << " rate " << test.clipRate;
+        EXPECT_EQ(mixer.VoiceCount(), 0) << "pitch " << test.pitch << " rate " << test.clipRate;
     }
 }
 
@@ -129,11 +129,11 @@ TEST(SdlAudioMixer, StopVolumeAndClipsWithoutSamples) {
     AudioMixer mixer(kRate);
     mixer.Play(1, Constant(100, 16384), Settings());
     mixer.Play(2, AudioClip("shape only", 100, 1, kRate), Settings());
-    EXPECT_EQ(mixer.voiceCount(), 1);
+    EXPECT_EQ(mixer.VoiceCount(), 1);
     mixer.SetVoiceVolume(1, 0.5f);
     EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], kHalf * 0.5f);
     mixer.Stop(1);
-    EXPECT_EQ(mixer.voiceCount(), 0);
+    EXPECT_EQ(mixer.VoiceCount(), 0);
     EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0);
 }
 
@@ -147,14 +147,14 @@ TEST(SdlAudioMixer, ALoudSumIsLimitedAtTheCeilingAndRecoversAfterwards) {
     for (float sample : out)
         peak = std::max(peak, std::abs(sample));
     EXPECT_FLOAT_EQ(peak, AudioMixer::kCeiling) << "held at the ceiling, not cut at full scale";
-    EXPECT_LT(mixer.limiterGain(), 0.4f);
+    EXPECT_LT(mixer.LimiterGain(), 0.4f);
 
     // Quiet sound after the burst comes back up to its own level within a second.
     mixer.Play(4, Constant(2000, 3000), Settings());
     out = Mix(mixer, 1000);
     EXPECT_LT(out[0], 3000 / 32768.0f * 0.5f) << "the gain recovers gradually";
     EXPECT_NEAR(out.back(), 3000 / 32768.0f, 1e-4f);
-    EXPECT_NEAR(mixer.limiterGain(), 1.0f, 1e-4f);
+    EXPECT_NEAR(mixer.LimiterGain(), 1.0f, 1e-4f);
 }
 
 TEST(SdlAudioMixer, VoicesShareTheClipsSamplesAndAFullMixerReplacesTheOldestOneShot) {
@@ -164,15 +164,15 @@ TEST(SdlAudioMixer, VoicesShareTheClipsSamplesAndAFullMixerReplacesTheOldestOneS
     mixer.Play(1, music, Settings(1, true));
     for (Platform::VoiceId voice = 2; voice <= AudioMixer::kMaxVoices; ++voice)
         mixer.Play(voice, shot, Settings());
-    EXPECT_EQ(shot.sharedSamples().use_count(), AudioMixer::kMaxVoices) << "no copies";
-    ASSERT_EQ(mixer.voiceCount(), AudioMixer::kMaxVoices);
+    EXPECT_EQ(shot.SharedSamples().use_count(), AudioMixer::kMaxVoices) << "no copies";
+    ASSERT_EQ(mixer.VoiceCount(), AudioMixer::kMaxVoices);
 
     const AudioClip latest = Constant(100, 300);
     mixer.Play(100, latest, Settings());
-    EXPECT_EQ(mixer.voiceCount(), AudioMixer::kMaxVoices);
-    EXPECT_EQ(shot.sharedSamples().use_count(), AudioMixer::kMaxVoices - 1)
+    EXPECT_EQ(mixer.VoiceCount(), AudioMixer::kMaxVoices);
+    EXPECT_EQ(shot.SharedSamples().use_count(), AudioMixer::kMaxVoices - 1)
         << "the first one-shot made room; the older loop stays";
-    EXPECT_EQ(music.sharedSamples().use_count(), 2);
+    EXPECT_EQ(music.SharedSamples().use_count(), 2);
     mixer.Stop(2);
-    EXPECT_EQ(mixer.voiceCount(), AudioMixer::kMaxVoices) << "voice 2 was already replaced";
+    EXPECT_EQ(mixer.VoiceCount(), AudioMixer::kMaxVoices) << "voice 2 was already replaced";
 }

@@ -96,9 +96,9 @@ protected:
 
     MeshRenderer& Box(const Vector3& position, const Color& color, Transform* parent = nullptr) {
         GameObject& object = Create("Box", parent);
-        object.transform().SetLocalPosition(position);
+        object.GetTransform().SetLocalPosition(position);
         auto& mesh = object.AddComponent<MeshRenderer>();
-        mesh.material().SetColor(color);
+        mesh.GetMaterial().SetColor(color);
         return mesh;
     }
 
@@ -110,7 +110,7 @@ protected:
 
     Image& FullScreenImage(Transform& canvas, const Color& color) {
         GameObject& object = Ui::CreateObject("Image", &canvas);
-        auto& rect = static_cast<RectTransform&>(object.transform());
+        auto& rect = static_cast<RectTransform&>(object.GetTransform());
         rect.SetAnchors({0, 0}, {1, 1});
         rect.SetSizeDelta({0, 0});
         auto& image = object.AddComponent<Image>();
@@ -124,8 +124,8 @@ protected:
 }  // namespace
 
 TEST_F(SdlRenderer, TheScreenTakesTheDrawablesSize) {
-    EXPECT_EQ(Screen::width(), kWidth);
-    EXPECT_EQ(Screen::height(), kHeight);
+    EXPECT_EQ(Screen::Width(), kWidth);
+    EXPECT_EQ(Screen::Height(), kHeight);
     RgbaImage image = Draw();
     EXPECT_EQ(image.width, kWidth);
     EXPECT_EQ(image.height, kHeight);
@@ -135,7 +135,7 @@ TEST_F(SdlRenderer, WithoutACameraTheViewLooksAlongPlusZ) {
     Box({0, 0, 5}, {1, 0, 0, 1});
     RgbaImage image = Draw();
     EXPECT_TRUE(Reddish(At(image, kWidth / 2, kHeight / 2)));
-    EXPECT_TRUE(Near(At(image, 2, 2), ToRgb(Camera().backgroundColor())));
+    EXPECT_TRUE(Near(At(image, 2, 2), ToRgb(Camera().BackgroundColor())));
 }
 
 TEST_F(SdlRenderer, WorldRightAndUpAreScreenRightAndUp) {
@@ -155,14 +155,14 @@ TEST_F(SdlRenderer, WorldRightAndUpAreScreenRightAndUp) {
 
 TEST_F(SdlRenderer, ChildrenAreDrawnWhereTheCameraProjectsTheirWorldPlace) {
     Camera& camera = CameraAtOrigin({0, 0, 0, 1});
-    camera.transform().SetPosition({1, 2, -3});
-    camera.transform().LookAt({0, 0, 8});
+    camera.GetTransform().SetPosition({1, 2, -3});
+    camera.GetTransform().LookAt({0, 0, 8});
     GameObject& parent = Create("Parent");
-    parent.transform().SetPosition({0, 0, 8});
-    parent.transform().SetEulerAngles({0, 90, 0});
-    parent.transform().SetLocalScale({2, 2, 2});
-    MeshRenderer& child = Box({0, 0, 1}, {1, 0, 0, 1}, &parent.transform());
-    child.transform().SetLocalScale({0.4f, 0.4f, 0.4f});
+    parent.GetTransform().SetPosition({0, 0, 8});
+    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    MeshRenderer& child = Box({0, 0, 1}, {1, 0, 0, 1}, &parent.GetTransform());
+    child.GetTransform().SetLocalScale({0.4f, 0.4f, 0.4f});
 
     RgbaImage image = Draw();
     auto [red, count] = Centroid(image, Reddish);
@@ -178,8 +178,8 @@ TEST_F(SdlRenderer, CanvasesDrawOverTheSceneInSortingOrder) {
     Box({0, 0, 3}, {1, 1, 1, 1});
     Canvas& top = Ui::CreateCanvas("Top", 5);
     Canvas& bottom = Ui::CreateCanvas("Bottom", 1);
-    FullScreenImage(top.transform(), {0, 1, 0, 1});
-    FullScreenImage(bottom.transform(), {1, 0, 0, 1});
+    FullScreenImage(top.GetTransform(), {0, 1, 0, 1});
+    FullScreenImage(bottom.GetTransform(), {1, 0, 0, 1});
     RgbaImage image = Draw();
     EXPECT_TRUE(Near(At(image, kWidth / 2, kHeight / 2), {0, 255, 0}));
     EXPECT_TRUE(Near(At(image, 1, kHeight - 2), {0, 255, 0}));
@@ -188,7 +188,7 @@ TEST_F(SdlRenderer, CanvasesDrawOverTheSceneInSortingOrder) {
 TEST_F(SdlRenderer, FilledImagesShowOnlyTheirShare) {
     CameraAtOrigin({0, 0, 0, 1});
     Canvas& canvas = Ui::CreateCanvas();
-    Image& image = FullScreenImage(canvas.transform(), {1, 1, 1, 1});
+    Image& image = FullScreenImage(canvas.GetTransform(), {1, 1, 1, 1});
     image.SetType(Image::Type::Filled);
     image.SetFillMethod(Image::FillMethod::Horizontal);
     image.SetFillAmount(0.5f);
@@ -200,16 +200,16 @@ TEST_F(SdlRenderer, FilledImagesShowOnlyTheirShare) {
 TEST_F(SdlRenderer, CanvasGroupAlphaFadesWhatIsUnderIt) {
     CameraAtOrigin({0, 0, 0, 1});
     Canvas& canvas = Ui::CreateCanvas();
-    canvas.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
-    FullScreenImage(canvas.transform(), {1, 0, 0, 1});
+    canvas.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    FullScreenImage(canvas.GetTransform(), {1, 0, 0, 1});
     EXPECT_TRUE(Near(At(Draw(), kWidth / 2, kHeight / 2), {128, 0, 0}, 2));
 }
 
 TEST_F(SdlRenderer, TextIsDrawnInsideItsRectangle) {
     CameraAtOrigin({0, 0, 0, 1});
     Canvas& canvas = Ui::CreateCanvas();
-    GameObject& label = Ui::CreateObject("Label", &canvas.transform());
-    auto& rect = static_cast<RectTransform&>(label.transform());
+    GameObject& label = Ui::CreateObject("Label", &canvas.GetTransform());
+    auto& rect = static_cast<RectTransform&>(label.GetTransform());
     rect.SetAnchors({0, 1}, {1, 1});  // a strip along the top, a quarter of the height
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({0, 480});
@@ -227,19 +227,19 @@ TEST_F(SdlRenderer, TextIsDrawnInsideItsRectangle) {
     Rect strip = rect.GetScreenRect();
     EXPECT_TRUE(strip.Contains(centre));
     EXPECT_NEAR(centre.x, kWidth / 2.0f, 6);
-    EXPECT_NEAR(centre.y, strip.center().y, 6);
+    EXPECT_NEAR(centre.y, strip.Center().y, 6);
 }
 
 TEST_F(SdlRenderer, ABlobShadowDarkensTheGroundUnderItsObjectAndFadesAsItRises) {
     Camera& camera = CameraAtOrigin({0, 0, 0, 1});
-    camera.transform().SetPosition({0, 10, 0});
-    camera.transform().SetEulerAngles({90, 0, 0});  // looking straight down
+    camera.GetTransform().SetPosition({0, 10, 0});
+    camera.GetTransform().SetEulerAngles({90, 0, 0});  // looking straight down
     GameObject& ground = Create("Ground");
     auto& plane = ground.AddComponent<MeshRenderer>();
     plane.SetMesh(PrimitiveMesh::Plane);
-    plane.material().SetColor({0.8f, 0.8f, 0.8f, 1});
+    plane.GetMaterial().SetColor({0.8f, 0.8f, 0.8f, 1});
     GameObject& car = Create("Car");
-    car.transform().SetPosition({2, 0.5f, 0});
+    car.GetTransform().SetPosition({2, 0.5f, 0});
     auto& shadow = car.AddComponent<BlobShadow>();
     shadow.SetSize({2, 2});
 
@@ -252,10 +252,10 @@ TEST_F(SdlRenderer, ABlobShadowDarkensTheGroundUnderItsObjectAndFadesAsItRises) 
     RgbaImage low = Draw();
     EXPECT_LT(brightness(low, under), brightness(low, beside) * 0.75) << "no shadow under it";
 
-    car.transform().SetPosition({2, 3.0f, 0});
+    car.GetTransform().SetPosition({2, 3.0f, 0});
     RgbaImage high = Draw();
     EXPECT_GT(brightness(high, under), brightness(low, under)) << "a raised object casts less";
-    car.transform().SetPosition({2, 10.0f, 0});
+    car.GetTransform().SetPosition({2, 10.0f, 0});
     RgbaImage gone = Draw();
     EXPECT_NEAR(brightness(gone, under), brightness(gone, beside), 6);
 }
@@ -266,8 +266,8 @@ TEST_F(SdlRenderer, ALevelThemeDrawsItsSkyGradientAndFogsTheDistance) {
     auto& theme = Create("Theme").AddComponent<LevelTheme>();
     theme.SetSky({0, 0, 1, 1}, {1, 1, 1, 1});
     theme.SetFog({1, 1, 1, 1}, 20, 100);
-    Box({-1, 0, 10}, {1, 0, 0, 1}).transform().SetLocalScale({2, 2, 2});
-    Box({1, 0, 95}, {1, 0, 0, 1}).transform().SetLocalScale({20, 20, 20});
+    Box({-1, 0, 10}, {1, 0, 0, 1}).GetTransform().SetLocalScale({2, 2, 2});
+    Box({1, 0, 95}, {1, 0, 0, 1}).GetTransform().SetLocalScale({20, 20, 20});
 
     RgbaImage image = Draw();
     Rgb top = At(image, kWidth / 2, kHeight - 2);
@@ -287,28 +287,28 @@ TEST_F(SdlRenderer, SpritesAndLabelsOfAFrameShareOneUploadAndFewDrawCalls) {
     CameraAtOrigin({0, 0, 0, 1});
     Canvas& canvas = Ui::CreateCanvas();
     for (int i = 0; i < 12; ++i) {
-        GameObject& object = Ui::CreateObject("Label", &canvas.transform());
-        auto& rect = static_cast<RectTransform&>(object.transform());
+        GameObject& object = Ui::CreateObject("Label", &canvas.GetTransform());
+        auto& rect = static_cast<RectTransform&>(object.GetTransform());
         rect.SetSizeDelta({400, 60});
         rect.SetAnchoredPosition({0, -600.0f + i * 100});
         auto& text = object.AddComponent<Text>();
         text.SetText("Label " + std::to_string(i));
         text.SetFontSize(40);
-        GameObject& icon = Ui::CreateObject("Icon", &canvas.transform());
-        static_cast<RectTransform&>(icon.transform()).SetSizeDelta({50, 50});
+        GameObject& icon = Ui::CreateObject("Icon", &canvas.GetTransform());
+        static_cast<RectTransform&>(icon.GetTransform()).SetSizeDelta({50, 50});
         icon.AddComponent<Image>().SetColor({1, 0, 0, 1});
     }
     for (int i = 0; i < 8; ++i) {
         GameObject& number = Create("Number");
-        number.transform().SetPosition({-3.0f + i, 0, 10});
+        number.GetTransform().SetPosition({-3.0f + i, 0, 10});
         number.AddComponent<WorldLabel>().SetText(std::to_string(i * 11));
     }
     Draw();
     Draw();  // the second frame finds every text in the atlas
-    const Sdl::SpriteBatch& sprites = frontEnd->renderer().sprites();
-    EXPECT_EQ(sprites.uploads(), 1);
-    EXPECT_LE(sprites.drawCalls(), 2) << "labels (world) and the UI: one call each";
-    EXPECT_EQ(frontEnd->renderer().textures().compactions(), 0);
+    const Sdl::SpriteBatch& sprites = frontEnd->GetRenderer().GetSprites();
+    EXPECT_EQ(sprites.Uploads(), 1);
+    EXPECT_LE(sprites.DrawCalls(), 2) << "labels (world) and the UI: one call each";
+    EXPECT_EQ(frontEnd->GetRenderer().Textures().Compactions(), 0);
 }
 
 TEST_F(SdlRenderer, AModelIsDrawnInItsOwnColoursTimesTheMaterial) {
@@ -317,11 +317,11 @@ TEST_F(SdlRenderer, AModelIsDrawnInItsOwnColoursTimesTheMaterial) {
     CameraAtOrigin({0, 0, 0, 1});
     MeshRenderer& wedge = Box({0, -0.5f, 4}, {1, 1, 1, 1});
     wedge.SetMeshFile("Models/Wedge");
-    wedge.transform().SetEulerAngles({0, 180, 0});  // the red slope toward the camera
+    wedge.GetTransform().SetEulerAngles({0, 180, 0});  // the red slope toward the camera
     RgbaImage red = Draw();
     auto [centre, count] = Centroid(red, Reddish);
     EXPECT_GT(count, 200);
-    wedge.material().SetColor({0, 0, 0, 1});
+    wedge.GetMaterial().SetColor({0, 0, 0, 1});
     auto [none, black] = Centroid(Draw(), Reddish);
     EXPECT_EQ(black, 0) << "the material multiplies the model's colours";
     Resources::SetRoot(oldRoot);
@@ -333,16 +333,16 @@ TEST_F(SdlRenderer, AModelIsDrawnInItsOwnColoursTimesTheMaterial) {
 TEST_F(SdlRenderer, MaskedImagesShowOnlyInsideTheirWindow) {
     CameraAtOrigin({0, 0, 0, 1});
     Canvas& canvas = Ui::CreateCanvas();
-    GameObject& window = Ui::CreateObject("Window", &canvas.transform());
-    auto& rect = static_cast<RectTransform&>(window.transform());
+    GameObject& window = Ui::CreateObject("Window", &canvas.GetTransform());
+    auto& rect = static_cast<RectTransform&>(window.GetTransform());
     rect.SetAnchors({0, 0}, {0.5f, 0.5f});
     rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
     window.AddComponent<RectMask2D>();
-    Image& red = FullScreenImage(window.transform(), {1, 0, 0, 1});
-    static_cast<RectTransform&>(red.transform()).SetAnchors({0, 0}, {2, 2});
-    Image& strip = FullScreenImage(window.transform(), {0, 1, 0, 1});
-    auto& stripRect = static_cast<RectTransform&>(strip.transform());
+    Image& red = FullScreenImage(window.GetTransform(), {1, 0, 0, 1});
+    static_cast<RectTransform&>(red.GetTransform()).SetAnchors({0, 0}, {2, 2});
+    Image& strip = FullScreenImage(window.GetTransform(), {0, 1, 0, 1});
+    auto& stripRect = static_cast<RectTransform&>(strip.GetTransform());
     stripRect.SetAnchors({0, 0}, {2, 0.1f});
     strip.SetMaskable(false);
 

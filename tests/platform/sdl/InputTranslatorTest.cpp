@@ -57,7 +57,7 @@ SDL_Event Key(SDL_Keycode key, bool repeat = false) {
 
 class SdlInput : public TestSupport::EngineTest {
 protected:
-    SdlInput() : events(engine.AddSystem<EventSystem>(engine.scene())), input(engine) {
+    SdlInput() : events(engine.AddSystem<EventSystem>(engine.GetScene())), input(engine) {
         // A high-density screen: two drawable pixels per window unit.
         input.SetViewSize({360, 640}, {720, 1280});
     }

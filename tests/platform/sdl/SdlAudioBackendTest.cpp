@@ -29,14 +29,14 @@ TEST(SdlAudioBackend, OpensADeviceOnSdlsDummyDriver) {
     auto backend = SdlAudioBackend::Open();
     auto* sdl = dynamic_cast<SdlAudioBackend*>(backend.get());
     ASSERT_NE(sdl, nullptr);
-    EXPECT_GT(sdl->outputRate(), 0);
+    EXPECT_GT(sdl->OutputRate(), 0);
     EXPECT_EQ(log.Count(LogType::Warning), 0);
 
     Platform::AudioClip clip("beep", 4, 1, 48000, {100, 200, 300, 400});
     backend->PlayVoice(1, clip, {});
-    EXPECT_EQ(sdl->mixer().voiceCount(), 1);
+    EXPECT_EQ(sdl->Mixer().VoiceCount(), 1);
     backend->StopVoice(1);
-    EXPECT_EQ(sdl->mixer().voiceCount(), 0);
+    EXPECT_EQ(sdl->Mixer().VoiceCount(), 0);
 }
 
 TEST(SdlAudioBackend, WithoutADeviceTheGameRunsSilentWithOneWarning) {

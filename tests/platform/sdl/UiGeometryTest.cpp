@@ -132,8 +132,8 @@ TEST(SdlUiGeometry, RotatedQuadsMapUnitPlacesThroughTheirCorners) {
     UiQuad turned{{{0, 0}, {-200, 0}, {-200, 100}, {0, 100}}};
     EXPECT_EQ(turned.At({1, 0}), Vector2(0, 100));
     EXPECT_EQ(turned.At({0.5f, 0.5f}), Vector2(-100, 50));
-    EXPECT_FLOAT_EQ(turned.width(), 100);
-    EXPECT_FLOAT_EQ(turned.height(), 200);
+    EXPECT_FLOAT_EQ(turned.Width(), 100);
+    EXPECT_FLOAT_EQ(turned.Height(), 200);
 }
 
 TEST(SdlUiGeometry, ContentIsAlignedInItsBox) {

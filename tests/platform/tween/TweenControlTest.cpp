@@ -85,39 +85,39 @@ TEST_F(TweenTargets, KillByTargetMatchesTheObjectOrForAGameObjectItsComponents) 
     GameObject& other = Create("other");
     float gauge = 0;
     auto startTweens = [&] {
-        Tween::Move(car.transform(), Vector3(1, 0, 0), 1);
-        Tween::Scale(car.transform(), 2.0f, 1);
+        Tween::Move(car.GetTransform(), Vector3(1, 0, 0), 1);
+        Tween::Scale(car.GetTransform(), 2.0f, 1);
         Linear(gauge, 1, 1).SetTarget(car);
-        Tween::Move(other.transform(), Vector3(1, 0, 0), 1);
+        Tween::Move(other.GetTransform(), Vector3(1, 0, 0), 1);
     };
     startTweens();
     EXPECT_EQ(Tween::TweensOf(car).size(), 3u);
-    EXPECT_EQ(Tween::TweensOf(car.transform()).size(), 2u);
-    EXPECT_EQ(Tween::Kill(car.transform()), 2);
+    EXPECT_EQ(Tween::TweensOf(car.GetTransform()).size(), 2u);
+    EXPECT_EQ(Tween::Kill(car.GetTransform()), 2);
     EXPECT_TRUE(Tween::IsTweening(car));
-    EXPECT_FALSE(Tween::IsTweening(car.transform()));
+    EXPECT_FALSE(Tween::IsTweening(car.GetTransform()));
 
     Tween::KillAll();
     EXPECT_EQ(Tween::ActiveCount(), 0);
     startTweens();
     EXPECT_EQ(Tween::Kill(car), 3);
     EXPECT_FALSE(Tween::IsTweening(car));
-    EXPECT_TRUE(Tween::IsTweening(other.transform()));
+    EXPECT_TRUE(Tween::IsTweening(other.GetTransform()));
     EXPECT_EQ(Tween::ActiveCount(), 1);
 }
 
 TEST_F(TweenTargets, KillByTargetWithCompletingMovesToTheEnd) {
-    Transform& box = Create("box").transform();
+    Transform& box = Create("box").GetTransform();
     Tween::Move(box, Vector3(0, 3, 0), 1).OnComplete(Record("complete"));
     Step(1);
     EXPECT_EQ(Tween::Kill(box, true), 1);
-    EXPECT_EQ(box.position(), Vector3(0, 3, 0));
+    EXPECT_EQ(box.Position(), Vector3(0, 3, 0));
     EXPECT_EQ(TakeJournal(), (Journal{"complete@1"}));
 }
 
 TEST_F(TweenTargets, ADestroyedTargetEndsItsTweenQuietly) {
     GameObject& box = Create("box");
-    TweenHandle move = Tween::Move(box.transform(), Vector3(10, 0, 0), 1)
+    TweenHandle move = Tween::Move(box.GetTransform(), Vector3(10, 0, 0), 1)
                            .OnComplete(Record("complete"))
                            .OnKill(Record("kill"));
     Step(10);
@@ -130,9 +130,9 @@ TEST_F(TweenTargets, ADestroyedTargetEndsItsTweenQuietly) {
 
 TEST_F(TweenTargets, ADestroyedTargetInsideASequenceEndsTheSequenceQuietly) {
     GameObject& first = Create("first");
-    Transform& second = Create("second").transform();
+    Transform& second = Create("second").GetTransform();
     SequenceHandle sequence = Tween::Sequence();
-    sequence.Append(Tween::Move(first.transform(), Vector3(1, 0, 0), 1))
+    sequence.Append(Tween::Move(first.GetTransform(), Vector3(1, 0, 0), 1))
         .Append(Tween::Move(second, Vector3(1, 0, 0), 1).OnStart(Record("second start")))
         .AppendCallback(Record("callback"));
     sequence.OnComplete(Record("complete")).OnKill(Record("kill"));
@@ -141,5 +141,5 @@ TEST_F(TweenTargets, ADestroyedTargetInsideASequenceEndsTheSequenceQuietly) {
     Step(8, kQuarter);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(second.position(), Vector3(0, 0, 0));
+    EXPECT_EQ(second.Position(), Vector3(0, 0, 0));
 }

@@ -63,15 +63,15 @@ TEST_F(TweenSequence, CallbacksAndChildCallbacksFireAtTheirTimes) {
 }
 
 TEST_F(TweenSequence, ChildrenCaptureTheirStartWhenThePlayheadReachesThem) {
-    Transform& box = Create("box").transform();
+    Transform& box = Create("box").GetTransform();
     Tween::Sequence()
         .Append(Tween::Move(box, Vector3(10, 0, 0), 1).SetEase(Ease::Linear))
         .Append(Tween::Move(box, Vector3(10, 10, 0), 1).SetEase(Ease::Linear))
         .Append(Tween::Move(box, Vector3(0, 0, 5), 1).SetRelative().SetEase(Ease::Linear));
     Step(6, kQuarter);
-    EXPECT_EQ(box.position(), Vector3(10, 5, 0));
+    EXPECT_EQ(box.Position(), Vector3(10, 5, 0));
     Step(6, kQuarter);
-    EXPECT_EQ(box.position(), Vector3(10, 10, 5));
+    EXPECT_EQ(box.Position(), Vector3(10, 10, 5));
 }
 
 TEST_F(TweenSequence, LoopsAndEasingApplyToTheWholeTimeline) {
@@ -106,14 +106,14 @@ TEST_F(TweenSequence, LoopsAndEasingApplyToTheWholeTimeline) {
 }
 
 TEST_F(TweenSequence, CompletingPlaysEveryRemainingItemToItsEnd) {
-    Transform& box = Create("box").transform();
+    Transform& box = Create("box").GetTransform();
     SequenceHandle sequence = Tween::Sequence();
     sequence.Append(Tween::Move(box, Vector3(1, 0, 0), 1))
         .AppendCallback(Record("callback"))
         .Append(Tween::Move(box, Vector3(1, 2, 0), 1).OnComplete(Record("child complete")));
     sequence.OnComplete(Record("complete"));
     sequence.Complete();
-    EXPECT_EQ(box.position(), Vector3(1, 2, 0));
+    EXPECT_EQ(box.Position(), Vector3(1, 2, 0));
     EXPECT_EQ(TakeJournal(), (Journal{"callback@0", "child complete@0", "complete@0"}));
     EXPECT_FALSE(sequence.IsActive());
 }

@@ -37,19 +37,19 @@ TEST_F(TweenShapes, IntCountersWriteTheRoundedRunningValue) {
 }
 
 TEST_F(TweenShapes, RotationsTakeTheShortWayUnlessAllowedBeyond360) {
-    Transform& shortWay = Create("short").transform();
-    Transform& spinner = Create("spinner").transform();
+    Transform& shortWay = Create("short").GetTransform();
+    Transform& spinner = Create("spinner").GetTransform();
     Tween::Rotate(shortWay, Vector3(0, 270, 0), 1).SetEase(Ease::Linear);
     Tween::LocalRotate(spinner, Vector3(0, 720, 0), 1, RotateMode::FastBeyond360)
         .SetEase(Ease::Linear);
     Step(1, 0.125f);
-    EXPECT_TRUE(SameRotation(shortWay.rotation(), Mathf::Euler(0, -11.25f, 0)));
-    EXPECT_TRUE(SameRotation(spinner.localRotation(), Mathf::Euler(0, 90, 0)));
+    EXPECT_TRUE(SameRotation(shortWay.Rotation(), Mathf::Euler(0, -11.25f, 0)));
+    EXPECT_TRUE(SameRotation(spinner.LocalRotation(), Mathf::Euler(0, 90, 0)));
     Step(2, 0.125f);
-    EXPECT_TRUE(SameRotation(spinner.localRotation(), Mathf::Euler(0, 270, 0)));
+    EXPECT_TRUE(SameRotation(spinner.LocalRotation(), Mathf::Euler(0, 270, 0)));
     Step(5, 0.125f);
-    EXPECT_TRUE(SameRotation(shortWay.rotation(), Mathf::Euler(0, 270, 0)));
-    EXPECT_TRUE(SameRotation(spinner.localRotation(), Quaternion(1, 0, 0, 0)));
+    EXPECT_TRUE(SameRotation(shortWay.Rotation(), Mathf::Euler(0, 270, 0)));
+    EXPECT_TRUE(SameRotation(spinner.LocalRotation(), Quaternion(1, 0, 0, 0)));
 }
 
 TEST_F(TweenShapes, AlphaTweensLeaveTheOtherChannelsToOthers) {
@@ -69,46 +69,46 @@ TEST_F(TweenShapes, PunchSpringsBackToExactlyTheStartValue) {
     };
     for (const Case c : {Case{1.0f, true}, Case{0.0f, false}}) {
         SCOPED_TRACE(c.elasticity);
-        Transform& box = Create("box").transform();
+        Transform& box = Create("box").GetTransform();
         box.SetLocalPosition(Vector3(1, 2, 3));
         Tween::PunchPosition(box, Vector3(0, 2, 0), 1.0f, 5.0f, c.elasticity);
         float highest = 2, lowest = 2;
         for (int frame = 0; frame < 60; ++frame) {
             Step();
-            highest = std::max(highest, box.localPosition().y);
-            lowest = std::min(lowest, box.localPosition().y);
+            highest = std::max(highest, box.LocalPosition().y);
+            lowest = std::min(lowest, box.LocalPosition().y);
         }
         EXPECT_GT(highest, 3.5f);  // pushed by nearly the whole punch
         EXPECT_EQ(lowest < 2.0f - 0.1f, c.swingsBelowStart);
-        EXPECT_EQ(box.localPosition(), Vector3(1, 2, 3));
+        EXPECT_EQ(box.LocalPosition(), Vector3(1, 2, 3));
         EXPECT_FALSE(Tween::IsTweening(box));
     }
 
-    Transform& head = Create("head").transform();
+    Transform& head = Create("head").GetTransform();
     const Quaternion start = Mathf::Euler(10, 20, 30);
     head.SetLocalRotation(start);
     Tween::PunchRotation(head, Vector3(0, 0, 45), 0.5f);
     Step(10);
-    EXPECT_FALSE(SameRotation(head.localRotation(), start));
+    EXPECT_FALSE(SameRotation(head.LocalRotation(), start));
     Step(20);
-    EXPECT_EQ(head.localRotation(), start);
+    EXPECT_EQ(head.LocalRotation(), start);
 }
 
 TEST_F(TweenShapes, JumpHopsOnTheWayAndLandsExactlyOnTheTarget) {
-    Transform& frog = Create("frog").transform();
+    Transform& frog = Create("frog").GetTransform();
     Tween::Jump(frog, Vector3(4, 0, 2), 2.0f, 2, 1.0f).SetEase(Ease::Linear);
     Step(1, kQuarter);
-    EXPECT_EQ(frog.position(), Vector3(1, 2, 0.5f));  // top of the first hop
+    EXPECT_EQ(frog.Position(), Vector3(1, 2, 0.5f));  // top of the first hop
     Step(1, kQuarter);
-    EXPECT_EQ(frog.position(), Vector3(2, 0, 1));  // between the hops
+    EXPECT_EQ(frog.Position(), Vector3(2, 0, 1));  // between the hops
     Step(1, kQuarter);
-    EXPECT_EQ(frog.position(), Vector3(3, 2, 1.5f));
+    EXPECT_EQ(frog.Position(), Vector3(3, 2, 1.5f));
     Step(1, kQuarter);
-    EXPECT_EQ(frog.position(), Vector3(4, 0, 2));
+    EXPECT_EQ(frog.Position(), Vector3(4, 0, 2));
 }
 
 TEST_F(TweenShapes, PathsRunAtConstantSpeedThroughTheirPoints) {
-    Transform& car = Create("car").transform();
+    Transform& car = Create("car").GetTransform();
     const Vector3 points[] = {Vector3(3, 0, 0), Vector3(3, 1, 0)};  // 4 units long
     Tween::Path(car, points, 2.0f);
     const Vector3 expected[] = {Vector3(0.5f, 0, 0), Vector3(1, 0, 0),    Vector3(1.5f, 0, 0),
@@ -116,19 +116,19 @@ TEST_F(TweenShapes, PathsRunAtConstantSpeedThroughTheirPoints) {
                                 Vector3(3, 0.5f, 0), Vector3(3, 1, 0)};
     for (const Vector3& position : expected) {
         Step(1, kQuarter);
-        EXPECT_NEAR(Mathf::Distance(car.position(), position), 0.0f, 1e-5f)
+        EXPECT_NEAR(Mathf::Distance(car.Position(), position), 0.0f, 1e-5f)
             << "at " << Time::CurrentTime();
     }
-    EXPECT_EQ(car.position(), Vector3(3, 1, 0));
+    EXPECT_EQ(car.Position(), Vector3(3, 1, 0));
 }
 
 TEST_F(TweenShapes, SnappingWritesWholeNumbers) {
-    Transform& box = Create("box").transform();
+    Transform& box = Create("box").GetTransform();
     Tween::Move(box, Vector3(10, -10, 3), 1, true).SetEase(Ease::Linear);
     Step(1, kQuarter);
-    EXPECT_EQ(box.position(), Vector3(2, -2, 1));  // 2.5, -2.5, 0.75
+    EXPECT_EQ(box.Position(), Vector3(2, -2, 1));  // 2.5, -2.5, 0.75
     Step(2, kQuarter);
-    EXPECT_EQ(box.position(), Vector3(8, -8, 2));  // 7.5, -7.5, 2.25
+    EXPECT_EQ(box.Position(), Vector3(8, -8, 2));  // 7.5, -7.5, 2.25
 }
 
 TEST_F(TweenShapes, FromTweensJumpToTheGivenValueAndPlayBack) {

@@ -162,17 +162,17 @@ TEST_F(TweenLoops, EndlessTweensLoopWithoutEverCompleting) {
 // ---- time --------------------------------------------------------------------------------
 
 TEST_F(TweenTime, SpeedBasedMoveTakesDistanceOverSpeed) {
-    Transform& car = Create("car").transform();
+    Transform& car = Create("car").GetTransform();
     TweenHandle move =
         Tween::Move(car, Vector3(40, 0, 0), 39.0f).SetSpeedBased().SetEase(Ease::Linear);
     EXPECT_EQ(move.Duration(), 0.0f);  // unknown until it starts
     Step(61);                          // 1.0167 s < 40/39 s
     EXPECT_TRUE(move.IsActive());
     EXPECT_NEAR(move.Duration(), 40.0f / 39.0f, 1e-6f);
-    EXPECT_LT(car.position().x, 40.0f);
+    EXPECT_LT(car.Position().x, 40.0f);
     Step(1);  // 1.0333 s: within a frame after
     EXPECT_FALSE(move.IsActive());
-    EXPECT_EQ(car.position(), Vector3(40, 0, 0));
+    EXPECT_EQ(car.Position(), Vector3(40, 0, 0));
 }
 
 TEST_F(TweenTime, UnscaledTweensMoveAtTimeScaleZeroButKeepTheirOwnScale) {
@@ -236,13 +236,13 @@ TEST_F(TweenPool, EndedTweensFreeTheirSlotsForReuseAndOldHandlesStayInactive) {
     for (float& value : values)
         first.push_back(Linear(value, 1, kQuarter));
     Step(1, kQuarter);
-    const int poolSize = TweenSystem::Current().PoolSize();
+    const int poolSize = TweenSystem::Instance().PoolSize();
     EXPECT_EQ(poolSize, 100);
 
     std::vector<TweenHandle> second;
     for (float& value : values)
         second.push_back(Linear(value, 2, 1));
-    EXPECT_EQ(TweenSystem::Current().PoolSize(), poolSize);
+    EXPECT_EQ(TweenSystem::Instance().PoolSize(), poolSize);
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_FALSE(first[i].IsActive());
         EXPECT_TRUE(second[i].IsActive());

@@ -16,13 +16,13 @@ protected:
     ButtonClick() : canvas(MakeCanvas("Canvas")) {
         play = &AddButton("Play", {0, 0, 200, 100});
         quit = &AddButton("Quit", {300, 0, 200, 100});
-        GameObject& label = Ui::CreateObject("Label", &play->transform());
+        GameObject& label = Ui::CreateObject("Label", &play->GetTransform());
         label.AddComponent<Text>().SetText("Play");
-        play->onClick().AddListener([this] { ++playClicks; });
-        quit->onClick().AddListener([this] { ++quitClicks; });
+        play->OnClick().AddListener([this] { ++playClicks; });
+        quit->OnClick().AddListener([this] { ++quitClicks; });
     }
     Button& AddButton(const std::string& name, Rect rect) {
-        return MakeImage(name, canvas, rect).gameObject().AddComponent<Button>();
+        return MakeImage(name, canvas, rect).GetGameObject().AddComponent<Button>();
     }
     void Press(Vector2 down, std::vector<Vector2> path, Vector2 up) {
         events.PointerDown(0, down);
@@ -61,7 +61,7 @@ TEST_F(ButtonClick, ClicksOnlyWhenReleasedOverItselfWhileInteractable) {
         {"pressed on another button", none, kOnQuit, {}, kOnPlay, 0},
         {"not interactable", [this] { play->SetInteractable(false); }, kOnPlay, {}, kOnPlay, 0},
         {"group not interactable",
-         [this] { canvas.gameObject().AddComponent<CanvasGroup>().SetInteractable(false); },
+         [this] { canvas.GetGameObject().AddComponent<CanvasGroup>().SetInteractable(false); },
          kOnPlay,
          {},
          kOnPlay,
@@ -72,7 +72,7 @@ TEST_F(ButtonClick, ClicksOnlyWhenReleasedOverItselfWhileInteractable) {
         SCOPED_TRACE(c.name);
         play->SetInteractable(true);
         play->SetEnabled(true);
-        for (CanvasGroup* group : canvas.gameObject().GetComponents<CanvasGroup>())
+        for (CanvasGroup* group : canvas.GetGameObject().GetComponents<CanvasGroup>())
             group->SetInteractable(true);
         playClicks = quitClicks = 0;
         c.setUp();
@@ -86,19 +86,19 @@ TEST_F(ButtonClick, IsPressedWhileHeldAndTintsByState) {
     events.PointerDown(0, kOnLabel);
     Step();
     EXPECT_TRUE(play->IsPressed());
-    EXPECT_EQ(play->CurrentTint(), play->colors().pressedColor);
-    EXPECT_EQ(play->targetGraphic(), play->GetComponent<Image>());
+    EXPECT_EQ(play->CurrentTint(), play->Colors().pressedColor);
+    EXPECT_EQ(play->TargetGraphic(), play->GetComponent<Image>());
     events.PointerUp(0, kOnQuit);
     Step();
     EXPECT_FALSE(play->IsPressed());
-    EXPECT_EQ(play->CurrentTint(), play->colors().normalColor);
+    EXPECT_EQ(play->CurrentTint(), play->Colors().normalColor);
     play->SetInteractable(false);
-    EXPECT_EQ(play->CurrentTint(), play->colors().disabledColor);
+    EXPECT_EQ(play->CurrentTint(), play->Colors().disabledColor);
 }
 
 TEST_F(ButtonClick, ListenersAreRemovedByTheirIdOrAllAtOnce) {
     std::vector<std::string> calls;
-    UiEvent<>& onClick = quit->onClick();
+    UiEvent<>& onClick = quit->OnClick();
     ListenerId first = onClick.AddListener([&] { calls.push_back("first"); });
     ListenerId second = 0;
     // Removing a later listener from inside an earlier one stops it from running now.
@@ -120,24 +120,24 @@ TEST_F(ButtonClick, ListenersAreRemovedByTheirIdOrAllAtOnce) {
 
     onClick.RemoveAllListeners();
     Tap(kOnQuit);
-    EXPECT_EQ(onClick.listenerCount(), 0);
+    EXPECT_EQ(onClick.ListenerCount(), 0);
     EXPECT_EQ(quitClicks, 2);
 }
 
 TEST_F(ButtonClick, ToggleFlipsOnClickAndShowsItsMark) {
     Image& box = MakeImage("Box", canvas, {600, 0, 100, 100});
-    Toggle& toggle = box.gameObject().AddComponent<Toggle>();
+    Toggle& toggle = box.GetGameObject().AddComponent<Toggle>();
     Image& mark = MakeImage("Mark", box, {10, 10, 80, 80});
     toggle.SetGraphic(&mark);
-    EXPECT_FALSE(mark.enabled());
+    EXPECT_FALSE(mark.Enabled());
     std::vector<bool> changes;
-    toggle.onValueChanged().AddListener([&](bool on) { changes.push_back(on); });
+    toggle.OnValueChanged().AddListener([&](bool on) { changes.push_back(on); });
 
     Tap({650, 50});
     Tap({650, 50});
     toggle.SetIsOn(false);  // no change, no notice
     toggle.SetIsOnWithoutNotify(true);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(toggle.isOn());
-    EXPECT_TRUE(mark.enabled());
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(mark.Enabled());
 }

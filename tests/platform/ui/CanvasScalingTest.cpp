@@ -33,14 +33,14 @@ TEST_F(CanvasScaling, FactorBlendsWidthAndHeightRatios) {
 TEST_F(CanvasScaling, RootCanvasCoversTheScreenInReferenceUnits) {
     Screen::SetSize(720, 1280);
     Canvas& canvas = MakeCanvas("Canvas");
-    RectTransform& rect = *canvas.rectTransform();
-    EXPECT_EQ(rect.rect().size(), Vector2(1080, 1920));
+    RectTransform& rect = *canvas.GetRectTransform();
+    EXPECT_EQ(rect.GetRect().size(), Vector2(1080, 1920));
     ExpectRectNear(rect.GetScreenRect(), {0, 0, 720, 1280});
     ExpectRectNear(rect.GetCanvasRect(), {0, 0, 1080, 1920});
 
     Screen::SetSize(0, 100);
     EXPECT_TRUE(log.Contains(LogType::Error, "Screen::SetSize"));
-    EXPECT_EQ(Screen::width(), 720) << "a bad size is refused";
+    EXPECT_EQ(Screen::Width(), 720) << "a bad size is refused";
 }
 
 TEST_F(CanvasScaling, CanvasOnAPlainTransformIsReported) {

@@ -21,7 +21,7 @@ protected:
     }
     template <typename Spy>
     Spy& Watch(Image& image) {
-        return image.gameObject().AddComponent<Spy>(journal, image.gameObject().name());
+        return image.GetGameObject().AddComponent<Spy>(journal, image.GetGameObject().name());
     }
 
     static constexpr Vector2 kOnA{100, 100};
@@ -67,18 +67,18 @@ TEST_F(EventSystemRouting, ADeactivatedViewReceivesNothing) {
     events.PointerDown(0, kOnA);
     Step();
     EXPECT_EQ(TakeJournal(), (Journal{"A.Down"}));
-    a->gameObject().SetActive(false);
+    a->GetGameObject().SetActive(false);
     events.PointerUp(0, kOnA);
     Step();
     EXPECT_TRUE(TakeJournal().empty());
 
-    a->gameObject().SetActive(true);
+    a->GetGameObject().SetActive(true);
     Watch<DragSpy>(*a);
     events.PointerDown(0, kOnA);
     events.PointerMove(0, kOnA + Vector2(20, 0));
     Step();
     EXPECT_EQ(TakeJournal(), (Journal{"A.Down", "A.BeginDrag", "A.Drag"}));
-    a->gameObject().SetActive(false);
+    a->GetGameObject().SetActive(false);
     events.PointerMove(0, kOnA + Vector2(40, 0));
     events.PointerUp(0, kOnA + Vector2(40, 0));
     Step();
@@ -148,7 +148,7 @@ TEST_F(EventSystemDrag, DragAndEndGoToWhereItBeganAndTheDropToTheTarget) {
     EXPECT_EQ(TakeJournal(), (Journal{"A.BeginDrag", "A.Drag", "A.Drag"}));
     EXPECT_EQ(dragged.last.delta, Vector2(0, 10));
     EXPECT_EQ(dragged.last.pressPosition, kOnA);
-    EXPECT_EQ(dragged.last.pointerCurrentRaycast.gameObject, &b->gameObject());
+    EXPECT_EQ(dragged.last.pointerCurrentRaycast.gameObject, &b->GetGameObject());
 
     events.PointerUp(0, kOnB);
     Step();

@@ -15,7 +15,7 @@ using TestSupport::ExpectRectNear;
 namespace {
 
 RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
+    return static_cast<RectTransform&>(object.GetTransform());
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ protected:
     // A 400x200 panel whose lower-left corner is at (100, 200) on the canvas.
     UiRectTransform() {
         Canvas& canvas = MakeCanvas("Canvas");
-        panel = &MakeImage("Panel", canvas, {100, 200, 400, 200}).gameObject();
+        panel = &MakeImage("Panel", canvas, {100, 200, 400, 200}).GetGameObject();
     }
     GameObject* panel;
 };
@@ -65,16 +65,16 @@ TEST_F(UiRectTransform, AnchorsPivotAndSizeGiveTheCanvasRect) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RectTransform& rect = RectOf(Ui::CreateObject(c.name, &panel->transform()));
+        RectTransform& rect = RectOf(Ui::CreateObject(c.name, &panel->GetTransform()));
         rect.SetAnchors(c.anchorMin, c.anchorMax);
         rect.SetPivot(c.pivot);
         rect.SetSizeDelta(c.sizeDelta);
         rect.SetAnchoredPosition(c.anchoredPosition);
         ExpectRectNear(rect.GetCanvasRect(), c.expected);
-        EXPECT_EQ(rect.anchoredPosition(), c.anchoredPosition);
+        EXPECT_EQ(rect.AnchoredPosition(), c.anchoredPosition);
         Vector2 pivotOnCanvas = c.expected.min() + c.pivot * c.expected.size();
-        EXPECT_NEAR(rect.position().x, pivotOnCanvas.x, 1e-3f) << "world = screen pixels here";
-        EXPECT_NEAR(rect.position().y, pivotOnCanvas.y, 1e-3f);
+        EXPECT_NEAR(rect.Position().x, pivotOnCanvas.x, 1e-3f) << "world = screen pixels here";
+        EXPECT_NEAR(rect.Position().y, pivotOnCanvas.y, 1e-3f);
     }
     RectTransform& panelRect = RectOf(*panel);
     EXPECT_TRUE(panelRect.ContainsScreenPoint({100, 200})) << "lower and left edges are inside";
@@ -85,8 +85,8 @@ TEST_F(UiRectTransform, AnchorsPivotAndSizeGiveTheCanvasRect) {
 TEST_F(UiRectTransform, ScreenRectIsTheCanvasRectTimesTheScaleFactor) {
     Screen::SetSize(720, 1280);  // two thirds of the reference resolution
     Canvas& canvas = MakeCanvas("Small");
-    RectTransform& rect = RectOf(MakeImage("Box", canvas, {90, 300, 300, 150}).gameObject());
-    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 2.0f / 3.0f);
+    RectTransform& rect = RectOf(MakeImage("Box", canvas, {90, 300, 300, 150}).GetGameObject());
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2.0f / 3.0f);
     ExpectRectNear(rect.GetCanvasRect(), {90, 300, 300, 150});
     ExpectRectNear(rect.GetScreenRect(), {60, 200, 200, 100});
     EXPECT_TRUE(rect.ContainsScreenPoint({61, 201}));
@@ -95,10 +95,10 @@ TEST_F(UiRectTransform, ScreenRectIsTheCanvasRectTimesTheScaleFactor) {
 }
 
 TEST_F(UiRectTransform, ChildrenFollowAParentThatChangesShape) {
-    RectTransform& stretched = RectOf(Ui::CreateObject("Fill", &panel->transform()));
+    RectTransform& stretched = RectOf(Ui::CreateObject("Fill", &panel->GetTransform()));
     stretched.SetAnchors({0, 0}, {1, 1});
     stretched.SetSizeDelta({-10, -10});
-    RectTransform& corner = RectOf(Ui::CreateObject("Badge", &panel->transform()));
+    RectTransform& corner = RectOf(Ui::CreateObject("Badge", &panel->GetTransform()));
     corner.SetAnchors({1, 1}, {1, 1});
     corner.SetSizeDelta({20, 20});
     corner.SetAnchoredPosition({-5, -5});
@@ -106,7 +106,7 @@ TEST_F(UiRectTransform, ChildrenFollowAParentThatChangesShape) {
     RectOf(*panel).SetSizeDelta({600, 300});
     ExpectRectNear(stretched.GetCanvasRect(), {105, 205, 590, 290});
     ExpectRectNear(corner.GetCanvasRect(), {685, 485, 20, 20});
-    EXPECT_EQ(corner.anchoredPosition(), Vector2(-5, -5));
+    EXPECT_EQ(corner.AnchoredPosition(), Vector2(-5, -5));
 
     RectOf(*panel).SetPivot({1, 1});  // keeps its anchored position, so the panel moves
     ExpectRectNear(RectOf(*panel).GetCanvasRect(), {-500, -100, 600, 300});
@@ -114,25 +114,25 @@ TEST_F(UiRectTransform, ChildrenFollowAParentThatChangesShape) {
 }
 
 TEST_F(UiRectTransform, SizeAndOffsetSettersKeepTheOtherEdges) {
-    RectTransform& rect = RectOf(Ui::CreateObject("Bar", &panel->transform()));
+    RectTransform& rect = RectOf(Ui::CreateObject("Bar", &panel->GetTransform()));
     rect.SetAnchors({0, 0}, {1, 0});
     rect.SetPivot({0.5f, 0});
     rect.SetSizeWithCurrentAnchors(RectAxis::Horizontal, 300);
     rect.SetSizeWithCurrentAnchors(RectAxis::Vertical, 40);
-    EXPECT_EQ(rect.sizeDelta(), Vector2(-100, 40));
+    EXPECT_EQ(rect.SizeDelta(), Vector2(-100, 40));
     ExpectRectNear(rect.GetCanvasRect(), {150, 200, 300, 40});
 
     rect.SetOffsetMin({10, 5});
     ExpectRectNear(rect.GetCanvasRect(), {110, 205, 340, 35});
-    EXPECT_EQ(rect.offsetMin(), Vector2(10, 5));
+    EXPECT_EQ(rect.OffsetMin(), Vector2(10, 5));
     rect.SetOffsetMax({-20, 45});
     ExpectRectNear(rect.GetCanvasRect(), {110, 205, 370, 40});
-    EXPECT_EQ(rect.offsetMax(), Vector2(-20, 45));
+    EXPECT_EQ(rect.OffsetMax(), Vector2(-20, 45));
 }
 
 TEST_F(UiRectTransform, RootCanvasRefitsWhenTheScreenChanges) {
-    Canvas& canvas = *panel->transform().parent()->gameObject().GetComponent<Canvas>();
-    RectTransform& footer = RectOf(Ui::CreateObject("Footer", &canvas.transform()));
+    Canvas& canvas = *panel->GetTransform().Parent()->GetGameObject().GetComponent<Canvas>();
+    RectTransform& footer = RectOf(Ui::CreateObject("Footer", &canvas.GetTransform()));
     footer.SetAnchors({0, 0}, {1, 0});
     footer.SetPivot({0.5f, 0});
     footer.SetSizeDelta({0, 100});
@@ -182,11 +182,10 @@ public:
 };
 
 TEST_F(UiRectTransform, FieldsFromDataPlaceThePositionByTheGivenAnchors) {
-    RegisterUiComponents();
     std::unique_ptr<Component> made = ComponentRegistry::Instance().Create("RectTransform");
     ASSERT_TRUE(dynamic_cast<RectTransform*>(made.get()));
     auto transform = std::unique_ptr<RectTransform>(static_cast<RectTransform*>(made.release()));
-    GameObject& object = GameObject::Create("Loaded", &panel->transform(), std::move(transform));
+    GameObject& object = GameObject::Create("Loaded", &panel->GetTransform(), std::move(transform));
 
     FieldFeeder data;
     data.vectors = {{"anchorMin", {1, 0}},

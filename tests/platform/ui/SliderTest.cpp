@@ -14,13 +14,13 @@ protected:
     UiSlider() {
         Canvas& canvas = MakeCanvas("Canvas");
         Image& background = MakeImage("Slider", canvas, {100, 100, 400, 40});
-        slider = &background.gameObject().AddComponent<Slider>();
+        slider = &background.GetGameObject().AddComponent<Slider>();
         fill = &static_cast<RectTransform&>(
-            Ui::CreateObject("Fill", &background.transform()).transform());
+            Ui::CreateObject("Fill", &background.GetTransform()).GetTransform());
         fill->SetAnchors({0, 0}, {1, 1});
         fill->SetSizeDelta({0, 0});
         slider->SetFillRect(fill);
-        slider->onValueChanged().AddListener([this](float value) { changes.push_back(value); });
+        slider->OnValueChanged().AddListener([this](float value) { changes.push_back(value); });
     }
     Slider* slider;
     RectTransform* fill;
@@ -48,7 +48,7 @@ TEST_F(UiSlider, ValueIsClampedToTheRange) {
         slider->SetMaxValue(c.max);
         slider->SetValue(c.set);
         EXPECT_FLOAT_EQ(slider->value(), c.expected);
-        EXPECT_FLOAT_EQ(slider->normalizedValue(), c.normalized);
+        EXPECT_FLOAT_EQ(slider->NormalizedValue(), c.normalized);
     }
 }
 

@@ -42,7 +42,7 @@ TEST_F(UiRaycast, LaterSiblingsAndChildrenLieOverEarlierOnes) {
 
     EXPECT_EQ(Names(events.RaycastAll({50, 50})),
               (std::vector<std::string>{"Front", "BackChild", "Back"}));
-    back.transform().SetAsLastSibling();
+    back.GetTransform().SetAsLastSibling();
     EXPECT_EQ(Names(events.RaycastAll({50, 50})),
               (std::vector<std::string>{"BackChild", "Back", "Front"}));
     EXPECT_EQ(TopAt({300, 300}), "Back") << "outside the child";
@@ -55,8 +55,8 @@ TEST_F(UiRaycast, NestedCanvasSortsByItsOwnOrderOnlyWhenItOverrides) {
     Canvas& low = MakeCanvas("Low", 0);
     Canvas& high = MakeCanvas("High", 5);
     MakeImage("HighPanel", high, {0, 0, 500, 500});
-    GameObject& nestedObject = Ui::CreateObject("Nested", &low.transform());
-    auto& nestedRect = static_cast<RectTransform&>(nestedObject.transform());
+    GameObject& nestedObject = Ui::CreateObject("Nested", &low.GetTransform());
+    auto& nestedRect = static_cast<RectTransform&>(nestedObject.GetTransform());
     nestedRect.SetAnchors({0, 0}, {1, 1});
     nestedRect.SetSizeDelta({0, 0});
     Canvas& nested = nestedObject.AddComponent<Canvas>();
@@ -87,7 +87,8 @@ TEST_F(UiRaycast, OnlyEnabledActiveRaycastTargetsCount) {
          "Front"},
         {"raycastTarget off", [](Image& i, GameObject&) { i.SetRaycastTarget(false); }, "Back"},
         {"graphic disabled", [](Image& i, GameObject&) { i.SetEnabled(false); }, "Back"},
-        {"object inactive", [](Image& i, GameObject&) { i.gameObject().SetActive(false); }, "Back"},
+        {"object inactive", [](Image& i, GameObject&) { i.GetGameObject().SetActive(false); },
+         "Back"},
         {"parent inactive", [](Image&, GameObject& p) { p.SetActive(false); }, "Back"},
         {"group blocks no raycasts",
          [](Image&, GameObject& p) { p.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); },
@@ -95,7 +96,7 @@ TEST_F(UiRaycast, OnlyEnabledActiveRaycastTargetsCount) {
         {"group ignoring its parents",
          [](Image& i, GameObject& p) {
              p.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
-             i.gameObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+             i.GetGameObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
          },
          "Front"},
     };
@@ -106,9 +107,9 @@ TEST_F(UiRaycast, OnlyEnabledActiveRaycastTargetsCount) {
         Image& holder = MakeImage("Holder", canvas, {0, 0, 500, 500});
         holder.SetRaycastTarget(false);
         Image& front = MakeImage("Front", holder, {0, 0, 500, 500});
-        c.change(front, holder.gameObject());
+        c.change(front, holder.GetGameObject());
         EXPECT_EQ(TopAt({10, 10}), c.expectedTop);
-        canvas.gameObject().SetActive(false);
+        canvas.GetGameObject().SetActive(false);
     }
 }
 
@@ -120,7 +121,7 @@ TEST_F(UiRaycast, MasksLetTheirChildrenBeHitOnlyInsideTheWindow) {
     MakeImage("Back", canvas, {0, 0, 1000, 1000});
     Image& window = MakeImage("Window", canvas, {100, 100, 200, 100});
     window.SetRaycastTarget(false);
-    RectMask2D& mask = window.gameObject().AddComponent<RectMask2D>();
+    RectMask2D& mask = window.GetGameObject().AddComponent<RectMask2D>();
     Image& row = MakeImage("Row", window, {-50, 25, 300, 50});
 
     EXPECT_EQ(TopAt({150, 140}), "Row");
@@ -130,8 +131,8 @@ TEST_F(UiRaycast, MasksLetTheirChildrenBeHitOnlyInsideTheWindow) {
 
     Image& inner = MakeImage("Inner", window, {0, 0, 100, 100});
     inner.SetRaycastTarget(false);
-    inner.gameObject().AddComponent<RectMask2D>();
-    row.transform().SetParent(&inner.transform(), false);
+    inner.GetGameObject().AddComponent<RectMask2D>();
+    row.GetTransform().SetParent(&inner.GetTransform(), false);
     EXPECT_EQ(TopAt({150, 140}), "Row");
     EXPECT_EQ(TopAt({250, 140}), "Back") << "outside the inner window, inside the outer";
 

@@ -39,8 +39,8 @@ protected:
     // parent's lower-left corner.
     Platform::Image& MakeImage(const std::string& name, Platform::Component& parent,
                                Platform::Rect rect) {
-        Platform::GameObject& object = Platform::Ui::CreateObject(name, &parent.transform());
-        auto& layout = static_cast<Platform::RectTransform&>(object.transform());
+        Platform::GameObject& object = Platform::Ui::CreateObject(name, &parent.GetTransform());
+        auto& layout = static_cast<Platform::RectTransform&>(object.GetTransform());
         layout.SetAnchors({0, 0}, {0, 0});
         layout.SetPivot({0, 0});
         layout.SetSizeDelta(rect.size());
@@ -60,7 +60,7 @@ protected:
         Step();
     }
 
-    Platform::EventSystem& events = engine.AddSystem<Platform::EventSystem>(engine.scene());
+    Platform::EventSystem& events = engine.AddSystem<Platform::EventSystem>(engine.GetScene());
 };
 
 }  // namespace TestSupport

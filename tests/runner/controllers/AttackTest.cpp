@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         RunnerTest::SetUp();
         LoadRunnerScene();
-        muzzle = &Create("Muzzle").transform();
+        muzzle = &Create("Muzzle").GetTransform();
     }
     PlayerAttackController& MakeGun() {
         auto& gun = Create("Gun").AddComponent<PlayerAttackController>();
@@ -43,12 +43,12 @@ protected:
     }
     int BulletsInFlight() {
         return static_cast<int>(
-            engine.scene().FindObjectsOfType<PlayerDamagingProjectile>().size());
+            engine.GetScene().FindObjectsOfType<PlayerDamagingProjectile>().size());
     }
     GameObject& MakeObstacle(const std::string& tag, bool withTarget) {
         GameObject& obstacle = Create("Obstacle");
         obstacle.SetTag(tag);
-        obstacle.transform().SetPosition({0, 0, 5});
+        obstacle.GetTransform().SetPosition({0, 0, 5});
         obstacle.AddComponent<Platform::BoxCollider>();
         if (withTarget)
             obstacle.AddComponent<Target>();
@@ -140,10 +140,10 @@ TEST_F(AttackTest, ABulletFliesItsRangeStraightAheadAndThenGoesBackToThePool) {
     EXPECT_EQ(bullet->GetComponent<PlayerDamagingProjectile>()->GetDamage(), 5);
     muzzle->SetPosition({-3, 0, 0});  // the bullet does not follow the muzzle
     Step(61);                         // 40 / 39 s ≈ 61.5 frames
-    EXPECT_TRUE(bullet->activeSelf());
+    EXPECT_TRUE(bullet->ActiveSelf());
     Step(2);
-    EXPECT_FALSE(bullet->activeSelf());
-    EXPECT_EQ(bullet->transform().position(), Vector3(1, 0.5f, 42));
+    EXPECT_FALSE(bullet->ActiveSelf());
+    EXPECT_EQ(bullet->GetTransform().Position(), Vector3(1, 0.5f, 42));
 }
 
 TEST_F(AttackTest, PlayerBulletsDamageWhatTheyTouchExceptThePlayer) {
@@ -171,7 +171,7 @@ TEST_F(AttackTest, PlayerBulletsDamageWhatTheyTouchExceptThePlayer) {
         if (c.withTarget) {
             EXPECT_EQ(obstacle.GetComponent<Target>()->calls.size(), c.damaged ? 1u : 0u) << c.what;
         }
-        EXPECT_EQ(!bullet->activeSelf(), c.removed) << c.what;
+        EXPECT_EQ(!bullet->ActiveSelf(), c.removed) << c.what;
         Platform::Destroy(obstacle);
         Step(30);
     }
@@ -190,7 +190,7 @@ TEST_F(AttackTest, APlayerBulletReportsAnEndGameBlockAndIsRemoved) {
     EXPECT_EQ(reports[0].first, Vector3(0, 0, 5));
     EXPECT_EQ(reports[0].second, 7);
     EXPECT_TRUE(block.GetComponent<Target>()->calls.empty()) << "blocks are not damaged";
-    EXPECT_FALSE(bullet->activeSelf());
+    EXPECT_FALSE(bullet->ActiveSelf());
 }
 
 TEST_F(AttackTest, EnemyBulletsOnlyHurtThePlayer) {
@@ -201,7 +201,7 @@ TEST_F(AttackTest, EnemyBulletsOnlyHurtThePlayer) {
         Step(15);
         const bool isPlayer = std::string(tag) == "Player";
         EXPECT_EQ(obstacle.GetComponent<Target>()->calls.size(), isPlayer ? 1u : 0u) << tag;
-        EXPECT_EQ(bullet->activeSelf(), !isPlayer) << tag;
+        EXPECT_EQ(bullet->ActiveSelf(), !isPlayer) << tag;
         Platform::Destroy(obstacle);
         Step(30);
     }
@@ -211,7 +211,7 @@ TEST_F(AttackTest, ActivationZonesSwitchTheCarsGunsOffAndOn) {
     PlayerController& player = SpawnPlayer();
     for (auto [z, activates] : {std::pair{10.0f, false}, std::pair{24.0f, true}}) {
         GameObject& zone = Create("Zone");
-        zone.transform().SetPosition({0, 0, z});
+        zone.GetTransform().SetPosition({0, 0, z});
         zone.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
         zone.AddComponent<AttackActivationController>().SetActivatesAttacking(activates);
     }

@@ -46,7 +46,7 @@ protected:
     GameObject& Touch(PlayerController& player, const std::string& tag) {
         GameObject& object = Create(tag);
         object.SetTag(tag);
-        object.transform().SetPosition(player.transform().position());
+        object.GetTransform().SetPosition(player.GetTransform().Position());
         object.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
         Step(2);
         return object;
@@ -54,7 +54,7 @@ protected:
     StubGate& DriveThrough(PlayerController& player, GateChange change, bool accepts = true) {
         GameObject& gate = Create("Gate");
         gate.SetTag("Gate");
-        gate.transform().SetPosition(player.transform().position());
+        gate.GetTransform().SetPosition(player.GetTransform().Position());
         auto& stub = gate.AddComponent<StubGate>();
         stub.type = change.type;
         stub.amount = change.amount;
@@ -71,7 +71,7 @@ protected:
         return player.GetPlayerAttackController()->GetBulletShooter()->GetBulletSpeed();
     }
     static Platform::GameObject* Weapon(PlayerController& player) {
-        return &player.GetEquippedWeapon()->gameObject();
+        return &player.GetEquippedWeapon()->GetGameObject();
     }
 };
 
@@ -81,20 +81,20 @@ TEST_F(PlayerControllerTest, FirstFrameMountsTheUpgradeWeaponAndTheExperienceCar
     progression.weaponUpgradeLevel = 5;  // model 2
     progression.carLevel = 2;
     PlayerController& player = SpawnPlayer();
-    GameObject* startCar = &player.transform().Find("StartCar")->gameObject();
+    GameObject* startCar = &player.GetTransform().Find("StartCar")->GetGameObject();
     const Platform::Ref<GameObject> startCarRef = startCar;
     Step();
 
     ASSERT_NE(player.GetEquippedWeapon(), nullptr);
     EXPECT_EQ(player.GetEquippedWeapon()->Level(), 2);
-    EXPECT_EQ(player.GetEquippedWeapon()->transform().parent(),
-              player.transform().Find("WeaponMount"));
+    EXPECT_EQ(player.GetEquippedWeapon()->GetTransform().Parent(),
+              player.GetTransform().Find("WeaponMount"));
     EXPECT_EQ(player.GetPlayerAttackController()->GetBulletShooter()->GetShooterTransform(),
               player.GetEquippedWeapon()->GetShootingTransform().Get());
     ASSERT_NE(player.GetCurrentCar(), nullptr);
     EXPECT_EQ(player.GetCurrentCar()->Level(), 2);
     EXPECT_FALSE(startCarRef.IsAlive()) << "the starting car is replaced";
-    EXPECT_EQ(player.GetMovementController()->GetModel(), &player.GetCurrentCar()->transform());
+    EXPECT_EQ(player.GetMovementController()->GetModel(), &player.GetCurrentCar()->GetTransform());
 
     // Block (14, 0, 40, 5, 1); damage of weapon model 2 on car level 1: upgrade level 11.
     EXPECT_EQ(player.GetMovementController()->GetMovementSpeed(), 14);
@@ -110,9 +110,9 @@ TEST_F(PlayerControllerTest, ANewCarPopsTheWholePlayerIn) {
     StepSeconds(1);
     player.SpawnCarOfLevel(3);
     EXPECT_EQ(player.GetCurrentCar()->Level(), 3);
-    EXPECT_FLOAT_EQ(player.transform().localScale().x, 0.1f);
+    EXPECT_FLOAT_EQ(player.GetTransform().LocalScale().x, 0.1f);
     StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(player.transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(player.GetTransform().LocalScale().x, 1.0f);
 }
 
 TEST_F(PlayerControllerTest, EveryGateReappliesTheWholeBlock) {
@@ -141,7 +141,7 @@ TEST_F(PlayerControllerTest, EveryGateReappliesTheWholeBlock) {
         EXPECT_EQ(BulletSpeed(player), c.after.bulletSpeed) << c.what;
         EXPECT_EQ(gun->GetRange(), c.after.range) << c.what;
         EXPECT_EQ(gun->GetAttackSpeed(), c.after.attackSpeed) << c.what;
-        Platform::Destroy(player.gameObject());
+        Platform::Destroy(player.GetGameObject());
         Step();
     }
 }
@@ -184,7 +184,7 @@ TEST_F(PlayerControllerTest, WeaponReMountingComparesModelAndLevelByTheSameFour)
         EXPECT_EQ(Weapon(player) != before.Get(), c.recreated) << c.requested;
         EXPECT_EQ(changes, 1) << "raised in every case";
         PlayerController::PlayerWeaponLevelChanged.Clear();
-        Platform::Destroy(player.gameObject());
+        Platform::Destroy(player.GetGameObject());
         Step();
     }
 }
@@ -225,14 +225,14 @@ TEST_F(PlayerControllerTest, AHitPushesTheCarBackOnceAndLeavesItImmuneForASecond
     StartRun();
     int hits = 0;
     player.TookDamage.Add([&](float) { ++hits; });
-    const float zAtHit = player.transform().position().z;
+    const float zAtHit = player.GetTransform().Position().z;
     player.TakeDamage(1);
     StepSeconds(0.5f);
     player.TakeDamage(1);
     EXPECT_EQ(hits, 1) << "immune while pushed back";
     EXPECT_FALSE(player.GetMovementController()->IsMovementActive());
     StepSeconds(0.5f);
-    EXPECT_NEAR(player.transform().position().z, zAtHit - 4, 1e-4f);
+    EXPECT_NEAR(player.GetTransform().Position().z, zAtHit - 4, 1e-4f);
     EXPECT_TRUE(player.CanTakeDamage());
     EXPECT_TRUE(player.GetMovementController()->IsMovementActive()) << "drives on";
     player.TakeDamage(1);
@@ -254,11 +254,11 @@ TEST_F(PlayerControllerTest, TheFirstEndGameBlockStopsTheCarForGoodAndReportsHal
 
     StepSeconds(1.0f);
     EXPECT_FALSE(player.GetMovementController()->IsMovementActive()) << "left standing";
-    const float z = player.transform().position().z;
+    const float z = player.GetTransform().Position().z;
     Touch(player, "EndGameBlock");
     StepSeconds(1.0f);
     EXPECT_EQ(reports, 1);
-    EXPECT_EQ(player.transform().position().z, z) << "no second push";
+    EXPECT_EQ(player.GetTransform().Position().z, z) << "no second push";
 }
 
 TEST_F(PlayerControllerTest, UpgradesAndLevelUpsReachTheCarOnlyBeforeTheFirstTap) {
@@ -285,4 +285,18 @@ TEST_F(PlayerControllerTest, TheRunStartsOnTheNextTweenUpdate) {
     Step();
     EXPECT_TRUE(player.GetMovementController()->IsMovementActive());
     EXPECT_TRUE(player.GetPlayerAttackController()->IsAttackingActive());
+}
+
+TEST_F(PlayerControllerTest, AReEnabledCarHearsItsExperienceAndTheRunStartAgain) {
+    PlayerController& player = ReadyPlayer();
+    player.SetEnabled(false);
+    Brisa::Game::LevelExperienceController::LevelChanged.Invoke(2);
+    EXPECT_EQ(player.GetCurrentCar()->Level(), 1) << "deaf while disabled";
+
+    player.SetEnabled(true);
+    Brisa::Game::LevelExperienceController::LevelChanged.Invoke(3);
+    EXPECT_EQ(player.GetCurrentCar()->Level(), 3);
+    StartRun();
+    Step();
+    EXPECT_TRUE(player.GetMovementController()->IsMovementActive());
 }

@@ -29,8 +29,8 @@ protected:
         InLevelController::GameEnded.Add([this](bool won) { ended.push_back(won); });
     }
     FinishLineTrigger& MakeFinishLine(float z) {
-        GameObject& line = Create("FinishLine", &level->transform());
-        line.transform().SetPosition({0, 0, z});
+        GameObject& line = Create("FinishLine", &level->GetTransform());
+        line.GetTransform().SetPosition({0, 0, z});
         line.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
         return line.AddComponent<FinishLineTrigger>();
     }
@@ -38,7 +38,7 @@ protected:
     GameObject& MakePlayerVolume(float z) {
         GameObject& volume = Create("PlayerVolume");
         volume.SetTag("Player");
-        volume.transform().SetPosition({0, 0, z});
+        volume.GetTransform().SetPosition({0, 0, z});
         volume.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
         return volume;
     }
@@ -77,7 +77,7 @@ TEST_F(RunFlowTest, AtTheFourthFinishTheCarStopsSuccessIsReportedAndTheLevelComp
     LoadRunnerScene();
     MakeFinishLine(10);
     PlayerController& player = SpawnPlayer();
-    player.transform().SetParent(&level->transform());
+    player.GetTransform().SetParent(&level->GetTransform());
     Step();
     level->Initialize(nullptr);
     Tap();
@@ -115,7 +115,7 @@ TEST_F(RunFlowTest, EachFinishCountsOneReachedEndAndRaisesTheCarUpgradeLevel) {
         EXPECT_EQ(successes, successesBefore + 1) << c.reachedBefore;
         EXPECT_EQ(Data().EndGameReachedCount(), c.reachedBefore + 1);
         EXPECT_EQ(Data().ExperienceLevel(), c.levelAfter) << c.reachedBefore;
-        Platform::Destroy(line.gameObject());
+        Platform::Destroy(line.GetGameObject());
         Platform::Destroy(car);
         Step();
     }
@@ -126,9 +126,9 @@ TEST_F(RunFlowTest, ASecondEntryIntoTheFinishLineCountsNothing) {
     MakeFinishLine(0);
     GameObject& car = MakePlayerVolume(0);
     Step(2);
-    car.transform().SetPosition({0, 0, 20});
+    car.GetTransform().SetPosition({0, 0, 20});
     Step(2);
-    car.transform().SetPosition({0, 0, 0});
+    car.GetTransform().SetPosition({0, 0, 0});
     Step(2);
     EXPECT_EQ(Data().EndGameReachedCount(), 1);
     EXPECT_EQ(ended, std::vector<bool>{true});

@@ -33,10 +33,10 @@ protected:
         engine.AddSystem<Platform::TweenSystem>(engine.time());
         Platform::GameObject& player = Create("Player");
         movement = &player.AddComponent<PlayerMovementController>();
-        model = &Create("Model", &player.transform()).transform();
-        body = &Create("Body", model).transform();
-        pivot = &Create("Pivot", model).transform();
-        wheel = &Create("Wheel", pivot).transform();
+        model = &Create("Model", &player.GetTransform()).GetTransform();
+        body = &Create("Body", model).GetTransform();
+        pivot = &Create("Pivot", model).GetTransform();
+        wheel = &Create("Wheel", pivot).GetTransform();
         trail = &Create("Track", model).AddComponent<Platform::TrailRenderer>();
         trail->SetEmitting(false);
         movement->SetCarComponents(model, body, {wheel}, {pivot}, {trail});
@@ -45,8 +45,8 @@ protected:
     void TearDown() override { InputController::ResetForTesting(); }
 
     void Drag(float x) { InputController::Dragging.Invoke(Vector3(x, 300, 0)); }
-    float CarX() const { return movement->transform().position().x; }
-    void PlaceCarAt(float x) { movement->transform().SetPosition({x, 0, 0}); }
+    float CarX() const { return movement->GetTransform().Position().x; }
+    void PlaceCarAt(float x) { movement->GetTransform().SetPosition({x, 0, 0}); }
 
     PlayerMovementController* movement = nullptr;
     Platform::Transform* model = nullptr;
@@ -107,11 +107,11 @@ TEST_F(SwerveTest, ADragEventStepsTheCarAtMostAQuarterUnitWithinTheTrack) {
 TEST_F(SwerveTest, WhileStoppedADragSetsTheSwerveAndTracksButDoesNotMoveTheCar) {
     Drag(100);
     EXPECT_FLOAT_EQ(movement->GetTargetX(), 0.5f);
-    EXPECT_TRUE(trail->emitting());
+    EXPECT_TRUE(trail->Emitting());
     EXPECT_EQ(CarX(), 0.0f);
     InputController::DragEnd.Invoke(Vector3(100, 0, 0));
     EXPECT_EQ(movement->GetTargetX(), 0.0f);
-    EXPECT_FALSE(trail->emitting());
+    EXPECT_FALSE(trail->Emitting());
 }
 
 TEST_F(SwerveTest, RotationTargetKeepsTheYawWhileTheSwerveGrowsAndFollowsTheFingerOtherwise) {
@@ -138,15 +138,15 @@ TEST_F(SwerveTest, AHeldSwerveDriftsTheModelRollsTheBodyAndSteersTheOtherWay) {
     Drag(0);
     Drag(12);  // swerve 0.2, then the finger holds still
     Step(240);
-    EXPECT_NEAR(Yaw(model->rotation()), -36.0f, 0.05f);
-    EXPECT_NEAR(Roll(body->localRotation()), -10.0f, 0.05f);
-    EXPECT_NEAR(Yaw(pivot->rotation()), 36.0f, 0.05f);
-    EXPECT_TRUE(trail->emitting());
+    EXPECT_NEAR(Yaw(model->Rotation()), -36.0f, 0.05f);
+    EXPECT_NEAR(Roll(body->LocalRotation()), -10.0f, 0.05f);
+    EXPECT_NEAR(Yaw(pivot->Rotation()), 36.0f, 0.05f);
+    EXPECT_TRUE(trail->Emitting());
 
     InputController::DragEnd.Invoke(Vector3(12, 0, 0));
     Step(240);
-    EXPECT_NEAR(Yaw(model->rotation()), 0.0f, 0.05f);
-    EXPECT_FALSE(trail->emitting());
+    EXPECT_NEAR(Yaw(model->Rotation()), 0.0f, 0.05f);
+    EXPECT_FALSE(trail->Emitting());
 }
 
 TEST_F(SwerveTest, TireTracksNeedAYawAboveTen) {
@@ -160,7 +160,7 @@ TEST_F(SwerveTest, TireTracksNeedAYawAboveTen) {
         Drag(0);
         Drag(c.pixels);
         Step();
-        EXPECT_EQ(trail->emitting(), c.emitting) << c.pixels * 3 << " degrees";
+        EXPECT_EQ(trail->Emitting(), c.emitting) << c.pixels * 3 << " degrees";
         InputController::DragEnd.Invoke(Vector3(0, 0, 0));
     }
 }
@@ -168,13 +168,13 @@ TEST_F(SwerveTest, TireTracksNeedAYawAboveTen) {
 TEST_F(SwerveTest, DrivesForwardAndSpinsTheWheelsOnlyWhileActive) {
     movement->SetMovementSpeed(14);
     Step(60);
-    EXPECT_EQ(movement->transform().position().z, 0.0f);
+    EXPECT_EQ(movement->GetTransform().Position().z, 0.0f);
 
     movement->SetMovementActive(true);
     Step();
-    EXPECT_NEAR(Platform::Mathf::EulerAngles(wheel->localRotation()).x, 180 * 14 / 60.0f, 1e-3f);
+    EXPECT_NEAR(Platform::Mathf::EulerAngles(wheel->LocalRotation()).x, 180 * 14 / 60.0f, 1e-3f);
     Step(59);
-    EXPECT_NEAR(movement->transform().position().z, 14.0f, 1e-3f);
+    EXPECT_NEAR(movement->GetTransform().Position().z, 14.0f, 1e-3f);
 }
 
 TEST_F(SwerveTest, StoppingKeepsTheYawUntilResetRotationTweensItBack) {
@@ -184,13 +184,13 @@ TEST_F(SwerveTest, StoppingKeepsTheYawUntilResetRotationTweensItBack) {
     Step(240);
     movement->SetMovementActive(false);
     Step(60);
-    EXPECT_NEAR(Yaw(model->rotation()), -36.0f, 0.05f);
+    EXPECT_NEAR(Yaw(model->Rotation()), -36.0f, 0.05f);
 
     movement->ResetRotation();
-    EXPECT_EQ(pivot->localRotation(), Platform::Quaternion(1, 0, 0, 0)) << "at once";
+    EXPECT_EQ(pivot->LocalRotation(), Platform::Quaternion(1, 0, 0, 0)) << "at once";
     Step(30);
-    EXPECT_LT(std::fabs(Yaw(model->rotation())), 36.0f);
+    EXPECT_LT(std::fabs(Yaw(model->Rotation())), 36.0f);
     Step(31);
-    EXPECT_NEAR(Yaw(model->rotation()), 0.0f, 1e-3f);
-    EXPECT_NEAR(Roll(body->localRotation()), 0.0f, 1e-3f);
+    EXPECT_NEAR(Yaw(model->Rotation()), 0.0f, 1e-3f);
+    EXPECT_NEAR(Roll(body->LocalRotation()), 0.0f, 1e-3f);
 }

@@ -33,20 +33,20 @@ protected:
         EndGameTrigger::EndGameStarted.Add([this] { ++zoneEntries; });
     }
     GameObject& Shot(const char* name) const {
-        return rig->transform().Find(std::string("Shots/") + name)->gameObject();
+        return rig->GetTransform().Find(std::string("Shots/") + name)->GetGameObject();
     }
-    Vector3 ViewPosition() const { return Platform::Camera::main()->transform().position(); }
+    Vector3 ViewPosition() const { return Platform::Camera::main()->GetTransform().Position(); }
     // The shot's offset from the point it rides along with: (car x / 2, 0, car z).
-    Vector3 ShotOffset(const char* name) const { return Shot(name).transform().localPosition(); }
+    Vector3 ShotOffset(const char* name) const { return Shot(name).GetTransform().LocalPosition(); }
     Vector3 Rider() const {
-        const Vector3 at = car->transform().position();
+        const Vector3 at = car->GetTransform().Position();
         return {at.x * 0.5f, 0, at.z};
     }
     // Moves the car's volume through a zone trigger at `z`.
     void DriveThrough(float z) {
-        car->transform().SetPosition({0, 0, z});
+        car->GetTransform().SetPosition({0, 0, z});
         Step(2);
-        car->transform().SetPosition({0, 0, z + 10});
+        car->GetTransform().SetPosition({0, 0, z + 10});
         Step(2);
     }
     static void ExpectNear(const Vector3& a, const Vector3& b) {
@@ -64,19 +64,19 @@ protected:
 
 TEST_F(CameraTransitionTest, TheViewGoesFromIdleToPlayingToEndGameAndStaysThere) {
     GameObject& zone = Create("ZoneTrigger");
-    zone.transform().SetPosition({0, 0, 200});
+    zone.GetTransform().SetPosition({0, 0, 200});
     zone.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
     zone.AddComponent<EndGameTrigger>();
-    car->transform().SetPosition({2, 0, 0});
+    car->GetTransform().SetPosition({2, 0, 0});
     Step();
-    EXPECT_TRUE(Shot("IdleCamera").activeSelf());
+    EXPECT_TRUE(Shot("IdleCamera").ActiveSelf());
     ExpectNear(ViewPosition(), Rider() + ShotOffset("IdleCamera"));
 
     InLevelController::GameStarted.Invoke();
-    EXPECT_TRUE(Shot("PlayingCamera").activeSelf());
-    EXPECT_FALSE(Shot("IdleCamera").activeSelf());
+    EXPECT_TRUE(Shot("PlayingCamera").ActiveSelf());
+    EXPECT_FALSE(Shot("IdleCamera").ActiveSelf());
     for (int frame = 0; frame < 60; ++frame) {  // the car drives on during the blend
-        car->transform().SetPosition({2, 0, frame * 0.25f});
+        car->GetTransform().SetPosition({2, 0, frame * 0.25f});
         Step();
     }
     ExpectNear(ViewPosition(), Rider() + ShotOffset("PlayingCamera"));
@@ -84,9 +84,9 @@ TEST_F(CameraTransitionTest, TheViewGoesFromIdleToPlayingToEndGameAndStaysThere)
     DriveThrough(200);
     DriveThrough(200);
     EXPECT_EQ(zoneEntries, 2) << "every entry counts";
-    EXPECT_TRUE(Shot("EndGameCamera").activeSelf());
-    EXPECT_FALSE(Shot("PlayingCamera").activeSelf());
-    EXPECT_FALSE(Shot("IdleCamera").activeSelf());
+    EXPECT_TRUE(Shot("EndGameCamera").ActiveSelf());
+    EXPECT_FALSE(Shot("PlayingCamera").ActiveSelf());
+    EXPECT_FALSE(Shot("IdleCamera").ActiveSelf());
     StepSeconds(1);
     ExpectNear(ViewPosition(), Rider() + ShotOffset("EndGameCamera"));
     EXPECT_GT(ShotOffset("EndGameCamera").y, ShotOffset("PlayingCamera").y);
@@ -103,11 +103,19 @@ TEST_F(CameraTransitionTest, OnlyThePlayerEntersTheZone) {
     EXPECT_EQ(zoneEntries, 0);
 }
 
-TEST_F(CameraTransitionTest, ADisabledSwitcherLeavesTheShotAsItIs) {
+TEST_F(CameraTransitionTest, ADisabledSwitcherLeavesTheShotAsItIsAndSwitchesAgainOnceReEnabled) {
     Step();
-    rig->GetComponent<CameraTransitionController>()->SetEnabled(false);
+    auto* switcher = rig->GetComponent<CameraTransitionController>();
+    switcher->SetEnabled(false);
     InLevelController::GameStarted.Invoke();
     EndGameTrigger::EndGameStarted.Invoke();
-    EXPECT_TRUE(Shot("IdleCamera").activeSelf());
-    EXPECT_FALSE(Shot("EndGameCamera").activeSelf());
+    EXPECT_TRUE(Shot("IdleCamera").ActiveSelf());
+    EXPECT_FALSE(Shot("EndGameCamera").ActiveSelf());
+
+    switcher->SetEnabled(true);
+    Step();
+    InLevelController::GameStarted.Invoke();
+    EXPECT_TRUE(Shot("PlayingCamera").ActiveSelf());
+    EndGameTrigger::EndGameStarted.Invoke();
+    EXPECT_TRUE(Shot("EndGameCamera").ActiveSelf());
 }

@@ -18,13 +18,13 @@ namespace {
 class CollectableCoinTest : public EndZoneTest::EndZoneTest {
 protected:
     GameObject& DropCoin(const Vector3& at) {
-        return *ObjectPool::instance()->SpawnFromPool("Coin", at, Platform::Quaternion(1, 0, 0, 0));
+        return *ObjectPool::Instance()->SpawnFromPool("Coin", at, Platform::Quaternion(1, 0, 0, 0));
     }
     // A bare collider tagged "Player", off the road until moved.
     GameObject& MakeCarVolume() {
         GameObject& volume = Create("CarVolume");
         volume.SetTag("Player");
-        volume.transform().SetPosition({0, 0, -50});
+        volume.GetTransform().SetPosition({0, 0, -50});
         volume.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
         return volume;
     }
@@ -43,11 +43,11 @@ TEST_F(CollectableCoinTest, EachCoinPaysTheIncomeCoefficientTruncated) {
         Data().SetCurrencyAmount(100);
         GameObject& coin = DropCoin({2, 0, 30});
         Step(2);
-        car.transform().SetPosition({2, 0, 30});
+        car.GetTransform().SetPosition({2, 0, 30});
         Step(2);
         EXPECT_EQ(Data().CurrencyAmount(), 100 + c.pays) << c.coef;
-        EXPECT_FALSE(coin.activeSelf()) << "back to the pool";
-        car.transform().SetPosition({0, 0, -50});
+        EXPECT_FALSE(coin.ActiveSelf()) << "back to the pool";
+        car.GetTransform().SetPosition({0, 0, -50});
         Step(2);
     }
     EXPECT_EQ(Errors(), 0);
@@ -57,7 +57,7 @@ TEST_F(CollectableCoinTest, CollectingShowsTheEffectAtTheCoinsEffectPointForItsD
     GameObject& car = MakeCarVolume();
     DropCoin({-3, 0, 20});
     Step();
-    car.transform().SetPosition({-3, 0, 20});
+    car.GetTransform().SetPosition({-3, 0, 20});
     Step(2);
     Vector3 sparkles;
     ASSERT_EQ(ActiveOf("CoinCollectFX", &sparkles), 1);
@@ -72,9 +72,9 @@ TEST_F(CollectableCoinTest, OtherCollidersLeaveTheCoin) {
     GameObject& other = MakeCarVolume();
     other.SetTag("Enemy");
     GameObject& coin = DropCoin({0, 0, 0});
-    other.transform().SetPosition({0, 0, 0});
+    other.GetTransform().SetPosition({0, 0, 0});
     Step(2);
-    EXPECT_TRUE(coin.activeSelf());
+    EXPECT_TRUE(coin.ActiveSelf());
     EXPECT_EQ(Data().CurrencyAmount(), 0);
 }
 
@@ -85,14 +85,14 @@ TEST_F(CollectableCoinTest, TheLevelsEndSwitchesOffEveryCoinAlsoAReusedOne) {
     GameObject& second = DropCoin({4, 0, 10});
     Step();
     Brisa::Game::LevelBehaviour::Completed.Invoke(true);
-    EXPECT_FALSE(first.activeSelf());
-    EXPECT_FALSE(second.activeSelf());
+    EXPECT_FALSE(first.ActiveSelf());
+    EXPECT_FALSE(second.ActiveSelf());
 
     GameObject& reused = DropCoin({0, 0, 10});
     EXPECT_EQ(&reused, &first) << "the pool's two copies come round again";
     Step();
     Brisa::Game::LevelBehaviour::Completed.Invoke(false);
-    EXPECT_FALSE(reused.activeSelf()) << "a reused copy is left on the road";
+    EXPECT_FALSE(reused.ActiveSelf()) << "a reused copy is left on the road";
 }
 
 // The game's own progression: the income table's coefficient at the player's IncomeLevel,

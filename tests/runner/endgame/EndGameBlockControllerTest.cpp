@@ -35,17 +35,17 @@ protected:
         return labels;
     }
     static Vector3 ScaleOf(const EndGameBlockController& wall, const char* block) {
-        return wall.transform().Find(std::string(block) + "/Model")->localScale();
+        return wall.GetTransform().Find(std::string(block) + "/Model")->LocalScale();
     }
     static Vector3 CoinRotationOf(const EndGameBlockController& wall, const char* block) {
-        return wall.transform().Find(std::string(block) + "/Coin")->localEulerAngles();
+        return wall.GetTransform().Find(std::string(block) + "/Coin")->LocalEulerAngles();
     }
     // The label of the damage number thrown last.
     static std::string LastDamageNumber() {
         std::string shown;
-        for (Platform::Transform* copy : DamageNumberSpawner::instance()->transform().children())
-            if (copy->gameObject().activeSelf())
-                shown = copy->gameObject().GetComponent<Platform::WorldLabel>()->text();
+        for (Platform::Transform* copy : DamageNumberSpawner::Instance()->GetTransform().Children())
+            if (copy->GetGameObject().ActiveSelf())
+                shown = copy->GetGameObject().GetComponent<Platform::WorldLabel>()->text();
         return shown;
     }
     // A wall built from text: `blocks` blocks in rows of three along z, `labels` of them
@@ -93,7 +93,7 @@ TEST_F(EndGameBlockControllerTest, RowsOfThreeTakeTheHealthsOfTheListForTheEndsR
         EndGameBlockController& wall = MakeWall();
         EXPECT_EQ(Labels(wall), c.labels) << "reached " << c.reached;
         EXPECT_EQ(wall.GetBlocks()[3]->GetMaxHealth(), std::stoi(c.labels[3]));
-        Platform::Destroy(wall.gameObject());
+        Platform::Destroy(wall.GetGameObject());
         Step();
     }
     EXPECT_EQ(Errors(), 0);
@@ -173,11 +173,15 @@ TEST_F(EndGameBlockControllerTest, AHitWhereNoBlockStandsIsReportedAndChangesNot
     EXPECT_EQ(Labels(wall), (std::vector<std::string>{"10", "10", "10", "20", "20", "20"}));
 }
 
-TEST_F(EndGameBlockControllerTest, ADisabledWallNoLongerTakesHits) {
+TEST_F(EndGameBlockControllerTest, ADisabledWallTakesNoHitsAndAReEnabledOneTakesThemAgain) {
     EndGameBlockController& wall = MakeWall();
     wall.SetEnabled(false);
     Shoot(kA2, 4);
     EXPECT_EQ(LabelOf(wall, "A2"), "10");
+
+    wall.SetEnabled(true);
+    Shoot(kA2, 4);
+    EXPECT_EQ(LabelOf(wall, "A2"), "6");
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -204,9 +208,9 @@ TEST_F(EndGameBlockControllerTest, ShortListsAndMissingLabelsAreReportedAndTheWa
         GameObject& wall = MakeWallFromText(c.blocks, c.labels, c.list);
         std::vector<std::string> shown;
         for (int i = 0; i < c.blocks; ++i)
-            shown.push_back(wall.transform()
+            shown.push_back(wall.GetTransform()
                                 .Find("K" + std::to_string(i) + "/Label")
-                                ->gameObject()
+                                ->GetGameObject()
                                 .GetComponent<Platform::WorldLabel>()
                                 ->text());
         EXPECT_EQ(shown, c.shown) << c.what;
@@ -257,7 +261,7 @@ TEST_F(EndGameBlockRunTest, RunningIntoAStandingBlockStopsTheCarAndFailsTheRunHa
     Data().SetEndGameReachedCount(2);  // blocks of 500
     EndGameBlockController& wall = MakeWall();
     PlayerController& player = SpawnPlayer({0, 0, 0});
-    player.transform().SetParent(&level->transform());
+    player.GetTransform().SetParent(&level->GetTransform());
     Step();
     level->Initialize(nullptr);
     Brisa::Game::InputController::PointerDown.Invoke();

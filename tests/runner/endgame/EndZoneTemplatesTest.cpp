@@ -40,7 +40,6 @@ protected:
 }  // namespace
 
 TEST(EndZoneTemplates, EveryShippedEndZoneTemplateLoadsWithoutAMessage) {
-    RunnerTest::RegisterAll();
     Platform::ScopedLogCapture log;
     Platform::Engine engine;
     const std::filesystem::path previousRoot = Platform::Resources::Root();
@@ -67,7 +66,7 @@ TEST_F(EndZoneTemplatesTest, TheWallClosesEveryLaneOfTheRoadInEveryRow) {
                 blocks.begin() + row * 3, blocks.begin() + row * 3 + 3,
                 [x](EndGameBlockBehaviour* block) {
                     auto box =
-                        block->GetBlockObject()->GetComponent<Platform::Collider>()->bounds();
+                        block->GetBlockObject()->GetComponent<Platform::Collider>()->GetBounds();
                     return box.min.x < x + 0.9f && box.max.x > x - 0.9f;
                 });
             EXPECT_TRUE(met) << "row " << row << " lets a car through at x " << x;
@@ -75,10 +74,10 @@ TEST_F(EndZoneTemplatesTest, TheWallClosesEveryLaneOfTheRoadInEveryRow) {
     }
     auto* trigger = zone.GetComponentInChildren<EndGameTrigger>();
     ASSERT_NE(trigger, nullptr);
-    const auto span = trigger->GetComponent<Platform::Collider>()->bounds();
+    const auto span = trigger->GetComponent<Platform::Collider>()->GetBounds();
     EXPECT_LE(span.min.x, -6.4f);
     EXPECT_GE(span.max.x, 6.4f);
-    EXPECT_LT(span.max.z, blocks[0]->GetBlockObject()->transform().position().z - 5);
+    EXPECT_LT(span.max.z, blocks[0]->GetBlockObject()->GetTransform().Position().z - 5);
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -121,13 +120,13 @@ TEST_F(EndZoneTemplatesTest, ANewCarShootsALaneFreeOnlyWithTheFirstList) {
         controller.AddComponent<InLevelController>();
         std::vector<bool> ended;
         InLevelController::GameEnded.Add([&ended](bool won) { ended.push_back(won); });
-        MakeZone(40, &level.transform());
-        GameObject& finish = Create("Finish", &level.transform());
-        finish.transform().SetPosition({0, 0, 72});
+        MakeZone(40, &level.GetTransform());
+        GameObject& finish = Create("Finish", &level.GetTransform());
+        finish.GetTransform().SetPosition({0, 0, 72});
         finish.AddComponent<Platform::BoxCollider>().SetIsTrigger(true);
         finish.AddComponent<FinishLineTrigger>();
         PlayerController& player = SpawnPlayer();
-        player.transform().SetParent(&level.transform());
+        player.GetTransform().SetParent(&level.GetTransform());
         Step();
         behaviour.Initialize(nullptr);
         Brisa::Game::InputController::PointerDown.Invoke();

@@ -40,18 +40,19 @@ protected:
     }
     static std::string LabelOf(const Brisa::Runner::EndGameBlockController& wall,
                                const std::string& block) {
-        Platform::Transform* label = wall.transform().Find(block + "/Label");
-        return label ? label->gameObject().GetComponent<Platform::WorldLabel>()->text() : "?";
+        Platform::Transform* label = wall.GetTransform().Find(block + "/Label");
+        return label ? label->GetGameObject().GetComponent<Platform::WorldLabel>()->text() : "?";
     }
     // Copies of the pool tag that are in use (active), and where the first one stands.
     static int ActiveOf(const std::string& tag, Platform::Vector3* where = nullptr) {
         int active = 0;
-        auto* pool = Brisa::Game::ObjectPool::instance();
-        for (Platform::Transform* child : pool->transform().children()) {
-            if (!child->gameObject().activeSelf() || child->gameObject().name() != NameOf(tag))
+        auto* pool = Brisa::Game::ObjectPool::Instance();
+        for (Platform::Transform* child : pool->GetTransform().Children()) {
+            if (!child->GetGameObject().ActiveSelf() ||
+                child->GetGameObject().name() != NameOf(tag))
                 continue;
             if (where && active == 0)
-                *where = child->position();
+                *where = child->Position();
             ++active;
         }
         return active;

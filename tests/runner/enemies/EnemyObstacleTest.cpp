@@ -34,8 +34,8 @@ protected:
     }
     std::vector<GameObject*> EnemyBulletsInFlight() {
         std::vector<GameObject*> bullets;
-        for (auto* bullet : engine.scene().FindObjectsOfType<EnemyDamagingProjectile>())
-            bullets.push_back(&bullet->gameObject());
+        for (auto* bullet : engine.GetScene().FindObjectsOfType<EnemyDamagingProjectile>())
+            bullets.push_back(&bullet->GetGameObject());
         return bullets;
     }
     // A patrol with limits [-3, 3] and offset 0.5 on an object at the origin.
@@ -50,7 +50,7 @@ protected:
         return Platform::Instantiate(*original);
     }
     static float Heading(const GameObject& patroller) {
-        return Child(patroller, "Model").transform().localEulerAngles().y;
+        return Child(patroller, "Model").GetTransform().LocalEulerAngles().y;
     }
 
     std::vector<float> hits;
@@ -83,7 +83,7 @@ TEST_F(EnemyObstacleTest, APlainObstacleHurtsTheCarOnceAnEnemyObstacleOnEveryCon
             for (std::size_t i = 1; i < hits.size(); ++i)
                 EXPECT_GE(hits[i] - hits[i - 1], PlayerController::KnockBackDuration - 1e-3f);
         }
-        Platform::Destroy(car.gameObject());
+        Platform::Destroy(car.GetGameObject());
         Platform::Destroy(obstacle);
         Step();
     }
@@ -136,12 +136,12 @@ TEST_F(EnemyObstacleTest, APatrolCrossesTheTrackTurningTowardEachLeg) {
         EXPECT_EQ(starts, 1);
         StepSeconds(0.3f);
         EXPECT_LT(AngleGap(Heading(patroller), c.firstHeading), 0.5f) << c.reversed;
-        EXPECT_NEAR(patroller.transform().position().x, 0, 0.1f) << "turns before it drives";
+        EXPECT_NEAR(patroller.GetTransform().Position().x, 0, 0.1f) << "turns before it drives";
         StepSeconds(3);
-        EXPECT_NEAR(patroller.transform().position().x, c.firstX, 1e-3f) << c.reversed;
+        EXPECT_NEAR(patroller.GetTransform().Position().x, c.firstX, 1e-3f) << c.reversed;
         StepSeconds(3.3f);
         EXPECT_LT(AngleGap(Heading(patroller), c.secondHeading), 0.5f) << c.reversed;
-        EXPECT_NEAR(patroller.transform().position().x, c.secondX, 1e-3f) << c.reversed;
+        EXPECT_NEAR(patroller.GetTransform().Position().x, c.secondX, 1e-3f) << c.reversed;
         Platform::Destroy(patroller);
         Step();
     }
@@ -156,11 +156,11 @@ TEST_F(EnemyObstacleTest, APatrolShowsTheMoveAnimationAndHaltsAtTheLevelsEnd) {
     Step();
     EXPECT_TRUE(animator.GetBool("IsMoving"));
     StepSeconds(1);
-    const float x = object.transform().position().x;
+    const float x = object.GetTransform().Position().x;
     EXPECT_LT(x, -0.3f);
     Brisa::Game::LevelBehaviour::Completed.Invoke(true);
     StepSeconds(1);
-    EXPECT_EQ(object.transform().position().x, x);
+    EXPECT_EQ(object.GetTransform().Position().x, x);
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -195,7 +195,7 @@ TEST_F(EnemyObstacleTest, WithoutTheShootClipsEventNoBulletLeaves) {
 
 TEST_F(EnemyObstacleTest, TheShootClipsEventFiresABulletFiveUnitsAlongTheMuzzlesForward) {
     GameObject& object = Spawn("ShootingEnemy");
-    const Vector3 muzzle = Child(object, "Muzzle").transform().position();
+    const Vector3 muzzle = Child(object, "Muzzle").GetTransform().Position();
     Step();
     InLevelController::GameStarted.Invoke();
     int frames = 0;
@@ -205,14 +205,14 @@ TEST_F(EnemyObstacleTest, TheShootClipsEventFiresABulletFiveUnitsAlongTheMuzzles
     EXPECT_NEAR(frames * (1.0f / 60), 0.25f, 0.05f) << "the event sits 0.25 s into the clip";
     GameObject& bullet = *EnemyBulletsInFlight().front();
     EXPECT_EQ(bullet.GetComponent<EnemyDamagingProjectile>()->GetDamage(), 8);
-    EXPECT_EQ(bullet.transform().position(), muzzle);
+    EXPECT_EQ(bullet.GetTransform().Position(), muzzle);
 
     Step(6);  // 0.1 s at 25 units per second
-    EXPECT_NEAR(bullet.transform().position().z, muzzle.z - 2.5f, 0.05f);
-    EXPECT_NEAR(bullet.transform().position().x, muzzle.x, 1e-4f);
+    EXPECT_NEAR(bullet.GetTransform().Position().z, muzzle.z - 2.5f, 0.05f);
+    EXPECT_NEAR(bullet.GetTransform().Position().x, muzzle.x, 1e-4f);
     Step(7);
-    EXPECT_FALSE(bullet.activeSelf()) << "back in the pool after 5 units";
-    EXPECT_NEAR(bullet.transform().position().z, muzzle.z - 5, 1e-4f);
+    EXPECT_FALSE(bullet.ActiveSelf()) << "back in the pool after 5 units";
+    EXPECT_NEAR(bullet.GetTransform().Position().z, muzzle.z - 5, 1e-4f);
 }
 
 // ---- shredder
@@ -227,8 +227,8 @@ TEST_F(EnemyObstacleTest, TheShredderDestroysJunkAndBurstsOnce) {
     junk->AddComponent<Platform::BoxCollider>();
     Step(3);
     EXPECT_FALSE(junk);
-    EXPECT_TRUE(rock.activeInHierarchy()) << "other tags pass";
-    EXPECT_TRUE(burst->isEmitting());
+    EXPECT_TRUE(rock.ActiveInHierarchy()) << "other tags pass";
+    EXPECT_TRUE(burst->IsEmitting());
     const float burstTime = burst->time();
 
     GameObject& more = Create("MoreJunk");

@@ -65,12 +65,12 @@ TEST_F(EnemyTemplatesTest, TheShootingEnemyFiresDownTheTrackOnceTheRunStarts) {
     Place("Enemies/ShootingEnemy", {0, 0, 30});
     Step();
     StepSeconds(1);
-    EXPECT_TRUE(engine.scene().FindObjectsOfType<EnemyDamagingProjectile>().empty());
+    EXPECT_TRUE(engine.GetScene().FindObjectsOfType<EnemyDamagingProjectile>().empty());
     InLevelController::GameStarted.Invoke();
     StepSeconds(0.4f);
-    auto bullets = engine.scene().FindObjectsOfType<EnemyDamagingProjectile>();
+    auto bullets = engine.GetScene().FindObjectsOfType<EnemyDamagingProjectile>();
     ASSERT_EQ(bullets.size(), 1u);
-    EXPECT_LT(bullets[0]->transform().position().z, 28) << "flying toward the player";
+    EXPECT_LT(bullets[0]->GetTransform().Position().z, 28) << "flying toward the player";
     EXPECT_GT(bullets[0]->GetDamage(), 0);
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }

@@ -33,9 +33,9 @@ protected:
     }
     // The first descendant at `path` below `root`.
     static Platform::GameObject& Child(const Platform::GameObject& root, const char* path) {
-        Platform::Transform* found = root.transform().Find(path);
+        Platform::Transform* found = root.GetTransform().Find(path);
         EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
+        return found->GetGameObject();
     }
 
 private:

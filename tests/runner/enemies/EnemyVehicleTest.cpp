@@ -32,7 +32,7 @@ class EnemyVehicleTest : public EnemyTest::EnemyTest {
 protected:
     std::vector<std::string> ShownNumbers() {
         std::vector<std::string> texts;
-        for (DamageNumber* number : engine.scene().FindObjectsOfType<DamageNumber>())
+        for (DamageNumber* number : engine.GetScene().FindObjectsOfType<DamageNumber>())
             texts.push_back(number->GetLabel()->text());
         std::sort(texts.begin(), texts.end());
         return texts;
@@ -83,7 +83,7 @@ TEST_F(EnemyVehicleTest, DiesOnceWhenSeveralBulletsArriveInOneFrame) {
     int hits = 0;
     enemy.Died.Add([&] { ++deaths; });
     enemy.TookDamage.Add([&](float) { ++hits; });
-    Platform::Transform& muzzle = Create("Muzzle").transform();
+    Platform::Transform& muzzle = Create("Muzzle").GetTransform();
     muzzle.SetPosition({0, 0.5f, -3});
     for (int i = 0; i < 3; ++i)
         BulletShooter("PlayerBullet", 30, 10, 0, &muzzle).Shoot();
@@ -102,17 +102,17 @@ TEST_F(EnemyVehicleTest, DeathScattersThePiecesAwayFromTheirParentAndHidesTheMod
         GameObject& object = Spawn("EnemyObstacle");
         Step();
         object.GetComponent<EnemyObstacleBehavior>()->TakeDamage(30);
-        EXPECT_FALSE(Child(object, "Model/Pieces/Intact").activeSelf());
-        EXPECT_FALSE(object.GetComponent<Platform::Collider>()->enabled());
+        EXPECT_FALSE(Child(object, "Model/Pieces/Intact").ActiveSelf());
+        EXPECT_FALSE(object.GetComponent<Platform::Collider>()->Enabled());
         Step(2);  // at least one physics step
         for (const char* piece :
              {"Model/Pieces/Left", "Model/Pieces/Back", "Model/Pieces/Centre"}) {
             GameObject& part = Child(object, piece);
             auto* body = part.GetComponent<Platform::Rigidbody>();
-            EXPECT_FALSE(body->isKinematic()) << piece;
-            EXPECT_TRUE(body->useGravity()) << piece;
-            EXPECT_FALSE(part.GetComponent<Platform::Collider>()->isTrigger()) << piece;
-            velocities.push_back(body->velocity());
+            EXPECT_FALSE(body->IsKinematic()) << piece;
+            EXPECT_TRUE(body->UseGravity()) << piece;
+            EXPECT_FALSE(part.GetComponent<Platform::Collider>()->IsTrigger()) << piece;
+            velocities.push_back(body->Velocity());
         }
         return object;
     };
@@ -141,9 +141,9 @@ TEST_F(EnemyVehicleTest, DeathScattersThePiecesAwayFromTheirParentAndHidesTheMod
 
     GameObject& model = Child(enemy, "Model");
     StepSeconds(3.8f);
-    EXPECT_TRUE(model.activeSelf());
+    EXPECT_TRUE(model.ActiveSelf());
     StepSeconds(0.25f);
-    EXPECT_FALSE(model.activeSelf()) << "hidden 4 s after the death";
+    EXPECT_FALSE(model.ActiveSelf()) << "hidden 4 s after the death";
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -161,18 +161,18 @@ TEST_F(EnemyVehicleTest, APieceWithoutARigidBodyIsReportedAndLeftInPlace) {
     ASSERT_EQ(Errors(), 1);
     EXPECT_NE(log.Entries().back().message.find("Loose"), std::string::npos);
     Step(3);
-    EXPECT_EQ(Child(enemy, "Pieces/Loose").transform().position(), Vector3(1, 0, 0));
+    EXPECT_EQ(Child(enemy, "Pieces/Loose").GetTransform().Position(), Vector3(1, 0, 0));
 }
 
 TEST_F(EnemyVehicleTest, AnObstacleViewHidesTheLabelAtDeathAndTheEnemyAfterOneAndAHalfSeconds) {
     GameObject& object = Spawn("EnemyObstacle");
     Step();
     object.GetComponent<EnemyObstacleBehavior>()->TakeDamage(30);
-    EXPECT_FALSE(Child(object, "Health").activeSelf());
+    EXPECT_FALSE(Child(object, "Health").ActiveSelf());
     StepSeconds(1.4f);
-    EXPECT_TRUE(object.activeSelf());
+    EXPECT_TRUE(object.ActiveSelf());
     StepSeconds(0.15f);
-    EXPECT_FALSE(object.activeSelf());
+    EXPECT_FALSE(object.ActiveSelf());
 }
 
 // ---- the moving enemy
@@ -182,18 +182,18 @@ TEST_F(EnemyVehicleTest, AMovingEnemyDrivesItsRunAndEscapesByShrinking) {
     auto& enemy = *object.GetComponent<MovingEnemyController>();
     auto* exhaust = Child(object, "Exhaust").GetComponent<Platform::ParticleSystem>();
     Step();
-    EXPECT_FALSE(exhaust->isPlaying());
+    EXPECT_FALSE(exhaust->IsPlaying());
     enemy.StartMovingBack(36);  // 26 units at 13 per second: 2 s
-    EXPECT_TRUE(exhaust->isPlaying());
+    EXPECT_TRUE(exhaust->IsPlaying());
     StepSeconds(1);
-    EXPECT_NEAR(object.transform().position().z, 23, 0.25f);
+    EXPECT_NEAR(object.GetTransform().Position().z, 23, 0.25f);
     StepSeconds(1.05f);
-    EXPECT_EQ(object.transform().position().z, 36);
+    EXPECT_EQ(object.GetTransform().Position().z, 36);
     EXPECT_TRUE(enemy.IsInScaleAnimation());
     StepSeconds(0.45f);  // half-way through the shrink, which began on arrival
-    EXPECT_NEAR(object.transform().localScale().x, 0.55f, 0.03f);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 0.55f, 0.03f);
     StepSeconds(0.55f);
-    EXPECT_FALSE(object.activeSelf()) << "escaped";
+    EXPECT_FALSE(object.ActiveSelf()) << "escaped";
 }
 
 TEST_F(EnemyVehicleTest, AMovingEnemyKilledWhileDrivingStopsWhereItIs) {
@@ -203,15 +203,15 @@ TEST_F(EnemyVehicleTest, AMovingEnemyKilledWhileDrivingStopsWhereItIs) {
     enemy.StartMovingBack(100);
     StepSeconds(1);
     enemy.TakeDamage(20);
-    const float z = object.transform().position().z;
+    const float z = object.GetTransform().Position().z;
     StepSeconds(1);
-    EXPECT_EQ(object.transform().position().z, z);
-    EXPECT_TRUE(object.activeSelf());
-    EXPECT_EQ(object.transform().localScale(), Vector3(1, 1, 1));
-    EXPECT_FALSE(Child(object, "Exhaust").GetComponent<Platform::ParticleSystem>()->isEmitting());
+    EXPECT_EQ(object.GetTransform().Position().z, z);
+    EXPECT_TRUE(object.ActiveSelf());
+    EXPECT_EQ(object.GetTransform().LocalScale(), Vector3(1, 1, 1));
+    EXPECT_FALSE(Child(object, "Exhaust").GetComponent<Platform::ParticleSystem>()->IsEmitting());
     enemy.StartMovingBack(200);
     StepSeconds(1);
-    EXPECT_EQ(object.transform().position().z, z) << "a dead enemy does not drive again";
+    EXPECT_EQ(object.GetTransform().Position().z, z) << "a dead enemy does not drive again";
 }
 
 TEST_F(EnemyVehicleTest, AMovingEnemyKilledWhileShrinkingGrowsBackAndVanishes) {
@@ -221,13 +221,13 @@ TEST_F(EnemyVehicleTest, AMovingEnemyKilledWhileShrinkingGrowsBackAndVanishes) {
     enemy.StartMovingBack(23);  // 1 s of driving
     StepSeconds(1.5f);
     ASSERT_TRUE(enemy.IsInScaleAnimation());
-    EXPECT_LT(object.transform().localScale().x, 0.9f);
+    EXPECT_LT(object.GetTransform().LocalScale().x, 0.9f);
     enemy.TakeDamage(20);
     StepSeconds(0.1f);
-    EXPECT_TRUE(object.activeSelf());
+    EXPECT_TRUE(object.ActiveSelf());
     StepSeconds(0.12f);
-    EXPECT_EQ(object.transform().localScale(), Vector3(1, 1, 1));
-    EXPECT_FALSE(object.activeSelf());
+    EXPECT_EQ(object.GetTransform().LocalScale(), Vector3(1, 1, 1));
+    EXPECT_FALSE(object.ActiveSelf());
 }
 
 TEST_F(EnemyVehicleTest, DamageNumbersTravelWithADrivingEnemy) {
@@ -237,12 +237,13 @@ TEST_F(EnemyVehicleTest, DamageNumbersTravelWithADrivingEnemy) {
     enemy.StartMovingBack(100);
     StepSeconds(0.2f);
     enemy.TakeDamage(4);
-    std::vector<DamageNumber*> numbers = engine.scene().FindObjectsOfType<DamageNumber>();
+    std::vector<DamageNumber*> numbers = engine.GetScene().FindObjectsOfType<DamageNumber>();
     ASSERT_EQ(numbers.size(), 1u);
-    EXPECT_EQ(numbers[0]->transform().position(), Child(object, "HitPoint").transform().position());
+    EXPECT_EQ(numbers[0]->GetTransform().Position(),
+              Child(object, "HitPoint").GetTransform().Position());
     StepSeconds(0.3f);
-    const Vector3 hitPoint = Child(object, "HitPoint").transform().position();
-    const Vector3 number = numbers[0]->transform().position();
+    const Vector3 hitPoint = Child(object, "HitPoint").GetTransform().Position();
+    const Vector3 number = numbers[0]->GetTransform().Position();
     EXPECT_NEAR(number.z, hitPoint.z, 0.25f) << "it kept up with the enemy";
     EXPECT_GT(number.y, hitPoint.y + 0.5f) << "and rises above it";
 }
@@ -255,24 +256,24 @@ TEST_F(EnemyVehicleTest, ABattleZoneEnteredTwiceStartsItsEnemiesOnce) {
     GameObject& enemyA = Child(battle, "EnemyA");
     GameObject& stranger = Create("Stranger");
     stranger.AddComponent<Platform::BoxCollider>();
-    stranger.transform().SetPosition({0, 0, 10});
+    stranger.GetTransform().SetPosition({0, 0, 10});
     GameObject& car = Create("Car");
     car.SetTag("Player");
     car.AddComponent<Platform::BoxCollider>();
-    car.transform().SetPosition({0, 0, -20});
+    car.GetTransform().SetPosition({0, 0, -20});
     Step(3);
     EXPECT_FALSE(zone.IsTriggered()) << "other tags do not count";
-    EXPECT_FALSE(Platform::Tween::IsTweening(enemyA.transform()));
+    EXPECT_FALSE(Platform::Tween::IsTweening(enemyA.GetTransform()));
 
     for (float z : {10.0f, -20.0f, 10.0f}) {
-        car.transform().SetPosition({0, 0, z});
+        car.GetTransform().SetPosition({0, 0, z});
         Step(3);
     }
     EXPECT_TRUE(zone.IsTriggered());
     for (const char* name : {"EnemyA", "EnemyB"}) {
-        EXPECT_EQ(Platform::Tween::TweensOf(Child(battle, name).transform()).size(), 1u) << name;
+        EXPECT_EQ(Platform::Tween::TweensOf(Child(battle, name).GetTransform()).size(), 1u) << name;
     }
-    const float z = enemyA.transform().position().z;
+    const float z = enemyA.GetTransform().Position().z;
     StepSeconds(1);
-    EXPECT_NEAR(enemyA.transform().position().z - z, 13, 0.25f) << "toward z = 80";
+    EXPECT_NEAR(enemyA.GetTransform().Position().z - z, 13, 0.25f) << "toward z = 80";
 }

@@ -31,24 +31,26 @@ struct LockedGate {
     GateLockView* view;
     BaseGateBehavior* gate;
 
-    Vector3 LockPosition() const { return lock->transform().position(); }
-    Vector3 GatePosition() const { return gate->transform().position(); }
-    GameObject& Child(const char* path) const { return root->transform().Find(path)->gameObject(); }
+    Vector3 LockPosition() const { return lock->GetTransform().Position(); }
+    Vector3 GatePosition() const { return gate->GetTransform().Position(); }
+    GameObject& Child(const char* path) const {
+        return root->GetTransform().Find(path)->GetGameObject();
+    }
     Platform::Collider* GateCollider() const { return gate->GetComponent<Platform::Collider>(); }
     Platform::Collider* LockCollider() const { return lock->GetComponent<Platform::Collider>(); }
     std::vector<Platform::Rigidbody*> Blockers() const {
         std::vector<Platform::Rigidbody*> blockers;
-        Platform::Transform& parent = *root->transform().Find("Lock/Blockers");
-        for (int i = 0; i < parent.childCount(); ++i)
+        Platform::Transform& parent = *root->GetTransform().Find("Lock/Blockers");
+        for (int i = 0; i < parent.ChildCount(); ++i)
             blockers.push_back(
-                parent.GetChild(i)->gameObject().GetComponent<Platform::Rigidbody>());
+                parent.GetChild(i)->GetGameObject().GetComponent<Platform::Rigidbody>());
         return blockers;
     }
     // One character per blocker, bottom to top: 'x' once it falls, '.' while it stands.
     std::string Falling() const {
         std::string pattern;
         for (Platform::Rigidbody* blocker : Blockers()) {
-            const bool falls = !blocker->isKinematic() && blocker->useGravity();
+            const bool falls = !blocker->IsKinematic() && blocker->UseGravity();
             pattern += falls ? 'x' : '.';
         }
         return pattern;
@@ -66,10 +68,10 @@ protected:
         GameObject* original = Platform::Resources::LoadTemplate("locks/" + fixture);
         GameObject& copy =
             Platform::Instantiate(*original, position, Platform::Quaternion(1, 0, 0, 0));
-        GameObject& lockObject = copy.transform().Find("Lock")->gameObject();
+        GameObject& lockObject = copy.GetTransform().Find("Lock")->GetGameObject();
         return {&copy, lockObject.GetComponent<BaseGateLockController>(),
                 lockObject.GetComponent<GateLockView>(),
-                copy.transform().Find("Gate")->gameObject().GetComponent<BaseGateBehavior>()};
+                copy.GetTransform().Find("Gate")->GetGameObject().GetComponent<BaseGateBehavior>()};
     }
     // A player bullet of `damage` appears at `at`; two frames let a fixed step see it. The
     // bullet is still active afterwards when it hit nothing.
@@ -93,10 +95,10 @@ protected:
         return Platform::Resources::Load<Platform::Material>(std::string("Materials/") + name);
     }
     static Platform::Material* MiddlePanel(const LockedGate& locked) {
-        return locked.Child("Gate/Panel").GetComponent<Platform::MeshRenderer>()->sharedMaterial();
+        return locked.Child("Gate/Panel").GetComponent<Platform::MeshRenderer>()->SharedMaterial();
     }
     int DamageNumbersShown() {
-        return static_cast<int>(engine.scene().FindObjectsOfType<DamageNumber>().size());
+        return static_cast<int>(engine.GetScene().FindObjectsOfType<DamageNumber>().size());
     }
 
     std::vector<float> hits;
@@ -148,7 +150,7 @@ TEST_F(GateLockTest, BlockersFallInStepWithTheHealthLostFromTheTopDown) {
             if (!locked.lock->IsDead()) {
                 const float bar = locked.lock->GetRemainingHealth() / 100.0f;
                 EXPECT_FLOAT_EQ(locked.view->GetHealthBarValue(), bar) << c.what;
-                EXPECT_FLOAT_EQ(locked.Child("Lock/Bar/Pivot").transform().localScale().x, bar)
+                EXPECT_FLOAT_EQ(locked.Child("Lock/Bar/Pivot").GetTransform().LocalScale().x, bar)
                     << c.what << ": the world bar follows the slider";
             }
         }
@@ -163,17 +165,17 @@ TEST_F(GateLockTest, AFallingPieceIsPushedBackTowardTheCarTheSameWayForTheSameSe
         LockedGate locked = Make("LockedGate", {x, 0, 30});
         Step();
         const std::vector<Platform::Rigidbody*> blockers = locked.Blockers();
-        const Vector3 standing = blockers[0]->transform().position();
+        const Vector3 standing = blockers[0]->GetTransform().Position();
         Platform::Rand::Seed(11);
         locked.lock->TakeDamage(30);
         Step(2);
-        const Vector3 velocity = blockers[3]->velocity();
+        const Vector3 velocity = blockers[3]->Velocity();
         EXPECT_LE(velocity.z, -4.0f);
         EXPECT_GE(velocity.z, -10.0f);
         EXPECT_EQ(velocity.x, 0.0f);
-        EXPECT_LT(blockers[3]->transform().position().z, locked.LockPosition().z);
-        EXPECT_EQ(blockers[0]->transform().position(), standing) << "the others stand still";
-        EXPECT_EQ(blockers[0]->velocity(), Vector3(0, 0, 0));
+        EXPECT_LT(blockers[3]->GetTransform().Position().z, locked.LockPosition().z);
+        EXPECT_EQ(blockers[0]->GetTransform().Position(), standing) << "the others stand still";
+        EXPECT_EQ(blockers[0]->Velocity(), Vector3(0, 0, 0));
         velocities.push_back(velocity);
     }
     EXPECT_EQ(velocities[0], velocities[1]);
@@ -209,7 +211,7 @@ TEST_F(GateLockTest, AnEmptyBlockerListDropsNothingAndTheLockStillOpens) {
     }
     EXPECT_TRUE(locked.lock->IsDead());
     EXPECT_EQ(animator.GetBlockersDropped(), 0);
-    EXPECT_FALSE(locked.Child("Lock/Bar").activeSelf());
+    EXPECT_FALSE(locked.Child("Lock/Bar").ActiveSelf());
     EXPECT_FALSE(locked.gate->IsGateLocked());
     EXPECT_EQ(Errors(), 0);
 }
@@ -218,18 +220,18 @@ TEST_F(GateLockTest, TheKillingHitShowsNoNumberAndHidesTheBarWhereItWas) {
     LockedGate locked = Make("LockedGate");
     Step();
     locked.lock->TakeDamage(30);
-    std::vector<DamageNumber*> numbers = engine.scene().FindObjectsOfType<DamageNumber>();
+    std::vector<DamageNumber*> numbers = engine.GetScene().FindObjectsOfType<DamageNumber>();
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0]->GetLabel()->text(), "30");
-    EXPECT_EQ(numbers[0]->transform().position(), locked.GatePosition() + Vector3(0, 2, 0))
+    EXPECT_EQ(numbers[0]->GetTransform().Position(), locked.GatePosition() + Vector3(0, 2, 0))
         << "thrown by the gate's view at the gate's hit point";
-    EXPECT_TRUE(locked.Child("Lock/Bar").activeSelf());
+    EXPECT_TRUE(locked.Child("Lock/Bar").ActiveSelf());
 
     locked.lock->TakeDamage(80);
     EXPECT_TRUE(locked.lock->IsDead());
     EXPECT_EQ(DamageNumbersShown(), 1) << "no number for the killing hit";
     EXPECT_FLOAT_EQ(locked.view->GetHealthBarValue(), 0.7f) << "the bar did not move";
-    EXPECT_FALSE(locked.Child("Lock/Bar").activeSelf());
+    EXPECT_FALSE(locked.Child("Lock/Bar").ActiveSelf());
 }
 
 TEST_F(GateLockTest, RunningIntoTheLockKnocksTheCarBackOnlyOnce) {
@@ -245,10 +247,10 @@ TEST_F(GateLockTest, RunningIntoTheLockKnocksTheCarBackOnlyOnce) {
     float nearest = lockZ;
     for (int frame = 0; frame < 120; ++frame) {
         Step();
-        nearest = std::min(nearest, player.transform().position().z);
+        nearest = std::min(nearest, player.GetTransform().Position().z);
     }
     EXPECT_NEAR(nearest, lockZ - 4, 0.01f) << "knocked back 4 units";
-    EXPECT_GT(player.transform().position().z, lockZ + 2) << "it came back and drove through";
+    EXPECT_GT(player.GetTransform().Position().z, lockZ + 2) << "it came back and drove through";
     EXPECT_EQ(hits, std::vector<float>{20}) << "the second contact does nothing";
     EXPECT_EQ(locked.lock->GetRemainingHealth(), 100.0f) << "the car does not hurt the lock";
 }
@@ -262,9 +264,9 @@ TEST_F(GateLockTest, TheGateBehindStaysShutAndInactiveUntilTheLockDies) {
     EXPECT_EQ(MiddlePanel(locked), Mat("Inactive"));
     EXPECT_FALSE(gate.CanTakeDamage());
     EXPECT_FALSE(gate.GetCanTriggerWithGate());
-    EXPECT_FALSE(locked.GateCollider()->enabled());
+    EXPECT_FALSE(locked.GateCollider()->Enabled());
     GameObject& missed = Fire(8, atGate);
-    EXPECT_TRUE(missed.activeSelf()) << "the bullet found nothing to hit";
+    EXPECT_TRUE(missed.ActiveSelf()) << "the bullet found nothing to hit";
     missed.SetActive(false);
     gate.TakeDamage(8);
     EXPECT_EQ(gate.GetEffectAmount(), 5.0f) << "bullets on the locked gate have no effect";
@@ -272,10 +274,10 @@ TEST_F(GateLockTest, TheGateBehindStaysShutAndInactiveUntilTheLockDies) {
     Record(*locked.lock);
     locked.lock->TakeDamage(100);
     EXPECT_TRUE(locked.lock->IsDead());
-    EXPECT_FALSE(locked.LockCollider()->enabled());
+    EXPECT_FALSE(locked.LockCollider()->Enabled());
     EXPECT_FALSE(gate.IsGateLocked());
     EXPECT_TRUE(gate.GetCanTriggerWithGate());
-    EXPECT_TRUE(locked.GateCollider()->enabled());
+    EXPECT_TRUE(locked.GateCollider()->Enabled());
     EXPECT_EQ(MiddlePanel(locked), Mat("Good"));
     locked.lock->TakeDamage(5);
     EXPECT_TRUE(hits.empty()) << "hits after death are refused";
@@ -284,9 +286,9 @@ TEST_F(GateLockTest, TheGateBehindStaysShutAndInactiveUntilTheLockDies) {
     EXPECT_EQ(gate.GetEffectAmount(), 13.0f) << "the opened gate is shootable";
     PlayerController& player = SpawnPlayer();
     Step();
-    player.transform().SetPosition(atGate);
+    player.GetTransform().SetPosition(atGate);
     Step(2);
-    EXPECT_FALSE(gate.gameObject().activeSelf()) << "and the car drives through it";
+    EXPECT_FALSE(gate.GetGameObject().ActiveSelf()) << "and the car drives through it";
 }
 
 TEST_F(GateLockTest, AnUnlinkedLockLogsWhatIsMissingAndStillBreaks) {
@@ -307,12 +309,11 @@ TEST_F(GateLockTest, AnUnlinkedLockLogsWhatIsMissingAndStillBreaks) {
     }
     EXPECT_TRUE(lock->IsDead());
     EXPECT_EQ(copy.GetComponent<GateLockView>()->GetBlockerAnimator()->GetBlockersDropped(), 4);
-    EXPECT_FALSE(copy.transform().Find("HealthBar")->gameObject().activeSelf());
+    EXPECT_FALSE(copy.GetTransform().Find("HealthBar")->GetGameObject().ActiveSelf());
     EXPECT_EQ(Errors(), 2);
 }
 
 TEST(LockTemplates, EveryLockTemplateLoadsWithoutAMessage) {
-    RunnerTest::RegisterAll();
     Platform::ScopedLogCapture log;
     Platform::Engine engine;
     const std::filesystem::path previousRoot = Platform::Resources::Root();
@@ -326,7 +327,7 @@ TEST(LockTemplates, EveryLockTemplateLoadsWithoutAMessage) {
         ASSERT_NE(lock, nullptr) << c.path;
         EXPECT_NE(lock->GetComponent<BaseGateLockController>(), nullptr) << c.path;
         EXPECT_NE(lock->GetComponent<GateLockView>(), nullptr) << c.path;
-        EXPECT_EQ(lock->transform().Find("Blockers")->childCount(), c.blockers) << c.path;
+        EXPECT_EQ(lock->GetTransform().Find("Blockers")->ChildCount(), c.blockers) << c.path;
     }
     EXPECT_EQ(log.Entries().size(), 0u) << log.Entries().front().message;
     Platform::Resources::SetRoot(previousRoot);

@@ -44,11 +44,11 @@ protected:
         subject->Died.Add([this] { ++died; });
     }
     int VoicesStarted() {
-        return static_cast<Platform::RecordingAudioBackend&>(audio.backend())
+        return static_cast<Platform::RecordingAudioBackend&>(audio.Backend())
             .Count(AudioCallKind::PlayVoice);
     }
     int HapticsPlayed() {
-        return static_cast<Platform::NullHapticsBackend&>(haptics.backend()).Total();
+        return static_cast<Platform::NullHapticsBackend&>(haptics.Backend()).Total();
     }
 
     Platform::AudioSystem& audio;
@@ -76,7 +76,7 @@ TEST_F(DamageModelTest, FeedbackSwitchesPlayTheLightImpactAndTheHitClip) {
     subject->soundOn = true;
     subject->SetHitAudio(&hit);
     subject->TakeDamage(3);
-    EXPECT_EQ(static_cast<Platform::NullHapticsBackend&>(haptics.backend())
+    EXPECT_EQ(static_cast<Platform::NullHapticsBackend&>(haptics.Backend())
                   .Count(Platform::HapticFeedback::LightImpact),
               1);
     EXPECT_EQ(VoicesStarted(), 1);

@@ -47,7 +47,7 @@ TEST_F(QueueAttackTest, AutomaticHeadShootsShrinksAndTheCycleRepeatsWhileAttackM
     EXPECT_EQ(shooter->GetDamage(), 5);
     EXPECT_EQ(shooter->GetRange(), 1000);
     EXPECT_EQ(shooter->GetBulletSpeed(), 30);
-    EXPECT_EQ(shooter->GetShooterTransform(), &head->transform());
+    EXPECT_EQ(shooter->GetShooterTransform(), &head->GetTransform());
     EXPECT_EQ(Scale(head), 1) << "it waits in place until 0.5 s";
 
     StepSeconds(0.43f);  // 0.7 s: shrinking toward 0.2 over 0.4 s
@@ -83,7 +83,7 @@ TEST_F(QueueAttackTest, AnElementReplacedInTheMiddleOfItsAttackDoesNotStopTheCyc
     const auto e = Elements(queue);
     rig.SetAttackingActive(true);
     StepSeconds(0.1f);
-    GameObject* object = Brisa::Game::ObjectPool::instance()->SpawnFromPool(
+    GameObject* object = Brisa::Game::ObjectPool::Instance()->SpawnFromPool(
         "AutoTestElement", Vector3(0.0f), Platform::Quaternion(1, 0, 0, 0), true);
     queue.ReplaceElementAtIndex(*object->GetComponent<QueueElementBase>(), 3);  // the head
     StepSeconds(0.3f);  // its shot is dropped, the column has moved up
@@ -115,12 +115,12 @@ TEST_F(QueueAttackTest, ManualCopyJumpsFiresOnceFliesOffAndGoesBackToThePool) {
     e[0]->SetLevel(7);
     rig.SetAttackingActive(true);
 
-    ASSERT_EQ(rig.transform().childCount(), 3) << "column, landing point and the copy";
+    ASSERT_EQ(rig.GetTransform().ChildCount(), 3) << "column, landing point and the copy";
     QueueElementBase* copy =
-        rig.transform().GetChild(2)->gameObject().GetComponent<QueueElementBase>();
+        rig.GetTransform().GetChild(2)->GetGameObject().GetComponent<QueueElementBase>();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(std::count(e.begin(), e.end(), copy), 0) << "a pooled copy, not the head";
-    EXPECT_EQ(copy->transform().position(), e[0]->transform().position());
+    EXPECT_EQ(copy->GetTransform().Position(), e[0]->GetTransform().Position());
     EXPECT_EQ(copy->GetLevel(), 7);
     EXPECT_EQ(copy->GetRange(), 1000);
     EXPECT_TRUE(copy->GetIsModelActive());
@@ -129,24 +129,24 @@ TEST_F(QueueAttackTest, ManualCopyJumpsFiresOnceFliesOffAndGoesBackToThePool) {
     EXPECT_EQ(Elements(queue), rotated);
 
     StepSeconds(0.25f);
-    EXPECT_GT(copy->transform().localPosition().y, 2.5f) << "mid-jump, 3 high";
+    EXPECT_GT(copy->GetTransform().LocalPosition().y, 2.5f) << "mid-jump, 3 high";
     EXPECT_EQ(BulletsInFlight(), 0);
-    rig.transform().SetPosition({0, 0, 3});  // the car drives on: the jump rides along
+    rig.GetTransform().SetPosition({0, 0, 3});  // the car drives on: the jump rides along
     StepSeconds(0.27f);
     EXPECT_EQ(BulletsInFlight(), 1);
     const BulletShooter* shooter = rig.GetBulletShooter();
     EXPECT_EQ(shooter->GetBulletTag(), "PlayerBullet");
     EXPECT_EQ(shooter->GetDamage(), 5);
     EXPECT_EQ(shooter->GetRange(), 1000);
-    EXPECT_EQ(shooter->GetShooterTransform(), &rig.transform());
-    EXPECT_NEAR(copy->transform().position().z, 8, 0.5f) << "landed 5 ahead of the moved car";
-    EXPECT_GT(copy->transform().position().y, 0);
+    EXPECT_EQ(shooter->GetShooterTransform(), &rig.GetTransform());
+    EXPECT_NEAR(copy->GetTransform().Position().z, 8, 0.5f) << "landed 5 ahead of the moved car";
+    EXPECT_GT(copy->GetTransform().Position().y, 0);
 
     StepSeconds(0.45f);  // 0.97 s: flying up toward 12
-    EXPECT_GT(copy->transform().position().y, 8);
+    EXPECT_GT(copy->GetTransform().Position().y, 8);
     StepSeconds(0.06f);
-    EXPECT_FALSE(copy->gameObject().activeSelf());
-    EXPECT_EQ(copy->transform().parent(), &PoolTransform());
+    EXPECT_FALSE(copy->GetGameObject().ActiveSelf());
+    EXPECT_EQ(copy->GetTransform().Parent(), &PoolTransform());
     const std::vector<QueueElementBase*> twice = {e[2], e[3], e[0], e[1]};
     EXPECT_EQ(Elements(queue), twice) << "the next attack 1 s after the first";
 
@@ -187,19 +187,19 @@ TEST_F(QueueAttackTest, RemovingTheQueueSendsEveryElementBackToThePool) {
         const int before = BulletsInFlight();
         rig.SetAttackingActive(true);
         StepSeconds(c.removeAfter);
-        queue.gameObject().SetActive(false);
+        queue.GetGameObject().SetActive(false);
         StepSeconds(2);
         EXPECT_EQ(BulletsInFlight() - before, c.bullets) << c.when;
         EXPECT_EQ(queue.GetElementCount(), 0) << c.when;
         for (QueueElementBase* element : e) {
-            EXPECT_FALSE(element->gameObject().activeSelf()) << c.when;
-            EXPECT_EQ(element->transform().parent(), &PoolTransform()) << c.when;
+            EXPECT_FALSE(element->GetGameObject().ActiveSelf()) << c.when;
+            EXPECT_EQ(element->GetTransform().Parent(), &PoolTransform()) << c.when;
             EXPECT_EQ(Scale(element), 1) << c.when;
         }
-        queue.gameObject().SetActive(true);
+        queue.GetGameObject().SetActive(true);
         StepSeconds(0.35f);
         EXPECT_EQ(queue.GetElementCount(), 4) << "built anew, " << c.when;
-        Platform::Destroy(rig.gameObject());
+        Platform::Destroy(rig.GetGameObject());
         Step();
     }
     EXPECT_EQ(Errors(), 0);
@@ -284,7 +284,7 @@ TEST_F(QueueConfigurationTest, EachMistakeGetsOneErrorLineAndTheGameGoesOn) {
         EXPECT_TRUE(log.Contains(Platform::LogType::Error, c.error)) << c.error;
         log.Clear();
         Platform::Destroy(rig);
-        Platform::Destroy(pool.gameObject());
+        Platform::Destroy(pool.GetGameObject());
         Step();
     }
 }

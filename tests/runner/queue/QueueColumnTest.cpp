@@ -31,7 +31,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             queue->GetElementAt(i)->SetOffsets(offsets[i]);
     }
-    float ColumnX() const { return queue->transform().localPosition().x; }
+    float ColumnX() const { return queue->GetTransform().LocalPosition().x; }
 
     AutomaticAttackController* rig = nullptr;
     AutomaticQueueController* queue = nullptr;
@@ -50,13 +50,13 @@ TEST_F(QueueColumnTest, IsBuiltFromThePoolAfterItsSetUpDelay) {
     const float z[] = {0, -2, -4};
     for (int i = 0; i < 4; ++i) {
         QueueElementBase* element = elements[i];
-        EXPECT_EQ(element->transform().parent(), &queue->transform()) << i;
+        EXPECT_EQ(element->GetTransform().Parent(), &queue->GetTransform()) << i;
         EXPECT_EQ(element->GetLevel(), 5) << i;
         EXPECT_EQ(element->GetRange(), 12) << i;
         EXPECT_EQ(Scale(element), 1) << i;
         EXPECT_EQ(element->GetIsModelActive(), i < 3) << "only the spare is hidden, " << i;
         if (i < 3) {
-            EXPECT_EQ(element->transform().localPosition(), Vector3(0, 0, z[i])) << i;
+            EXPECT_EQ(element->GetTransform().LocalPosition(), Vector3(0, 0, z[i])) << i;
         }
     }
     EXPECT_EQ(Errors(), 0);
@@ -190,14 +190,14 @@ TEST_F(QueueColumnTest, ChangeElementSetReplacesEveryElementAndSendsTheOldOnesBa
     EXPECT_NE(fresh[0], old[0]) << "the head was still serving when its successor came";
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(std::count(fresh.begin(), fresh.end(), fresh[i]), 1) << i;
-        EXPECT_TRUE(fresh[i]->gameObject().activeSelf()) << i;
-        EXPECT_EQ(fresh[i]->transform().parent(), &queue->transform()) << i;
+        EXPECT_TRUE(fresh[i]->GetGameObject().ActiveSelf()) << i;
+        EXPECT_EQ(fresh[i]->GetTransform().Parent(), &queue->GetTransform()) << i;
         EXPECT_EQ(fresh[i]->GetLevel(), i + 1) << i;
         EXPECT_EQ(LocalZ(fresh[i]), -2.0f * i) << i;
         EXPECT_EQ(fresh[i]->GetIsModelActive(), i < 3) << i;
         if (std::count(fresh.begin(), fresh.end(), old[i]) == 0) {
-            EXPECT_FALSE(old[i]->gameObject().activeSelf()) << i;
-            EXPECT_EQ(old[i]->transform().parent(), &PoolTransform()) << i;
+            EXPECT_FALSE(old[i]->GetGameObject().ActiveSelf()) << i;
+            EXPECT_EQ(old[i]->GetTransform().Parent(), &PoolTransform()) << i;
         }
     }
     queue->ReplaceElementAtIndex(*fresh[0], 7);

@@ -41,7 +41,7 @@ TEST_F(QueueTemplatesTest, TheShippedRigBuildsItsColumnBesideTheCarAndFires) {
         {"PlayerBullet", Platform::Resources::LoadTemplate("Pooled/PlayerBullet"), 4});
     GameObject& car = Create("Car");
     GameObject& rigObject = Spawn("Queue/AutomaticQueue");
-    rigObject.transform().SetParent(&car.transform(), false);
+    rigObject.GetTransform().SetParent(&car.GetTransform(), false);
     auto& rig = *rigObject.GetComponent<AutomaticAttackController>();
     rig.SetRange(1000);
     BuildQueue();
@@ -49,7 +49,7 @@ TEST_F(QueueTemplatesTest, TheShippedRigBuildsItsColumnBesideTheCarAndFires) {
     ASSERT_EQ(queue.GetElementCount(), 4);
     EXPECT_FLOAT_EQ(LocalZ(queue.GetElementAt(2)), -2.4f);
     StepSeconds(0.3f);
-    EXPECT_FLOAT_EQ(queue.transform().localPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(queue.GetTransform().LocalPosition().x, 2.0f);
     rig.SetAttackingActive(true);
     StepSeconds(0.27f);
     EXPECT_EQ(BulletsInFlight(), 1);
@@ -70,7 +70,7 @@ TEST_F(QueueTemplatesTest, TheDronesRideBesideTheCarAtEveryCarLevel) {
     auto topView = [](GameObject& object) {
         std::vector<Platform::Bounds> boxes;
         for (auto* renderer : object.GetComponentsInChildren<Platform::MeshRenderer>())
-            boxes.push_back(renderer->bounds());
+            boxes.push_back(renderer->GetBounds());
         return boxes;
     };
     auto overlap = [](const Platform::Bounds& a, const Platform::Bounds& b) {
@@ -83,8 +83,8 @@ TEST_F(QueueTemplatesTest, TheDronesRideBesideTheCarAtEveryCarLevel) {
                          (fireRateGate ? ", after a fire-rate gate" : ", at the start"));
             progression.carLevel = carLevel;
             GameObject& copy = Platform::Instantiate(*rig);
-            auto& player = *copy.transform().Find("PlayerCar")->GetComponent<PlayerController>();
-            auto& drones = *copy.transform()
+            auto& player = *copy.GetTransform().Find("PlayerCar")->GetComponent<PlayerController>();
+            auto& drones = *copy.GetTransform()
                                 .Find("PlayerCar/AutomaticQueue")
                                 ->GetComponent<AutomaticAttackController>();
             BuildQueue();
@@ -93,7 +93,7 @@ TEST_F(QueueTemplatesTest, TheDronesRideBesideTheCarAtEveryCarLevel) {
                 drones.SetAttackSpeed(60);  // what the car hands on after a +60 gate
             StepSeconds(1.0f);
             ASSERT_EQ(player.GetCurrentCar()->Level(), carLevel);
-            const auto car = topView(player.GetCurrentCar()->gameObject());
+            const auto car = topView(player.GetCurrentCar()->GetGameObject());
             ASSERT_FALSE(car.empty());
             const QueueControllerBase& queue = *drones.GetQueueController();
             int shown = 0;
@@ -102,11 +102,11 @@ TEST_F(QueueTemplatesTest, TheDronesRideBesideTheCarAtEveryCarLevel) {
                     continue;
                 ++shown;
                 bool inside = false;
-                for (const Platform::Bounds& part : topView(drone->gameObject()))
+                for (const Platform::Bounds& part : topView(drone->GetGameObject()))
                     for (const Platform::Bounds& body : car)
                         inside = inside || overlap(part, body);
-                EXPECT_FALSE(inside) << "a drone at x " << drone->transform().position().x << ", z "
-                                     << drone->transform().position().z;
+                EXPECT_FALSE(inside) << "a drone at x " << drone->GetTransform().Position().x
+                                     << ", z " << drone->GetTransform().Position().z;
             }
             EXPECT_GE(shown, 2);
             Platform::Destroy(copy);

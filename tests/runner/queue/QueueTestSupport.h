@@ -49,17 +49,17 @@ protected:
         return elements;
     }
     static float LocalZ(const Brisa::Runner::QueueElementBase* element) {
-        return element->transform().localPosition().z;
+        return element->GetTransform().LocalPosition().z;
     }
     static float Scale(const Brisa::Runner::QueueElementBase* element) {
-        return element->transform().localScale().x;
+        return element->GetTransform().LocalScale().x;
     }
     int BulletsInFlight() {
         return static_cast<int>(
-            engine.scene().FindObjectsOfType<Brisa::Runner::PlayerDamagingProjectile>().size());
+            engine.GetScene().FindObjectsOfType<Brisa::Runner::PlayerDamagingProjectile>().size());
     }
     Platform::Transform& PoolTransform() {
-        return Brisa::Game::ObjectPool::instance()->transform();
+        return Brisa::Game::ObjectPool::Instance()->GetTransform();
     }
 };
 

@@ -28,13 +28,13 @@ protected:
         RunnerTest::SetUp();
         view = &Create("View").AddComponent<CountingView>();
         GameObject& spawnAt = Create("HitPoint");
-        spawnAt.transform().SetPosition({1, 2, 3});
-        view->SetSpawnPosition(spawnAt.transform());
+        spawnAt.GetTransform().SetPosition({1, 2, 3});
+        view->SetSpawnPosition(spawnAt.GetTransform());
         view->SetTakeHitVFX(Platform::Resources::LoadTemplate("Pooled/DamageNumber"));
         Step();
     }
     std::vector<DamageNumber*> ShownNumbers() {
-        return engine.scene().FindObjectsOfType<DamageNumber>();
+        return engine.GetScene().FindObjectsOfType<DamageNumber>();
     }
 
     CountingView* view = nullptr;
@@ -53,19 +53,19 @@ TEST_F(DamageableViewTest, AHitRedrawsAndThrowsANumberThatRisesFadesAndIsReused)
     ASSERT_EQ(shown.size(), 1u);
     DamageNumber* number = shown.front();
     EXPECT_EQ(number->GetLabel()->text(), "8");
-    EXPECT_EQ(number->transform().position(), Vector3(1, 2, 3));
+    EXPECT_EQ(number->GetTransform().Position(), Vector3(1, 2, 3));
 
     StepSeconds(number->GetLifetime() + 0.05f);
-    EXPECT_FALSE(number->gameObject().activeSelf());
-    EXPECT_NEAR(number->transform().position().y, 4.0f, 1e-4f) << "rose by _riseHeight 2";
-    EXPECT_FLOAT_EQ(number->GetLabel()->color().a, 0.0f);
+    EXPECT_FALSE(number->GetGameObject().ActiveSelf());
+    EXPECT_NEAR(number->GetTransform().Position().y, 4.0f, 1e-4f) << "rose by _riseHeight 2";
+    EXPECT_FLOAT_EQ(number->GetLabel()->GetColor().a, 0.0f);
 
     view->Hit(-1);
-    EXPECT_EQ(DamageNumberSpawner::instance()->CopyCount(), 1) << "the idle copy is reused";
-    EXPECT_TRUE(number->gameObject().activeSelf());
+    EXPECT_EQ(DamageNumberSpawner::Instance()->CopyCount(), 1) << "the idle copy is reused";
+    EXPECT_TRUE(number->GetGameObject().ActiveSelf());
     EXPECT_EQ(number->GetLabel()->text(), "-1");
-    EXPECT_EQ(number->GetLabel()->color().a, 1.0f);
-    EXPECT_EQ(number->transform().position(), Vector3(1, 2, 3));
+    EXPECT_EQ(number->GetLabel()->GetColor().a, 1.0f);
+    EXPECT_EQ(number->GetTransform().Position(), Vector3(1, 2, 3));
 }
 
 TEST_F(DamageableViewTest, OverlappingHitsShowOneNumberEach) {

@@ -95,19 +95,19 @@ TEST_F(FeedbackViewsTest, DrivingThroughABadGatePopsItsTextOverTheCarAndSoundsBa
     ASSERT_TRUE(gate.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
 
     DamageNumber* pop = nullptr;
-    for (DamageNumber* number : engine.scene().FindObjectsOfType<DamageNumber>())
+    for (DamageNumber* number : engine.GetScene().FindObjectsOfType<DamageNumber>())
         if (number->GetLabel()->text() == "-2 SPEED")
             pop = number;
     ASSERT_NE(pop, nullptr) << "no pop over the car";
-    EXPECT_EQ(pop->transform().position(), player.transform().position() + Vector3(0, 3, 0));
-    EXPECT_EQ(pop->GetLabel()->color(), (Platform::Color{1, 0.5f, 0, 1})) << "the bad colour";
-    EXPECT_NEAR(pop->transform().localScale().x, 0.6f, 0.05f) << "it pops in from 0.6";
+    EXPECT_EQ(pop->GetTransform().Position(), player.GetTransform().Position() + Vector3(0, 3, 0));
+    EXPECT_EQ(pop->GetLabel()->GetColor(), (Platform::Color{1, 0.5f, 0, 1})) << "the bad colour";
+    EXPECT_NEAR(pop->GetTransform().LocalScale().x, 0.6f, 0.05f) << "it pops in from 0.6";
     EXPECT_EQ(LastClip(), "GateBad");
 
-    player.transform().SetPosition({-1, 0, 40});
+    player.GetTransform().SetPosition({-1, 0, 40});
     StepSeconds(0.35f);
-    EXPECT_NEAR(pop->transform().localScale().x, 1.0f, 1e-3f) << "full size after the pop";
-    EXPECT_NEAR(pop->transform().position().x, -1, 1e-4f) << "it rides along with the car";
+    EXPECT_NEAR(pop->GetTransform().LocalScale().x, 1.0f, 1e-3f) << "full size after the pop";
+    EXPECT_NEAR(pop->GetTransform().Position().x, -1, 1e-4f) << "it rides along with the car";
 }
 
 // Two gates taken at one moment (a car gate beside a stat gate) pop both texts, the second
@@ -118,12 +118,12 @@ TEST_F(FeedbackViewsTest, PopsThrownAtOnceStackAndTheNextStartsLowAgain) {
     GameObject& second = MakeGate("PassGate", 2);
     Step();
     auto popSaying = [&](const std::string& text) -> DamageNumber* {
-        for (DamageNumber* number : engine.scene().FindObjectsOfType<DamageNumber>())
-            if (number->GetLabel()->text() == text && number->gameObject().activeSelf())
+        for (DamageNumber* number : engine.GetScene().FindObjectsOfType<DamageNumber>())
+            if (number->GetLabel()->text() == text && number->GetGameObject().ActiveSelf())
                 return number;
         return nullptr;
     };
-    const Vector3 usual = player.transform().position() + Vector3(0, 3, 0);
+    const Vector3 usual = player.GetTransform().Position() + Vector3(0, 3, 0);
     ASSERT_TRUE(first.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
     StepSeconds(0.2f);
     ASSERT_TRUE(second.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
@@ -131,10 +131,10 @@ TEST_F(FeedbackViewsTest, PopsThrownAtOnceStackAndTheNextStartsLowAgain) {
     DamageNumber* high = popSaying("+2 SPEED");
     ASSERT_TRUE(low && high);
     const float line = 0.6f * 1.15f;
-    EXPECT_GE(high->transform().position().y - low->transform().position().y, line - 1e-4f);
+    EXPECT_GE(high->GetTransform().Position().y - low->GetTransform().Position().y, line - 1e-4f);
     for (int frame = 0; frame < 60; ++frame) {
         Step();
-        EXPECT_GE(high->transform().position().y - low->transform().position().y, line * 0.5f)
+        EXPECT_GE(high->GetTransform().Position().y - low->GetTransform().Position().y, line * 0.5f)
             << "the later pop never sinks onto the earlier one, frame " << frame;
     }
 
@@ -143,7 +143,7 @@ TEST_F(FeedbackViewsTest, PopsThrownAtOnceStackAndTheNextStartsLowAgain) {
     Step();
     ASSERT_TRUE(third.GetComponent<BaseGateBehavior>()->TryTriggerWithGate());
     ASSERT_NE(popSaying("+1 SPEED"), nullptr);
-    EXPECT_EQ(popSaying("+1 SPEED")->transform().position(), usual);
+    EXPECT_EQ(popSaying("+1 SPEED")->GetTransform().Position(), usual);
 }
 
 TEST_F(FeedbackViewsTest, APassWithoutAPlayerStillSoundsAndSoundsStopWithTheSwitch) {
@@ -170,7 +170,7 @@ TEST_F(FeedbackViewsTest, TheLevelPlaysMusicUntilTheFirstTapAndAJingleAtItsEnd) 
     Brisa::Game::LevelBehaviour::Started.Invoke();
     EXPECT_TRUE(music->IsMusicPlaying());
     EXPECT_EQ(LastClip(), "MenuMusic");
-    EXPECT_TRUE(sounds->backend().Last(AudioCallKind::PlayVoice)->settings.loop);
+    EXPECT_TRUE(sounds->Backend().Last(AudioCallKind::PlayVoice)->settings.loop);
     InLevelController::GameStarted.Invoke();
     EXPECT_FALSE(music->IsMusicPlaying()) << "the run has begun";
     Brisa::Game::LevelBehaviour::Started.Invoke();

@@ -46,23 +46,23 @@ protected:
         return Platform::Resources::Load<Material>(std::string("Materials/") + name);
     }
     static Material* Middle(const GameObject& gate) {
-        return gate.transform()
+        return gate.GetTransform()
             .Find("Panel")
-            ->gameObject()
+            ->GetGameObject()
             .GetComponent<Platform::MeshRenderer>()
-            ->sharedMaterial();
+            ->SharedMaterial();
     }
     static Material* Frame(const GameObject& gate) {
-        return gate.transform()
+        return gate.GetTransform()
             .Find("FrameLeft")
-            ->gameObject()
+            ->GetGameObject()
             .GetComponent<Platform::MeshRenderer>()
-            ->sharedMaterial();
+            ->SharedMaterial();
     }
     static std::string Label(const GameObject& gate, const char* child = "Label") {
-        return gate.transform()
+        return gate.GetTransform()
             .Find(child)
-            ->gameObject()
+            ->GetGameObject()
             .GetComponent<Platform::WorldLabel>()
             ->text();
     }
@@ -114,16 +114,16 @@ TEST_F(GateViewTest, AHitRedrawsThrowsTheDamageNumberAndShowsTheHitEffect) {
     Step();
     gate.TakeDamage(8);
     EXPECT_EQ(Label(object), "+13");
-    std::vector<DamageNumber*> numbers = engine.scene().FindObjectsOfType<DamageNumber>();
+    std::vector<DamageNumber*> numbers = engine.GetScene().FindObjectsOfType<DamageNumber>();
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0]->GetLabel()->text(), "8");
-    EXPECT_EQ(numbers[0]->transform().position(), Vector3(20, 2, 30)) << "at the hit point";
-    Platform::Transform* hitPoint = object.transform().Find("HitPoint");
-    ASSERT_EQ(hitPoint->childCount(), 1) << "the pooled GateHitVFX";
-    EXPECT_NE(hitPoint->GetChild(0)->gameObject().GetComponent<Brisa::Game::PooledObject>(),
+    EXPECT_EQ(numbers[0]->GetTransform().Position(), Vector3(20, 2, 30)) << "at the hit point";
+    Platform::Transform* hitPoint = object.GetTransform().Find("HitPoint");
+    ASSERT_EQ(hitPoint->ChildCount(), 1) << "the pooled GateHitVFX";
+    EXPECT_NE(hitPoint->GetChild(0)->GetGameObject().GetComponent<Brisa::Game::PooledObject>(),
               nullptr);
     StepSeconds(1.1f);
-    EXPECT_EQ(hitPoint->childCount(), 0) << "back in the pool after 1 s";
+    EXPECT_EQ(hitPoint->ChildCount(), 0) << "back in the pool after 1 s";
 }
 
 TEST_F(GateViewTest, DrivingThroughHidesTheGateAndItsPanel) {
@@ -131,8 +131,8 @@ TEST_F(GateViewTest, DrivingThroughHidesTheGateAndItsPanel) {
     auto& gate = WithAmount<GateWithDamageChangeAmount>(object, 5);
     Step();
     gate.TryTriggerWithGate();
-    EXPECT_FALSE(object.activeSelf());
-    EXPECT_FALSE(object.transform().Find("Panel")->gameObject().activeSelf());
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_FALSE(object.GetTransform().Find("Panel")->GetGameObject().ActiveSelf());
 }
 
 TEST_F(GateViewTest, ASetChangeGateShowsItsStep) {
@@ -154,40 +154,55 @@ TEST_F(GateViewTest, AWeaponGateShowsTheOfferedModelTheNextOneAndItsExperience) 
     EXPECT_EQ(Label(object), "2");
     EXPECT_EQ(Label(object, "NextLabel"), "3");
     auto* icon =
-        object.transform().Find("Icon")->gameObject().GetComponent<Platform::MeshRenderer>();
-    EXPECT_EQ(icon->sharedMaterial()->mainTexture(), "Icons/Weapon_2");
+        object.GetTransform().Find("Icon")->GetGameObject().GetComponent<Platform::MeshRenderer>();
+    EXPECT_EQ(icon->SharedMaterial()->MainTexture(), "Icons/Weapon_2");
 
     gate.TakeDamage(5);
     EXPECT_FLOAT_EQ(view->GetExperienceFill(), 0.5f);
-    EXPECT_FLOAT_EQ(object.transform().Find("Bar/Fill")->localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(object.GetTransform().Find("Bar/Fill")->LocalScale().x, 0.5f);
     gate.TakeDamage(5);
     EXPECT_EQ(gate.GetEffectAmount(), 8);
     EXPECT_EQ(Label(object), "3");
     EXPECT_EQ(Label(object, "NextLabel"), "4");
     EXPECT_EQ(view->GetExperienceFill(), 0.0f);
-    EXPECT_EQ(icon->sharedMaterial()->mainTexture(), "Icons/Weapon_3");
+    EXPECT_EQ(icon->SharedMaterial()->MainTexture(), "Icons/Weapon_3");
 }
 
 TEST_F(GateViewTest, ACarGateShowsTheCarIconSpinsItsShreddersAndHidesWhenDrivenThrough) {
     progression.carLevel = 2;
     GameObject& object = MakeGate("CarGate");
     auto* icon =
-        object.transform().Find("Icon")->gameObject().GetComponent<Platform::MeshRenderer>();
+        object.GetTransform().Find("Icon")->GetGameObject().GetComponent<Platform::MeshRenderer>();
     Step();
-    EXPECT_EQ(icon->sharedMaterial()->mainTexture(), "Icons/Car_2");
-    EXPECT_TRUE(icon->enabled());
+    EXPECT_EQ(icon->SharedMaterial()->MainTexture(), "Icons/Car_2");
+    EXPECT_TRUE(icon->Enabled());
     Brisa::Game::LevelExperienceController::LevelChanged.Invoke(3);
-    EXPECT_EQ(icon->sharedMaterial()->mainTexture(), "Icons/Car_3");
+    EXPECT_EQ(icon->SharedMaterial()->MainTexture(), "Icons/Car_3");
 
     Step(14);  // a quarter of a second since the spin began on the first frame
-    Platform::Transform* upper = object.transform().Find("UpperB");
-    Platform::Transform* lower = object.transform().Find("Lower");
-    EXPECT_NEAR(Platform::Mathf::Angle(upper->rotation(), Platform::Mathf::Euler(-90, 0, 0)), 0,
+    Platform::Transform* upper = object.GetTransform().Find("UpperB");
+    Platform::Transform* lower = object.GetTransform().Find("Lower");
+    EXPECT_NEAR(Platform::Mathf::Angle(upper->Rotation(), Platform::Mathf::Euler(-90, 0, 0)), 0,
                 0.5f);
-    EXPECT_NEAR(Platform::Mathf::Angle(lower->rotation(), Platform::Mathf::Euler(90, 0, 0)), 0,
+    EXPECT_NEAR(Platform::Mathf::Angle(lower->Rotation(), Platform::Mathf::Euler(90, 0, 0)), 0,
                 0.5f);
 
     object.GetComponent<CarGate>()->TryTriggerWithGate();
-    EXPECT_FALSE(object.transform().Find("Panel")->gameObject().activeSelf());
-    EXPECT_FALSE(icon->enabled());
+    EXPECT_FALSE(object.GetTransform().Find("Panel")->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(icon->Enabled());
+}
+
+TEST_F(GateViewTest, ACarGateViewEnabledAgainFollowsTheCarLevelAgain) {
+    progression.carLevel = 2;
+    GameObject& object = MakeGate("CarGate");
+    auto* icon =
+        object.GetTransform().Find("Icon")->GetGameObject().GetComponent<Platform::MeshRenderer>();
+    Step();
+    auto* view = object.GetComponent<CarGateView>();
+    view->SetEnabled(false);
+    view->SetEnabled(true);
+    Brisa::Game::LevelExperienceController::LevelChanged.Invoke(3);
+    EXPECT_EQ(icon->SharedMaterial()->MainTexture(), "Icons/Car_3");
+    object.GetComponent<CarGate>()->TryTriggerWithGate();
+    EXPECT_FALSE(icon->Enabled()) << "the view hears the gate trigger";
 }

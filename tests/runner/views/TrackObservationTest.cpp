@@ -41,7 +41,7 @@ TEST_F(TrackObservationTest, SeesTheCarAndTheGatesAheadNearestFirstWithTheirLabe
     group.SetConnectedGates({&left, &right});
     Step();
 
-    TrackObservation seen = ObserveTrack(engine.scene());
+    TrackObservation seen = ObserveTrack(engine.GetScene());
     ASSERT_TRUE(seen.hasPlayer);
     EXPECT_EQ(seen.carPosition, Vector3(1, 0, 0));
     EXPECT_EQ(seen.leftBoundary, -5.5f);
@@ -60,9 +60,9 @@ TEST_F(TrackObservationTest, SeesTheCarAndTheGatesAheadNearestFirstWithTheirLabe
     }
 
     StartRun();
-    player.transform().SetPosition({-3, 0, 30});
+    player.GetTransform().SetPosition({-3, 0, 30});
     Step(2);
-    seen = ObserveTrack(engine.scene());
+    seen = ObserveTrack(engine.GetScene());
     ASSERT_EQ(seen.gatesAhead.size(), 2u) << "the used gate vanished";
     EXPECT_EQ(seen.gatesAhead[0].shownText, "+2");
     EXPECT_FALSE(seen.gatesAhead[0].canTrigger) << "its group is spent";

@@ -21,13 +21,24 @@ void CameraTransitionController::Awake() {
 }
 
 void CameraTransitionController::Start() {
-    _gameStartedToken = InLevelController::GameStarted.Add([this] { OnGameStarted(); });
-    _endGameStartedToken = EndGameTrigger::EndGameStarted.Add([this] { OnEndGameStarted(); });
+    Listen();
+}
+
+void CameraTransitionController::OnEnable() {
+    if (HasStarted())
+        Listen();
+}
+
+void CameraTransitionController::Listen() {
+    _gameStarted =
+        TillerUtils::Subscription::To(InLevelController::GameStarted, [this] { OnGameStarted(); });
+    _endGameStarted = TillerUtils::Subscription::To(EndGameTrigger::EndGameStarted,
+                                                    [this] { OnEndGameStarted(); });
 }
 
 void CameraTransitionController::OnDisable() {
-    InLevelController::GameStarted.Remove(std::exchange(_gameStartedToken, 0));
-    EndGameTrigger::EndGameStarted.Remove(std::exchange(_endGameStartedToken, 0));
+    _gameStarted.Reset();
+    _endGameStarted.Reset();
 }
 
 void CameraTransitionController::TransitionToCamera(Platform::GameObject* camera) {

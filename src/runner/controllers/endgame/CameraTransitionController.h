@@ -21,8 +21,10 @@
 #include <array>
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -35,10 +37,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 private:
+    void Listen();
     void OnGameStarted() { TransitionToCamera(_playingCamera.Get()); }
     void OnEndGameStarted() { TransitionToCamera(_endGameCamera.Get()); }
 
@@ -47,8 +51,11 @@ private:
     Platform::Ref<Platform::GameObject> _endGameCamera;
     std::array<Platform::Ref<Platform::GameObject>, 3> _cameras;
 
-    TillerUtils::EventToken _gameStartedToken = 0;
-    TillerUtils::EventToken _endGameStartedToken = 0;
+    TillerUtils::Subscription _gameStarted;
+    TillerUtils::Subscription _endGameStarted;
 };
+
+inline const Platform::ComponentType<CameraTransitionController>
+    kCameraTransitionControllerComponentType{"CameraTransitionController"};
 
 }  // namespace Brisa::Runner

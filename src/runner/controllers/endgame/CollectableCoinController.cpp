@@ -8,13 +8,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
-#include "runner/model/RunnerProgression.h"
+#include "runner/controllers/RunnerProgression.h"
 #include "stats/PlayerData.h"
 
 namespace Brisa::Runner {
 
 int CollectableCoinController::CoinValue() {
-    return static_cast<int>(RunnerProgression::Get().GetCurrentIncomeCoef());
+    return static_cast<int>(RunnerProgression::Instance().GetCurrentIncomeCoef());
 }
 
 void CollectableCoinController::OnEnable() {
@@ -27,7 +27,7 @@ void CollectableCoinController::OnDisable() {
 }
 
 void CollectableCoinController::LevelBehaviour_OnCompleted(bool) {
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void CollectableCoinController::OnTriggerEnter(Platform::Collider& other) {
@@ -40,10 +40,10 @@ void CollectableCoinController::Collect() {
     if (!_vfxSpawnPosition)
         Platform::Debug::LogError("CollectableCoinController: " + name() +
                                   " has no _vfxSpawnPosition; the effect spawns at the coin");
-    const Platform::Transform& at = _vfxSpawnPosition ? *_vfxSpawnPosition : transform();
+    const Platform::Transform& at = _vfxSpawnPosition ? *_vfxSpawnPosition : GetTransform();
     Game::VFXSpawner::SpawnVFX(CollectVFXTag, at, Platform::Quaternion(1, 0, 0, 0),
                                _collectVFXDuration);
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void CollectableCoinController::Reflect(Platform::FieldVisitor& visitor) {

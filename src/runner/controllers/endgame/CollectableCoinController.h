@@ -21,6 +21,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -44,5 +45,8 @@ private:
     float _collectVFXDuration = 1.5f;
     TillerUtils::EventToken _completedToken = 0;
 };
+
+inline const Platform::ComponentType<CollectableCoinController>
+    kCollectableCoinControllerComponentType{"CollectableCoinController"};
 
 }  // namespace Brisa::Runner

@@ -34,7 +34,7 @@ EndGameBlockBehaviour::EndGameBlockBehaviour(Platform::GameObject* blockObject, 
       _model(model),
       _coinModel(coinModel) {
     if (_model)
-        _baseScale = _model->localScale();
+        _baseScale = _model->LocalScale();
     SetHealth(health);
     SpinCoin();
     UpdateHealthText();
@@ -72,8 +72,8 @@ void EndGameBlockBehaviour::TakeDamage(float power) {
 
 void EndGameBlockBehaviour::SpawnDamageNumber(float power) {
     if (_takeHitVFX)
-        DamageNumberSpawner::instance()->Spawn(
-            *_takeHitVFX, _blockObject->transform().position() + kDamageNumberOffset, power);
+        DamageNumberSpawner::Instance()->Spawn(
+            *_takeHitVFX, _blockObject->GetTransform().Position() + kDamageNumberOffset, power);
 }
 
 int EndGameBlockBehaviour::GetRandomAnimationNumber() {
@@ -100,9 +100,9 @@ void EndGameBlockBehaviour::UpdateHealthText() {
 }
 
 void EndGameBlockBehaviour::Die() {
-    const Vector3 block = _blockObject->transform().position();
+    const Vector3 block = _blockObject->GetTransform().Position();
     const Vector3 onRoad(block.x, 0, block.z);
-    Game::ObjectPool::instance()->SpawnFromPool(CoinTag, onRoad, kNoRotation);
+    Game::ObjectPool::Instance()->SpawnFromPool(CoinTag, onRoad, kNoRotation);
     Game::VFXSpawner::SpawnVFX(CoinDropVFXTag, onRoad, kNoRotation, CoinDropVFXDuration);
     _blockObject->SetActive(false);
 }

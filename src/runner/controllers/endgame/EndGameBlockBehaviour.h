@@ -51,7 +51,7 @@ public:
 
     int GetMaxHealth() const { return _maxHealth; }
     float GetCurrentHealth() const { return _currentHealth; }
-    bool IsStanding() const { return _blockObject && _blockObject->activeSelf(); }
+    bool IsStanding() const { return _blockObject && _blockObject->ActiveSelf(); }
     Platform::GameObject* GetBlockObject() const { return _blockObject.Get(); }
 
 private:

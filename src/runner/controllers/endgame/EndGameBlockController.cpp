@@ -35,17 +35,26 @@ bool EndGameBlockController::PositionOrder::operator()(const Platform::Vector3& 
 
 void EndGameBlockController::Awake() {
     SetUpBlocks();
-    _bulletHitToken = PlayerDamagingProjectile::CollidedWithBlock.Add(
-        [this](Platform::Vector3 position, float power) {
-            ParticleBulletController_OnBulletHitBlock(position, power);
-        });
-    _completedToken = Game::LevelBehaviour::Completed.Add(
-        [this](bool isSuccess) { LevelBehaviour_OnCompleted(isSuccess); });
+    Listen();
+}
+
+void EndGameBlockController::OnEnable() {
+    Listen();
+}
+
+void EndGameBlockController::Listen() {
+    _bulletHit = TillerUtils::Subscription::To(PlayerDamagingProjectile::CollidedWithBlock,
+                                               [this](Platform::Vector3 position, float power) {
+                                                   ParticleBulletController_OnBulletHitBlock(
+                                                       position, power);
+                                               });
+    _completed = TillerUtils::Subscription::To(
+        Game::LevelBehaviour::Completed, [this](bool won) { LevelBehaviour_OnCompleted(won); });
 }
 
 void EndGameBlockController::OnDisable() {
-    PlayerDamagingProjectile::CollidedWithBlock.Remove(std::exchange(_bulletHitToken, 0));
-    Game::LevelBehaviour::Completed.Remove(std::exchange(_completedToken, 0));
+    _bulletHit.Reset();
+    _completed.Reset();
 }
 
 void EndGameBlockController::SetUpBlocks() {
@@ -111,7 +120,7 @@ void EndGameBlockController::ReportMissingParts() const {
 }
 
 void EndGameBlockController::RegisterBlock(std::unique_ptr<EndGameBlockBehaviour> block) {
-    const Platform::Vector3 position = block->GetBlockObject()->transform().position();
+    const Platform::Vector3 position = block->GetBlockObject()->GetTransform().Position();
     const auto [at, added] = _blockPositionsDict.emplace(position, block.get());
     if (!added)
         Platform::Debug::LogError("EndGameBlockController: " + name() + " has two blocks at " +

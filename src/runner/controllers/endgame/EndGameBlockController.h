@@ -37,9 +37,11 @@
 #include <vector>
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/endgame/EndGameBlockBehaviour.h"
 #include "runner/controllers/endgame/EnvironmentHealthLists.h"
 
@@ -56,10 +58,12 @@ public:
     std::vector<EndGameBlockBehaviour*> GetBlocks() const;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 private:
+    void Listen();
     // Exact, component by component: a position names one block.
     struct PositionOrder {
         bool operator()(const Platform::Vector3& a, const Platform::Vector3& b) const;
@@ -88,8 +92,11 @@ private:
     std::vector<std::unique_ptr<EndGameBlockBehaviour>> _blocks;
     std::map<Platform::Vector3, EndGameBlockBehaviour*, PositionOrder> _blockPositionsDict;
 
-    TillerUtils::EventToken _bulletHitToken = 0;
-    TillerUtils::EventToken _completedToken = 0;
+    TillerUtils::Subscription _bulletHit;
+    TillerUtils::Subscription _completed;
 };
+
+inline const Platform::ComponentType<EndGameBlockController> kEndGameBlockControllerComponentType{
+    "EndGameBlockController"};
 
 }  // namespace Brisa::Runner

@@ -7,6 +7,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -16,5 +17,7 @@ public:
 
     void OnTriggerEnter(Platform::Collider& other) override;
 };
+
+inline const Platform::ComponentType<EndGameTrigger> kEndGameTriggerComponentType{"EndGameTrigger"};
 
 }  // namespace Brisa::Runner

@@ -27,7 +27,7 @@ void BattleZoneController::OnTriggerEnter(Platform::Collider& other) {
 void BattleZoneController::StartEnemies() {
     if (!_finalPositionTransform)
         return;
-    const float finalZ = _finalPositionTransform->position().z;
+    const float finalZ = _finalPositionTransform->Position().z;
     for (const auto& enemy : _enemiesInZone) {
         if (enemy)
             enemy->StartMovingBack(finalZ);

@@ -17,6 +17,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/enemies/MovingEnemyController.h"
 
 namespace Brisa::Runner {
@@ -39,5 +40,8 @@ private:
     std::vector<Platform::Ref<MovingEnemyController>> _enemiesInZone;
     bool _triggeredWithZone = false;
 };
+
+inline const Platform::ComponentType<BattleZoneController> kBattleZoneControllerComponentType{
+    "BattleZoneController"};
 
 }  // namespace Brisa::Runner

@@ -7,7 +7,7 @@ namespace Brisa::Runner {
 
 void EnemyObstacleBehavior::OnTriggerEnter(Platform::Collider& other) {
     if (_isInteractable && other.CompareTag("Player"))
-        AttackPlayer(other.gameObject().GetComponent<PlayerController>());
+        AttackPlayer(other.GetGameObject().GetComponent<PlayerController>());
 }
 
 void EnemyObstacleBehavior::OnTriggerWithPlayer(IDamageable& targetDamageable) {

@@ -27,6 +27,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/animation/AnimationEventReceiver.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/PlayerController.h"
 #include "runner/controllers/enemies/EnemyVehicleBase.h"
 #include "runner/model/IObstacle.h"
@@ -68,5 +69,8 @@ private:
 
     Platform::Ref<PlayerController> _playerController;
 };
+
+inline const Platform::ComponentType<EnemyObstacleBehavior> kEnemyObstacleBehaviorComponentType{
+    "EnemyObstacleBehavior"};
 
 }  // namespace Brisa::Runner

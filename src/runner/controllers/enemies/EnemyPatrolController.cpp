@@ -23,7 +23,7 @@ void EnemyPatrolController::Start() {
 }
 
 void EnemyPatrolController::OnDisable() {
-    Tween::Kill(transform());
+    Tween::Kill(GetTransform());
 }
 
 void EnemyPatrolController::InvokePatrol() {
@@ -58,9 +58,9 @@ void EnemyPatrolController::Move(float destination, float rotation,
                                       _rotationDuration)
                        .SetEase(Ease::InOutCirc));
     }
-    leg.Append(Tween::MoveX(transform(), destination, _patrolDuration).SetEase(Ease::Linear));
+    leg.Append(Tween::MoveX(GetTransform(), destination, _patrolDuration).SetEase(Ease::Linear));
     leg.OnComplete(std::move(onComplete));
-    leg.SetTarget(transform());
+    leg.SetTarget(GetTransform());
 }
 
 void EnemyPatrolController::Reflect(Platform::FieldVisitor& visitor) {

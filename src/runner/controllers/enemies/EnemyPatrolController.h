@@ -31,6 +31,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenTypes.h"
 
 namespace Brisa::Runner {
@@ -64,5 +65,8 @@ private:
     float _transformOffset = 0.5f;
     float _destination = 0;
 };
+
+inline const Platform::ComponentType<EnemyPatrolController> kEnemyPatrolControllerComponentType{
+    "EnemyPatrolController"};
 
 }  // namespace Brisa::Runner

@@ -51,16 +51,16 @@ void EnemyVehicleBase::ScatterParts() {
     if (!_brokenPieceParent)
         return;
     // Loosening a piece touches only that piece, so the child list stays as it is.
-    for (Platform::Transform* piece : _brokenPieceParent->children()) {
-        if (_intactModel && &piece->gameObject() == _intactModel.Get())
+    for (Platform::Transform* piece : _brokenPieceParent->Children()) {
+        if (_intactModel && &piece->GetGameObject() == _intactModel.Get())
             continue;
         LoosenPiece(*piece);
     }
 }
 
 void EnemyVehicleBase::LoosenPiece(Platform::Transform& piece) {
-    auto* body = piece.gameObject().GetComponent<Platform::Rigidbody>();
-    auto* collider = piece.gameObject().GetComponent<Platform::Collider>();
+    auto* body = piece.GetGameObject().GetComponent<Platform::Rigidbody>();
+    auto* collider = piece.GetGameObject().GetComponent<Platform::Collider>();
     if (!body || !collider) {
         Platform::Debug::LogError("EnemyVehicleBase: broken piece " + piece.name() + " of " +
                                   name() + " needs a Rigidbody and a Collider");
@@ -71,7 +71,7 @@ void EnemyVehicleBase::LoosenPiece(Platform::Transform& piece) {
     collider->SetIsTrigger(false);
     // Normalized gives zero within 1e-5 of the parent: such a piece only falls.
     const Platform::Vector3 direction =
-        Platform::Mathf::Normalized(piece.position() - _brokenPieceParent->position());
+        Platform::Mathf::Normalized(piece.Position() - _brokenPieceParent->Position());
     const auto force =
         static_cast<float>(Platform::Rand::Range(MinScatterForce, MaxScatterForce + 1));
     ApplyForceToObject(*body, direction * force);

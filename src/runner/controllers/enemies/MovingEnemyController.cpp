@@ -12,7 +12,7 @@ void MovingEnemyController::StartMovingBack(float finalZPos) {
     if (_isDead)
         return;
     SetMovementParticlePlaying(true);
-    Tween::MoveZ(transform(), finalZPos, DriveSpeed)
+    Tween::MoveZ(GetTransform(), finalZPos, DriveSpeed)
         .SetSpeedBased()
         .SetEase(Ease::Linear)
         .OnComplete([this] { ScaleDownAndDisable(); });
@@ -20,17 +20,17 @@ void MovingEnemyController::StartMovingBack(float finalZPos) {
 
 void MovingEnemyController::ScaleDownAndDisable() {
     _isInScaleAnimation = true;
-    Tween::Scale(transform(), EscapeScale, EscapeDuration).SetEase(Ease::Linear).OnComplete([this] {
-        Deactivate();
-    });
+    Tween::Scale(GetTransform(), EscapeScale, EscapeDuration)
+        .SetEase(Ease::Linear)
+        .OnComplete([this] { Deactivate(); });
 }
 
 void MovingEnemyController::OnDied() {
     EnemyVehicleBase::OnDied();
-    Tween::Kill(transform());
+    Tween::Kill(GetTransform());
     SetMovementParticlePlaying(false);
     if (_isInScaleAnimation) {
-        Tween::Scale(transform(), 1.0f, RegrowDuration).SetEase(Ease::Linear).OnComplete([this] {
+        Tween::Scale(GetTransform(), 1.0f, RegrowDuration).SetEase(Ease::Linear).OnComplete([this] {
             Deactivate();
         });
     }

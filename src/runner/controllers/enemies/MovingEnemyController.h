@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/render/ParticleSystem.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/enemies/EnemyVehicleBase.h"
 
 namespace Brisa::Runner {
@@ -40,10 +41,13 @@ public:
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 private:
-    void Deactivate() { gameObject().SetActive(false); }
+    void Deactivate() { GetGameObject().SetActive(false); }
 
     std::vector<Platform::Ref<Platform::ParticleSystem>> _movementParticles;
     bool _isInScaleAnimation = false;
 };
+
+inline const Platform::ComponentType<MovingEnemyController> kMovingEnemyControllerComponentType{
+    "MovingEnemyController"};
 
 }  // namespace Brisa::Runner

@@ -10,7 +10,7 @@ namespace Brisa::Runner {
 void ObstacleBehaviour::OnTriggerEnter(Platform::Collider& other) {
     if (!other.CompareTag("Player"))
         return;
-    if (auto* damageable = other.gameObject().GetComponent<IDamageable>())
+    if (auto* damageable = other.GetGameObject().GetComponent<IDamageable>())
         OnTriggerWithPlayer(*damageable);
 }
 

@@ -9,6 +9,7 @@
 // Editor fields: "_damage", "_isTriggered" (false).
 
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/model/IObstacle.h"
 
 namespace Brisa::Runner {
@@ -27,5 +28,8 @@ private:
     float _damage = 0;
     bool _isTriggered = false;
 };
+
+inline const Platform::ComponentType<ObstacleBehaviour> kObstacleBehaviourComponentType{
+    "ObstacleBehaviour"};
 
 }  // namespace Brisa::Runner

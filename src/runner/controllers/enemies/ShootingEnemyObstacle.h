@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "framework/utils/Event.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/BulletShooter.h"
 #include "runner/controllers/enemies/EnemyObstacleBehavior.h"
 
@@ -63,5 +64,8 @@ private:
     bool _isActive = false;
     TillerUtils::EventToken _gameStartedToken = 0;
 };
+
+inline const Platform::ComponentType<ShootingEnemyObstacle> kShootingEnemyObstacleComponentType{
+    "ShootingEnemyObstacle"};
 
 }  // namespace Brisa::Runner

@@ -9,8 +9,8 @@ namespace Brisa::Runner {
 void ShredderBehavior::OnTriggerEnter(Platform::Collider& other) {
     if (!other.CompareTag(JunkTag))
         return;
-    Platform::Destroy(other.gameObject());
-    if (_shredParticle && !_shredParticle->isEmitting())
+    Platform::Destroy(other.GetGameObject());
+    if (_shredParticle && !_shredParticle->IsEmitting())
         _shredParticle->Play();
 }
 

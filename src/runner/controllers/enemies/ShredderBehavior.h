@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -23,5 +24,8 @@ public:
 private:
     Platform::Ref<Platform::ParticleSystem> _shredParticle;
 };
+
+inline const Platform::ComponentType<ShredderBehavior> kShredderBehaviorComponentType{
+    "ShredderBehavior"};
 
 }  // namespace Brisa::Runner

@@ -3,20 +3,29 @@
 #include <utility>
 
 #include "progression/LevelExperienceController.h"
-#include "runner/model/RunnerProgression.h"
+#include "runner/controllers/RunnerProgression.h"
 
 namespace Brisa::Runner {
 
 void CarGate::Start() {
-    _levelChangedToken = Game::LevelExperienceController::LevelChanged.Add(
-        [this](int level) { OnLevelChanged(level); });
-    const int level = RunnerProgression::Get().GetCurrentCarLevel();
+    ListenToCarLevel();
+}
+
+void CarGate::OnEnable() {
+    if (HasStarted())
+        ListenToCarLevel();
+}
+
+void CarGate::ListenToCarLevel() {
+    _levelChanged = TillerUtils::Subscription::To(Game::LevelExperienceController::LevelChanged,
+                                                  [this](int level) { OnLevelChanged(level); });
+    const int level = RunnerProgression::Instance().GetCurrentCarLevel();
     if (level != _carLevel)
         OnLevelChanged(level);
 }
 
 void CarGate::OnDisable() {
-    Game::LevelExperienceController::LevelChanged.Remove(std::exchange(_levelChangedToken, 0));
+    _levelChanged.Reset();
 }
 
 bool CarGate::TryTriggerWithGate() {

@@ -13,7 +13,9 @@
 // It sits on an object tagged "Gate" with a trigger collider. No editor fields.
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/model/IGate.h"
 
 namespace Brisa::Runner {
@@ -33,11 +35,15 @@ public:
     int GetCarLevel() const { return _carLevel; }
 
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void ListenToCarLevel();
     int _carLevel = 1;
-    TillerUtils::EventToken _levelChangedToken = 0;
+    TillerUtils::Subscription _levelChanged;
 };
+
+inline const Platform::ComponentType<CarGate> kCarGateComponentType{"CarGate"};
 
 }  // namespace Brisa::Runner

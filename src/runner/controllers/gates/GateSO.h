@@ -8,6 +8,7 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/resources/DataAsset.h"
+#include "platform/resources/DataAssetRegistry.h"
 #include "runner/model/StatType.h"
 
 namespace Brisa::Runner {
@@ -22,5 +23,7 @@ public:
         Platform::Field(visitor, "maxChange", maxChange);
     }
 };
+
+inline const Platform::DataAssetType<GateSO> kGateSODataAssetType{"GateSO"};
 
 }  // namespace Brisa::Runner

@@ -8,6 +8,7 @@
 // does not take changes nothing and shows nothing. Example: 5 with limit 25, hit by
 // bullets of 8: 13, 21, 25, then no more hits count.
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/BaseGateBehavior.h"
 
 namespace Brisa::Runner {
@@ -17,5 +18,8 @@ public:
     bool CanTakeDamage() override;
     void TakeDamage(float damage) override;
 };
+
+inline const Platform::ComponentType<GateWithDamageChangeAmount>
+    kGateWithDamageChangeAmountComponentType{"GateWithDamageChangeAmount"};
 
 }  // namespace Brisa::Runner

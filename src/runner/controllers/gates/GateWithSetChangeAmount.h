@@ -10,6 +10,7 @@
 //
 // Editor fields: the gate's, and "_changeAmountPerHit" (1; may be negative).
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/BaseGateBehavior.h"
 
 namespace Brisa::Runner {
@@ -29,5 +30,8 @@ public:
 private:
     float _changeAmountPerHit = 1.0f;
 };
+
+inline const Platform::ComponentType<GateWithSetChangeAmount> kGateWithSetChangeAmountComponentType{
+    "GateWithSetChangeAmount"};
 
 }  // namespace Brisa::Runner

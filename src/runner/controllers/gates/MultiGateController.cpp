@@ -5,27 +5,29 @@
 namespace Brisa::Runner {
 
 void MultiGateController::Start() {
+    Listen();
+}
+
+void MultiGateController::OnEnable() {
+    if (HasStarted() && !_hasTriggered)
+        Listen();
+}
+
+void MultiGateController::Listen() {
+    _subscriptions.clear();
     for (const auto& gate : _connectedGates) {
-        if (gate)
-            _subscriptions.push_back(
-                {gate, gate->GateTriggered.Add([this] { OnGateTriggered(); })});
+        if (BaseGateBehavior* listened = gate.Get())
+            _subscriptions.push_back(TillerUtils::Subscription::To(
+                *listened, listened->GateTriggered, [this] { OnGateTriggered(); }));
     }
 }
 
 void MultiGateController::OnDisable() {
-    Unsubscribe();
-}
-
-void MultiGateController::Unsubscribe() {
-    for (const Subscription& subscription : _subscriptions) {
-        if (subscription.gate)
-            subscription.gate->GateTriggered.Remove(subscription.token);
-    }
     _subscriptions.clear();
 }
 
 void MultiGateController::OnGateTriggered() {
-    Unsubscribe();
+    _subscriptions.clear();
     _hasTriggered = true;
     for (const auto& gate : _connectedGates) {
         if (gate)

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/BaseGateBehavior.h"
 
 namespace Brisa::Runner {
@@ -26,21 +28,21 @@ public:
     bool HasTriggered() const { return _hasTriggered; }
 
     void Start() override;
+    // Listens to its gates again unless one of them has already triggered.
+    void OnEnable() override;
     void OnDisable() override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 private:
+    void Listen();
     void OnGateTriggered();
-    void Unsubscribe();
-
-    struct Subscription {
-        Platform::Ref<BaseGateBehavior> gate;
-        TillerUtils::EventToken token;
-    };
 
     std::vector<Platform::Ref<BaseGateBehavior>> _connectedGates;
-    std::vector<Subscription> _subscriptions;
+    std::vector<TillerUtils::Subscription> _subscriptions;
     bool _hasTriggered = false;
 };
+
+inline const Platform::ComponentType<MultiGateController> kMultiGateControllerComponentType{
+    "MultiGateController"};
 
 }  // namespace Brisa::Runner

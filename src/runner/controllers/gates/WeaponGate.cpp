@@ -14,15 +14,25 @@
 namespace Brisa::Runner {
 
 void WeaponGate::Start() {
-    _gameStartedToken = InLevelController::GameStarted.Add([this] { OnGameStarted(); });
-    _weaponChangedToken =
-        PlayerController::PlayerWeaponLevelChanged.Add([this] { OnGameStarted(); });
+    Listen();
     ExperienceChanged.Invoke();
 }
 
+void WeaponGate::OnEnable() {
+    if (HasStarted())
+        Listen();
+}
+
+void WeaponGate::Listen() {
+    _gameStarted =
+        TillerUtils::Subscription::To(InLevelController::GameStarted, [this] { OnGameStarted(); });
+    _weaponChanged = TillerUtils::Subscription::To(PlayerController::PlayerWeaponLevelChanged,
+                                                   [this] { OnGameStarted(); });
+}
+
 void WeaponGate::OnDisable() {
-    InLevelController::GameStarted.Remove(std::exchange(_gameStartedToken, 0));
-    PlayerController::PlayerWeaponLevelChanged.Remove(std::exchange(_weaponChangedToken, 0));
+    _gameStarted.Reset();
+    _weaponChanged.Reset();
 }
 
 void WeaponGate::OnGameStarted() {
@@ -65,7 +75,7 @@ float WeaponGate::ClampExperience(float experience) const {
 }
 
 void WeaponGate::ResetMinimumWeaponLevel() {
-    Platform::GameObject* player = Platform::Engine::Current().scene().FindWithTag("Player");
+    Platform::GameObject* player = Platform::Engine::Instance().GetScene().FindWithTag("Player");
     auto* controller = player ? player->GetComponent<PlayerController>() : nullptr;
     Game::Weapon* weapon = controller ? controller->GetEquippedWeapon() : nullptr;
     if (!weapon) {

@@ -20,6 +20,8 @@
 // Editor fields: the gate's, "_requiredExpToLevelUp" (10), "_regenerationRate" (0.2).
 
 #include "framework/utils/Event.h"
+#include "framework/utils/Subscription.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/BaseGateBehavior.h"
 
 namespace Brisa::Runner {
@@ -39,19 +41,23 @@ public:
     void Regenerate();
 
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void Reflect(Platform::FieldVisitor& visitor) override;
 
 private:
+    void Listen();
     float ClampExperience(float experience) const;
     void OnGameStarted();
 
     float _experience = 0;
     float _requiredExpToLevelUp = 10.0f;
     float _regenerationRate = 0.2f;
-    TillerUtils::EventToken _gameStartedToken = 0;
-    TillerUtils::EventToken _weaponChangedToken = 0;
+    TillerUtils::Subscription _gameStarted;
+    TillerUtils::Subscription _weaponChanged;
 };
+
+inline const Platform::ComponentType<WeaponGate> kWeaponGateComponentType{"WeaponGate"};
 
 }  // namespace Brisa::Runner

@@ -56,7 +56,7 @@ void BaseGateLockController::ReduceHealth(float amount) {
 void BaseGateLockController::OnTriggerEnter(Platform::Collider& other) {
     if (!other.CompareTag(PlayerTag))
         return;
-    if (auto* player = other.gameObject().GetComponent<IDamageable>())
+    if (auto* player = other.GetGameObject().GetComponent<IDamageable>())
         OnTriggerWithPlayer(*player);
 }
 
@@ -84,7 +84,7 @@ void BaseGateLockController::SetTargetGateOpen(bool isOpen) {
 
 void BaseGateLockController::SetTargetColliderActive(bool isActive) {
     if (_targetGate)
-        SetColliderOf(_targetGate->gameObject(), isActive);
+        SetColliderOf(_targetGate->GetGameObject(), isActive);
 }
 
 void BaseGateLockController::SetTargetLocked(bool isLocked) {
@@ -93,7 +93,7 @@ void BaseGateLockController::SetTargetLocked(bool isLocked) {
 }
 
 void BaseGateLockController::SetOwnColliderActive(bool isActive) {
-    SetColliderOf(gameObject(), isActive);
+    SetColliderOf(GetGameObject(), isActive);
 }
 
 void BaseGateLockController::Reflect(Platform::FieldVisitor& visitor) {

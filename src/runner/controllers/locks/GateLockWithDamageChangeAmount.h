@@ -7,6 +7,7 @@
 //
 // Editor fields: those of BaseGateLockController; none of its own.
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/locks/BaseGateLockController.h"
 
 namespace Brisa::Runner {
@@ -15,5 +16,8 @@ class GateLockWithDamageChangeAmount : public BaseGateLockController {
 public:
     void TakeDamage(float damage) override;
 };
+
+inline const Platform::ComponentType<GateLockWithDamageChangeAmount>
+    kGateLockWithDamageChangeAmountComponentType{"GateLockWithDamageChangeAmount"};
 
 }  // namespace Brisa::Runner

@@ -8,6 +8,7 @@
 //
 // Editor fields: those of BaseGateLockController, "_damageAmountPerHit" (1).
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/locks/BaseGateLockController.h"
 
 namespace Brisa::Runner {
@@ -23,5 +24,8 @@ public:
 private:
     float _damageAmountPerHit = 1.0f;
 };
+
+inline const Platform::ComponentType<GateLockWithSetChangeAmount>
+    kGateLockWithSetChangeAmountComponentType{"GateLockWithSetChangeAmount"};
 
 }  // namespace Brisa::Runner

@@ -7,7 +7,7 @@
 namespace Brisa::Runner {
 
 void DamagingProjectileBehavior::DamageCollidedObject(Platform::Collider& collider) {
-    auto* damageable = collider.gameObject().GetComponent<IDamageable>();
+    auto* damageable = collider.GetGameObject().GetComponent<IDamageable>();
     if (!damageable)
         return;
     damageable->TakeDamage(_damage);
@@ -15,15 +15,15 @@ void DamagingProjectileBehavior::DamageCollidedObject(Platform::Collider& collid
 }
 
 void DamagingProjectileBehavior::ResetObject() {
-    Platform::Tween::Kill(gameObject());
-    gameObject().SetActive(false);
+    Platform::Tween::Kill(GetGameObject());
+    GetGameObject().SetActive(false);
 }
 
 void PlayerDamagingProjectile::OnTriggerEnter(Platform::Collider& other) {
     if (other.CompareTag("Player"))
         return;
     if (other.CompareTag("EndGameBlock")) {
-        CollidedWithBlock.Invoke(other.transform().position(), _damage);
+        CollidedWithBlock.Invoke(other.GetTransform().Position(), _damage);
         ResetObject();
         return;
     }

@@ -20,6 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -42,9 +43,15 @@ public:
     void OnTriggerEnter(Platform::Collider& other) override;
 };
 
+inline const Platform::ComponentType<PlayerDamagingProjectile>
+    kPlayerDamagingProjectileComponentType{"PlayerDamagingProjectile"};
+
 class EnemyDamagingProjectile : public DamagingProjectileBehavior {
 public:
     void OnTriggerEnter(Platform::Collider& other) override;
 };
+
+inline const Platform::ComponentType<EnemyDamagingProjectile> kEnemyDamagingProjectileComponentType{
+    "EnemyDamagingProjectile"};
 
 }  // namespace Brisa::Runner

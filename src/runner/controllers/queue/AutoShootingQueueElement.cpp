@@ -11,8 +11,8 @@ void AutoShootingQueueElement::Start() {
 }
 
 void AutoShootingQueueElement::CreateShooter() {
-    _bulletShooter =
-        std::make_unique<BulletShooter>(_bulletTag, 0.0f, _range, BulletSpeedBonus, &transform());
+    _bulletShooter = std::make_unique<BulletShooter>(_bulletTag, 0.0f, _range, BulletSpeedBonus,
+                                                     &GetTransform());
 }
 
 void AutoShootingQueueElement::Attack(float /*attackSpeed*/) {

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "framework/utils/Event.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/BulletShooter.h"
 #include "runner/controllers/queue/QueueElementBase.h"
 
@@ -51,5 +52,8 @@ private:
     std::unique_ptr<BulletShooter> _bulletShooter;
     bool _isAttacking = false;
 };
+
+inline const Platform::ComponentType<AutoShootingQueueElement>
+    kAutoShootingQueueElementComponentType{"AutoShootingQueueElement"};
 
 }  // namespace Brisa::Runner

@@ -11,6 +11,7 @@
 // Editor fields: those of QueueAttackController ("_queueController": an
 // AutomaticQueueController).
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/queue/AutomaticQueueController.h"
 #include "runner/controllers/queue/QueueAttackController.h"
 
@@ -31,5 +32,8 @@ private:
         return dynamic_cast<AutomaticQueueController*>(_queueController.Get());
     }
 };
+
+inline const Platform::ComponentType<AutomaticAttackController>
+    kAutomaticAttackControllerComponentType{"AutomaticAttackController"};
 
 }  // namespace Brisa::Runner

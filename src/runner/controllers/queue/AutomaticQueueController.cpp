@@ -33,15 +33,15 @@ void AutomaticQueueController::AttackWithFirstElement() {
 }
 
 void AutomaticQueueController::ContinueAnimation(AutoShootingQueueElement& element) {
-    if (!isActiveAndEnabled())
+    if (!IsActiveAndEnabled())
         return;  // the queue is being removed
-    if (!element.isActiveAndEnabled()) {
+    if (!element.IsActiveAndEnabled()) {
         PushQueueForward();  // it left the queue in the middle of its attack
         return;
     }
     Ref<AutomaticQueueController> self(this);
     Ref<AutoShootingQueueElement> shrunk(element);
-    FollowAttackSpeed(Platform::Tween::Scale(element.transform(), ShrinkScale, ShrinkDuration)
+    FollowAttackSpeed(Platform::Tween::Scale(element.GetTransform(), ShrinkScale, ShrinkDuration)
                           .OnComplete([self, shrunk] {
                               if (!self || !shrunk)
                                   return;

@@ -20,6 +20,7 @@
 //
 // Editor fields: those of QueueControllerBase.
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/queue/AutoShootingQueueElement.h"
 #include "runner/controllers/queue/QueueControllerBase.h"
 
@@ -44,5 +45,8 @@ private:
     bool _isAttackModeActive = false;
     bool _isAttackWaitingForQueue = false;
 };
+
+inline const Platform::ComponentType<AutomaticQueueController>
+    kAutomaticQueueControllerComponentType{"AutomaticQueueController"};
 
 }  // namespace Brisa::Runner

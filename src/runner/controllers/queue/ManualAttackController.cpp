@@ -22,7 +22,7 @@ void ManualAttackController::Start() {
 
 BulletShooter& ManualAttackController::Shooter() {
     if (!_bulletShooter)
-        _bulletShooter = std::make_unique<BulletShooter>(&transform());
+        _bulletShooter = std::make_unique<BulletShooter>(&GetTransform());
     return *_bulletShooter;
 }
 
@@ -36,7 +36,7 @@ void ManualAttackController::Attack() {
     if (!queue)
         return;
     if (QueueElementBase* picked = queue->TakeFirstElement()) {
-        picked->transform().SetParent(&transform());
+        picked->GetTransform().SetParent(&GetTransform());
         AnimateAndAttackWithElement(*picked);
     }
     WaitAndTryAttackAgain();
@@ -44,16 +44,16 @@ void ManualAttackController::Attack() {
 
 void ManualAttackController::AnimateAndAttackWithElement(QueueElementBase& picked) {
     const Platform::Vector3 landing =
-        _animationEndPos ? _animationEndPos->localPosition() : Platform::Vector3(0.0f);
+        _animationEndPos ? _animationEndPos->LocalPosition() : Platform::Vector3(0.0f);
     Ref<ManualAttackController> self(this);
     Ref<QueueElementBase> copy(picked);
     _attackSpeedTweens.Follow(
-        Tween::LocalJump(picked.transform(), landing, JumpPower, JumpCount, JumpDuration)
+        Tween::LocalJump(picked.GetTransform(), landing, JumpPower, JumpCount, JumpDuration)
             .OnComplete([self, copy] {
                 if (!self || !copy)
                     return;
                 self->ShootWith(*copy);
-                self->PlayDoneWithElementAnimation(copy->transform());
+                self->PlayDoneWithElementAnimation(copy->GetTransform());
             }));
 }
 
@@ -66,14 +66,14 @@ void ManualAttackController::ShootWith(const QueueElementBase& picked) {
 }
 
 void ManualAttackController::PlayDoneWithElementAnimation(Platform::Transform& picked) {
-    const Platform::Vector3 away = transform().position() + Platform::Vector3(0, FlyHeight, 0);
-    Ref<Platform::GameObject> copy(picked.gameObject());
+    const Platform::Vector3 away = GetTransform().Position() + Platform::Vector3(0, FlyHeight, 0);
+    Ref<Platform::GameObject> copy(picked.GetGameObject());
     Tween::Move(picked, away, FlyDuration).OnComplete([copy] {
         if (!copy)
             return;
         copy->SetActive(false);
-        if (Game::ObjectPool* pool = FindExistingPool(copy->scene()))
-            copy->transform().SetParent(&pool->transform());
+        if (Game::ObjectPool* pool = FindExistingPool(copy->GetScene()))
+            copy->GetTransform().SetParent(&pool->GetTransform());
     });
 }
 

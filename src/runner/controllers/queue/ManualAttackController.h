@@ -33,6 +33,7 @@
 
 #include <memory>
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/BulletShooter.h"
 #include "runner/controllers/queue/AttackSpeedTweens.h"
 #include "runner/controllers/queue/ManualQueueController.h"
@@ -77,5 +78,8 @@ private:
     std::unique_ptr<BulletShooter> _bulletShooter;
     AttackSpeedTweens _attackSpeedTweens;
 };
+
+inline const Platform::ComponentType<ManualAttackController> kManualAttackControllerComponentType{
+    "ManualAttackController"};
 
 }  // namespace Brisa::Runner

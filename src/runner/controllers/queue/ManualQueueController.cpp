@@ -19,9 +19,9 @@ QueueElementBase* ManualQueueController::TakeFirstElement() {
 }
 
 QueueElementBase* ManualQueueController::SpawnCopyOf(const QueueElementBase& head) {
-    const Platform::Transform& at = head.transform();
-    Platform::GameObject* object = Game::ObjectPool::instance()->SpawnFromPool(
-        head.GetElementTag(), at.position(), at.rotation(), true);
+    const Platform::Transform& at = head.GetTransform();
+    Platform::GameObject* object = Game::ObjectPool::Instance()->SpawnFromPool(
+        head.GetElementTag(), at.Position(), at.Rotation(), true);
     if (!object) {
         Platform::Debug::LogError(name() + ": the pool has no \"" + head.GetElementTag() +
                                   "\" object to hand out");
@@ -41,7 +41,7 @@ void ManualQueueController::InitializeInstantiatedElement(const QueueElementBase
     copy.SetLevel(head.GetLevel());
     copy.SetRange(head.GetRange());
     copy.SetModelActive(true);
-    copy.transform().SetLocalScale(Platform::Vector3(1.0f));
+    copy.GetTransform().SetLocalScale(Platform::Vector3(1.0f));
 }
 
 }  // namespace Brisa::Runner

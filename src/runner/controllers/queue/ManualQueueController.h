@@ -14,6 +14,7 @@
 //
 // Editor fields: those of QueueControllerBase.
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/queue/QueueControllerBase.h"
 
 namespace Brisa::Runner {
@@ -26,5 +27,8 @@ private:
     QueueElementBase* SpawnCopyOf(const QueueElementBase& head);
     static void InitializeInstantiatedElement(const QueueElementBase& head, QueueElementBase& copy);
 };
+
+inline const Platform::ComponentType<ManualQueueController> kManualQueueControllerComponentType{
+    "ManualQueueController"};
 
 }  // namespace Brisa::Runner

@@ -6,10 +6,14 @@
 //
 // Editor fields: those of QueueElementBase.
 
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/queue/QueueElementBase.h"
 
 namespace Brisa::Runner {
 
 class ManualShootingQueueElement : public QueueElementBase {};
+
+inline const Platform::ComponentType<ManualShootingQueueElement>
+    kManualShootingQueueElementComponentType{"ManualShootingQueueElement"};
 
 }  // namespace Brisa::Runner

@@ -71,13 +71,13 @@ void QueueControllerBase::InitializeQueue() {
         const bool isShown = i < _elementCountToShow;
         element->SetModelActive(isShown);
         if (isShown)
-            element->transform().SetLocalPosition(ColumnPosition(i));
-        element->transform().SetLocalScale(Vector3(1.0f));
+            element->GetTransform().SetLocalPosition(ColumnPosition(i));
+        element->GetTransform().SetLocalScale(Vector3(1.0f));
     }
 }
 
 QueueElementBase* QueueControllerBase::SpawnElement() {
-    Platform::GameObject* object = Game::ObjectPool::instance()->SpawnFromPool(
+    Platform::GameObject* object = Game::ObjectPool::Instance()->SpawnFromPool(
         ElementPoolTag, Vector3(0.0f), Platform::Quaternion(1, 0, 0, 0), true);
     if (!object) {
         Platform::Debug::LogError(name() + ": the pool has no \"" + ElementPoolTag +
@@ -91,7 +91,7 @@ QueueElementBase* QueueControllerBase::SpawnElement() {
         object->SetActive(false);
         return nullptr;
     }
-    Platform::Transform& placed = element->transform();
+    Platform::Transform& placed = element->GetTransform();
     placed.SetParent(_parentTransform.Get(), false);
     placed.SetLocalPosition(Vector3(0.0f));
     placed.SetLocalRotation(Platform::Quaternion(1, 0, 0, 0));
@@ -107,7 +107,7 @@ void QueueControllerBase::RemoveQueue() {
     _attackSpeedTweens.KillAll();
     Tween::Kill(*this);
     _isBuilt = false;
-    if (!FindExistingPool(gameObject().scene()))
+    if (!FindExistingPool(GetGameObject().GetScene()))
         return;
     // Copy first: returning an element runs its hooks, which must not see a list in flux.
     std::vector<Ref<QueueElementBase>> elements;
@@ -115,7 +115,7 @@ void QueueControllerBase::RemoveQueue() {
     for (const Ref<QueueElementBase>& element : elements) {
         if (!element)
             continue;
-        element->transform().SetLocalScale(Vector3(1.0f));
+        element->GetTransform().SetLocalScale(Vector3(1.0f));
         ReturnElementToPool(*element);
     }
 }
@@ -160,7 +160,7 @@ void QueueControllerBase::PushQueueForward() {
     for (int i = 0; i < moving; ++i) {
         if (QueueElementBase* element = GetElementAt(i))
             FollowAttackSpeed(
-                Tween::LocalMove(element->transform(), ColumnPosition(i), PushDuration));
+                Tween::LocalMove(element->GetTransform(), ColumnPosition(i), PushDuration));
     }
     HandleLastElementInQueue(isLastShown);
 }
@@ -179,9 +179,9 @@ void QueueControllerBase::HandleLastElementInQueue(bool isLastShown) {
     QueueElementBase* last = GetElementAt(lastIndex);
     if (!last)
         return;
-    Platform::Transform& tail = last->transform();
+    Platform::Transform& tail = last->GetTransform();
     const QueueElementBase* before = GetElementAt(lastIndex - 1);
-    const Vector3 beside = before ? before->transform().localPosition() : tail.localPosition();
+    const Vector3 beside = before ? before->GetTransform().LocalPosition() : tail.LocalPosition();
     tail.SetLocalPosition(Vector3(beside.x, beside.y, -GetOffsetsUntilIndex(lastIndex)));
     tail.SetLocalScale(Vector3(TailStartScale));
     last->SetModelActive(true);
@@ -198,11 +198,11 @@ void QueueControllerBase::HandlePositionWithPlayer() {
         if (_sideTarget == side)
             return;
         _sideMove.Kill();
-    } else if (transform().localPosition().x == side) {
+    } else if (GetTransform().LocalPosition().x == side) {
         return;
     }
     _sideTarget = side;
-    _sideMove = FollowAttackSpeed(Tween::LocalMoveX(transform(), side, SideMoveDuration)
+    _sideMove = FollowAttackSpeed(Tween::LocalMoveX(GetTransform(), side, SideMoveDuration)
                                       .SetEase(Platform::Ease::OutQuad)
                                       .SetTarget(*this));
 }
@@ -266,7 +266,7 @@ void QueueControllerBase::ReplaceElementInsideQueue(QueueElementBase& newElement
 void QueueControllerBase::ReplaceElements(QueueElementBase& newElement,
                                           QueueElementBase& elementToReplace, int indexToReplace) {
     ReturnElementToPool(elementToReplace);
-    Platform::Transform& placed = newElement.transform();
+    Platform::Transform& placed = newElement.GetTransform();
     placed.SetParent(_parentTransform.Get(), false);
     placed.SetLocalPosition(ColumnPosition(indexToReplace));
     placed.SetLocalRotation(Platform::Quaternion(1, 0, 0, 0));
@@ -291,10 +291,10 @@ void QueueControllerBase::ChangeElementSet() {
 }
 
 void QueueControllerBase::ReturnElementToPool(QueueElementBase& element) {
-    Tween::Kill(element.gameObject());
-    element.gameObject().SetActive(false);
-    if (Game::ObjectPool* pool = FindExistingPool(gameObject().scene()))
-        element.transform().SetParent(&pool->transform());
+    Tween::Kill(element.GetGameObject());
+    element.GetGameObject().SetActive(false);
+    if (Game::ObjectPool* pool = FindExistingPool(GetGameObject().GetScene()))
+        element.GetTransform().SetParent(&pool->GetTransform());
 }
 
 void QueueControllerBase::Reflect(Platform::FieldVisitor& visitor) {

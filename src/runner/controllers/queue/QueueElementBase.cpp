@@ -9,11 +9,11 @@ namespace Brisa::Runner {
 
 void QueueElementBase::SetModelActive(bool isActive) {
     if (_model)
-        _model->gameObject().SetActive(isActive);
+        _model->GetGameObject().SetActive(isActive);
 }
 
 bool QueueElementBase::GetIsModelActive() const {
-    return _model && _model->gameObject().activeInHierarchy();
+    return _model && _model->GetGameObject().ActiveInHierarchy();
 }
 
 void QueueElementBase::Start() {

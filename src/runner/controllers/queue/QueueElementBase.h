@@ -40,7 +40,8 @@ public:
     std::string GetElementTag() const override { return _poolTag; }
     void SetModelActive(bool isActive) override;
     bool GetIsModelActive() const override;
-    Platform::Transform& GetTransform() override { return transform(); }
+    using Platform::Behaviour::GetTransform;
+    Platform::Transform& GetTransform() override { return Platform::Behaviour::GetTransform(); }
     Offsets GetOffsets() const override { return _offsets; }
     // Editor data; settable for tools and tests.
     void SetOffsets(const Offsets& offsets) { _offsets = offsets; }

@@ -10,7 +10,7 @@ namespace Brisa::Runner {
 
 inline Game::ObjectPool* FindExistingPool(const Platform::Scene& scene) {
     Game::ObjectPool* pool = scene.FindObjectOfType<Game::ObjectPool>();
-    return pool && !pool->gameObject().IsDestroyRequested() ? pool : nullptr;
+    return pool && !pool->GetGameObject().IsDestroyRequested() ? pool : nullptr;
 }
 
 }  // namespace Brisa::Runner

@@ -15,8 +15,8 @@ void ConveyerBeltView::Start() {
 void ConveyerBeltView::Update() {
     if (!_conveyorBeltMeshRenderer)
         return;
-    Platform::Material& material = _conveyorBeltMeshRenderer->material();
-    Platform::Vector2 offset = material.mainTextureOffset();
+    Platform::Material& material = _conveyorBeltMeshRenderer->GetMaterial();
+    Platform::Vector2 offset = material.MainTextureOffset();
     offset.y -= _conveyorBeltSpeed * Platform::Time::DeltaTime();
     material.SetMainTextureOffset(offset);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // ConveyerBeltView: a moving-belt decoration. Every frame the main texture offset of the
-// belt renderer's own material (Renderer::material(), so other renderers sharing the
+// belt renderer's own material (Renderer::GetMaterial(), so other renderers sharing the
 // material stay still) moves by −`_conveyorBeltSpeed` × frame time (scaled) along v; u
 // stays as it is.
 //
@@ -12,6 +12,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -25,5 +26,8 @@ private:
     Platform::Ref<Platform::Renderer> _conveyorBeltMeshRenderer;
     float _conveyorBeltSpeed = 1.0f;
 };
+
+inline const Platform::ComponentType<ConveyerBeltView> kConveyerBeltViewComponentType{
+    "ConveyerBeltView"};
 
 }  // namespace Brisa::Runner

@@ -58,14 +58,14 @@ void EnemyObstacleView::OnTookDamage(float damageToPresent) {
 
 void EnemyObstacleView::EnemyObstacleBehaviour_OnDeath() {
     if (_healthText)
-        _healthText->gameObject().SetActive(false);
+        _healthText->GetGameObject().SetActive(false);
     Platform::Tween::DelayedCall(
-        DeactivateDelay, [this] { gameObject().SetActive(false); }, true)
+        DeactivateDelay, [this] { GetGameObject().SetActive(false); }, true)
         .SetTarget(*this);
 }
 
 void EnemyObstacleView::StopOwnTweens() {
-    Platform::Tween::Kill(transform());
+    Platform::Tween::Kill(GetTransform());
 }
 
 void EnemyObstacleView::Reflect(Platform::FieldVisitor& visitor) {

@@ -25,6 +25,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/animation/Animator.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/enemies/EnemyObstacleBehavior.h"
 #include "runner/controllers/enemies/EnemyPatrolController.h"
 #include "runner/views/enemies/BaseAnimator.h"
@@ -66,5 +67,8 @@ private:
     TillerUtils::EventToken _attackToken = 0;
     TillerUtils::EventToken _completedToken = 0;
 };
+
+inline const Platform::ComponentType<EnemyObstacleView> kEnemyObstacleViewComponentType{
+    "EnemyObstacleView"};
 
 }  // namespace Brisa::Runner

@@ -25,6 +25,7 @@
 
 #include "framework/utils/Event.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/enemies/EnemyVehicleBase.h"
 #include "runner/views/DamageableViewBase.h"
 
@@ -57,5 +58,7 @@ private:
     TillerUtils::EventToken _initializedToken = 0;
     TillerUtils::EventToken _tookDamageToken = 0;
 };
+
+inline const Platform::ComponentType<EnemyView> kEnemyViewComponentType{"EnemyView"};
 
 }  // namespace Brisa::Runner

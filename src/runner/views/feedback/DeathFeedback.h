@@ -12,6 +12,7 @@
 #include "flow/SoundCue.h"
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/model/KillableBase.h"
 
 namespace Brisa::Runner {
@@ -30,5 +31,7 @@ private:
     float _cameraPunch = 0.3f;
     TillerUtils::EventToken _diedToken = 0;
 };
+
+inline const Platform::ComponentType<DeathFeedback> kDeathFeedbackComponentType{"DeathFeedback"};
 
 }  // namespace Brisa::Runner

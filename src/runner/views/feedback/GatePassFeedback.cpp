@@ -48,12 +48,12 @@ void GatePassFeedback::OnPassed() {
 }
 
 void GatePassFeedback::ShowPopup() {
-    Platform::GameObject* player = gameObject().scene().FindWithTag("Player");
+    Platform::GameObject* player = GetGameObject().GetScene().FindWithTag("Player");
     if (!_popup || !player)
         return;
-    Platform::Transform& car = player->transform();
-    DamageNumberSpawner::instance()->SpawnText(
-        *_popup, car.position() + Platform::Vector3(0, _popupHeight, 0), GetPassText(),
+    Platform::Transform& car = player->GetTransform();
+    DamageNumberSpawner::Instance()->SpawnText(
+        *_popup, car.Position() + Platform::Vector3(0, _popupHeight, 0), GetPassText(),
         IsGoodPass() ? _goodColor : _badColor, &car);
 }
 

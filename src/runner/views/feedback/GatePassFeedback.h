@@ -25,6 +25,7 @@
 #include "framework/utils/Event.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/BaseGateBehavior.h"
 #include "runner/controllers/gates/CarGate.h"
 
@@ -57,5 +58,8 @@ private:
     Platform::Ref<CarGate> _carGate;
     TillerUtils::EventToken _passedToken = 0;
 };
+
+inline const Platform::ComponentType<GatePassFeedback> kGatePassFeedbackComponentType{
+    "GatePassFeedback"};
 
 }  // namespace Brisa::Runner

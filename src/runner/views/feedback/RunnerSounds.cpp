@@ -12,7 +12,7 @@
 namespace Brisa::Runner {
 
 void RunnerSounds::Awake() {
-    auto& source = gameObject().AddComponent<Platform::AudioSource>();
+    auto& source = GetGameObject().AddComponent<Platform::AudioSource>();
     source.SetPlayOnAwake(false);
     source.SetLoop(true);
     _musicSource = &source;
@@ -34,7 +34,7 @@ void RunnerSounds::OnDisable() {
 }
 
 void RunnerSounds::StartMusic() {
-    Game::SoundController* player = Game::SoundController::instance();
+    Game::SoundController* player = Game::SoundController::Instance();
     Platform::AudioClip* clip = _music.Load();
     if (!_musicSource || !clip || !player || !player->IsOn())
         return;
@@ -44,7 +44,7 @@ void RunnerSounds::StartMusic() {
 }
 
 void RunnerSounds::StopMusic() {
-    if (_musicSource && _musicSource->isPlaying())
+    if (_musicSource && _musicSource->IsPlaying())
         _musicSource->Stop();
 }
 

@@ -18,12 +18,13 @@
 #include "framework/utils/Event.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
 class RunnerSounds : public Platform::Behaviour {
 public:
-    bool IsMusicPlaying() const { return _musicSource && _musicSource->isPlaying(); }
+    bool IsMusicPlaying() const { return _musicSource && _musicSource->IsPlaying(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -44,5 +45,7 @@ private:
     TillerUtils::EventToken _countdownToken = 0;
     TillerUtils::EventToken _completedToken = 0;
 };
+
+inline const Platform::ComponentType<RunnerSounds> kRunnerSoundsComponentType{"RunnerSounds"};
 
 }  // namespace Brisa::Runner

@@ -12,6 +12,7 @@
 
 #include "flow/SoundCue.h"
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Brisa::Runner {
 
@@ -24,5 +25,7 @@ private:
     Game::SoundCue _sound;
     float _cameraPunch = 0;
 };
+
+inline const Platform::ComponentType<SpawnFeedback> kSpawnFeedbackComponentType{"SpawnFeedback"};
 
 }  // namespace Brisa::Runner

@@ -41,7 +41,7 @@ void GateBlockerAnimator::PushOff(Platform::Rigidbody& blocker) const {
     const float power = Platform::Rand::Range(_minForcePower, _maxforcePower);
     const float upOrDown = Platform::Rand::Range(-1.0f, 1.0f);
     blocker.AddForceAtPosition(Platform::Vector3(0, power * upOrDown, -power),
-                               blocker.transform().position(), Platform::ForceMode::Impulse);
+                               blocker.GetTransform().Position(), Platform::ForceMode::Impulse);
 }
 
 Platform::Routine GateBlockerAnimator::TryPlayDropAnimation() {

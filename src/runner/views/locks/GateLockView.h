@@ -36,6 +36,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"  // Slider.h uses it complete
 #include "platform/ui/Slider.h"
 #include "runner/controllers/locks/BaseGateLockController.h"
@@ -76,5 +77,7 @@ private:
     TillerUtils::EventToken _tookDamageToken = 0;
     TillerUtils::EventToken _diedToken = 0;
 };
+
+inline const Platform::ComponentType<GateLockView> kGateLockViewComponentType{"GateLockView"};
 
 }  // namespace Brisa::Runner

@@ -15,20 +15,20 @@ void WorldSliderBar::OnEnable() {
         return;
     }
     if (_listener == 0)
-        _listener = _slider->onValueChanged().AddListener([this](float) { Redraw(); });
+        _listener = _slider->OnValueChanged().AddListener([this](float) { Redraw(); });
     Redraw();
 }
 
 void WorldSliderBar::OnDisable() {
     if (_slider)
-        _slider->onValueChanged().RemoveListener(std::exchange(_listener, 0));
+        _slider->OnValueChanged().RemoveListener(std::exchange(_listener, 0));
 }
 
 void WorldSliderBar::Redraw() {
     if (!_slider || !_fillPivot)
         return;
-    Platform::Vector3 scale = _fillPivot->localScale();
-    scale.x = _slider->normalizedValue();
+    Platform::Vector3 scale = _fillPivot->LocalScale();
+    scale.x = _slider->NormalizedValue();
     _fillPivot->SetLocalScale(scale);
 }
 

@@ -14,6 +14,7 @@
 // Editor fields: "_slider", "_fillPivot".
 
 #include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"  // Slider.h uses it complete
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiEvent.h"
@@ -33,5 +34,7 @@ private:
     Platform::Ref<Platform::Transform> _fillPivot;
     Platform::ListenerId _listener = 0;
 };
+
+inline const Platform::ComponentType<WorldSliderBar> kWorldSliderBarComponentType{"WorldSliderBar"};
 
 }  // namespace Brisa::Runner

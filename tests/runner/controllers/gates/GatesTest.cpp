@@ -50,7 +50,7 @@ protected:
     }
     // Puts the player's car on the gate and lets the physics step see them touch.
     void DriveInto(PlayerController& player, const Platform::Component& gate) {
-        player.transform().SetPosition(gate.transform().position());
+        player.GetTransform().SetPosition(gate.GetTransform().Position());
         Step(2);
     }
 
@@ -166,14 +166,14 @@ TEST_F(GatesTest, DrivingThroughOneGateOfAGroupSwitchesTheOthersOff) {
     DriveInto(player, *gates[1]);
     EXPECT_EQ(player.GetUnitStats()->GetStatByType(StatType::MovementSpeed), 16);
     for (int i : {0, 2}) {
-        EXPECT_TRUE(gates[i]->gameObject().activeInHierarchy()) << "still visible";
+        EXPECT_TRUE(gates[i]->GetGameObject().ActiveInHierarchy()) << "still visible";
         gates[i]->TakeDamage(8);
         EXPECT_EQ(gates[i]->GetEffectAmount(), 2) << "no longer shootable";
     }
     DriveInto(player, *gates[2]);
     EXPECT_EQ(player.GetUnitStats()->GetStatByType(StatType::MovementSpeed), 16)
         << "no longer triggerable";
-    EXPECT_FALSE(gates[1]->gameObject().activeSelf()) << "the used gate vanished";
+    EXPECT_FALSE(gates[1]->GetGameObject().ActiveSelf()) << "the used gate vanished";
 }
 
 TEST_F(GatesTest, ACarGateOffersTheCurrentCarLevelOnEveryContact) {
@@ -192,12 +192,52 @@ TEST_F(GatesTest, ACarGateOffersTheCurrentCarLevelOnEveryContact) {
     int triggered = 0;
     gate.Triggered.Add([&] { ++triggered; });
     DriveInto(player, gate);
-    const Platform::Ref<GameObject> car = &player.GetCurrentCar()->gameObject();
+    const Platform::Ref<GameObject> car = &player.GetCurrentCar()->GetGameObject();
     EXPECT_EQ(player.GetCurrentCar()->Level(), 3);
-    player.transform().SetPosition({0, 0, 60});
+    player.GetTransform().SetPosition({0, 0, 60});
     Step(2);
     DriveInto(player, gate);
     EXPECT_EQ(triggered, 2);
     EXPECT_EQ(player.GetUnitStats()->GetStatByType(StatType::CarLevel), 3);
-    EXPECT_EQ(&player.GetCurrentCar()->gameObject(), car.Get()) << "the same car stays";
+    EXPECT_EQ(&player.GetCurrentCar()->GetGameObject(), car.Get()) << "the same car stays";
+}
+
+TEST_F(GatesTest, GatesDisabledAndEnabledAgainHearTheirListsAgain) {
+    SpawnPlayer();
+    auto& weaponGate = MakeGate<WeaponGate>("WeaponGate", 0, nullptr, {20, 0, 30});
+    GameObject& carGateObject =
+        Platform::Instantiate(*Platform::Resources::LoadTemplate("GateTemplates/CarGate"),
+                              Vector3(-20, 0, 30), Platform::Quaternion(1, 0, 0, 0));
+    auto& carGate = *carGateObject.GetComponent<CarGate>();
+    Step();
+    for (Platform::Behaviour* gate : {static_cast<Platform::Behaviour*>(&weaponGate),
+                                      static_cast<Platform::Behaviour*>(&carGate)}) {
+        gate->SetEnabled(false);
+        gate->SetEnabled(true);
+    }
+    Step();
+
+    Brisa::Game::LevelExperienceController::LevelChanged.Invoke(4);
+    EXPECT_EQ(carGate.GetCarLevel(), 4);
+    StartRun();
+    EXPECT_EQ(weaponGate.GetEffectAmount(), 3) << "model 1 offers level 3 at the start";
+}
+
+TEST_F(GatesTest, AGroupEnabledAgainStillSwitchesTheOtherGatesOff) {
+    PlayerController& player = SpawnPlayer();
+    std::vector<GateWithDamageChangeAmount*> gates;
+    for (float x : {-4.0f, 4.0f})
+        gates.push_back(
+            &MakeGate<GateWithDamageChangeAmount>("DamageGate", 2, nullptr, {x, 0, 30}));
+    auto& group = Create("Group").AddComponent<MultiGateController>();
+    group.SetConnectedGates({gates[0], gates[1]});
+    Step();
+    group.SetEnabled(false);
+    group.SetEnabled(true);
+    StartRun();
+
+    DriveInto(player, *gates[0]);
+    EXPECT_TRUE(group.HasTriggered());
+    gates[1]->TakeDamage(8);
+    EXPECT_EQ(gates[1]->GetEffectAmount(), 2) << "switched off";
 }

@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override { game.reset(); }
     bool Shown(const std::string& part) {
-        return game->Find(std::string(kPanel) + "/" + part).activeInHierarchy();
+        return game->Find(std::string(kPanel) + "/" + part).ActiveInHierarchy();
     }
     std::string LevelLabel() {
         return game->Get<Platform::Text>(std::string(kPanel) + "/Level").text();
@@ -61,14 +61,14 @@ TEST_F(InGamePanel, TheStartScreenThenTheRunThenItsEnd) {
     EXPECT_FALSE(Shown("Compliment/Word"));
 
     game->Tap("UiCanvas/Catcher");
-    ASSERT_FALSE(Brisa::Runner::InLevelController::instance()->IsWaitingForFirstTap());
+    ASSERT_FALSE(Brisa::Runner::InLevelController::Instance()->IsWaitingForFirstTap());
     EXPECT_FALSE(Shown("RunnerGroup/Upgrades"));
     EXPECT_FALSE(Shown("DragRace"));
     EXPECT_TRUE(Shown("RunnerGroup/Experience/Visuals"));
     EXPECT_EQ(LevelLabel(), "LEVEL 7");
 
     // The finish line's end of a won run (the level itself completes later).
-    Brisa::Runner::InLevelController::instance()->EndGame(true, 60);
+    Brisa::Runner::InLevelController::Instance()->EndGame(true, 60);
     game->Seconds(0.1f);
     EXPECT_FALSE(Shown("RunnerGroup/Experience/Visuals"));
     EXPECT_TRUE(Shown("Compliment/Word"));
@@ -84,7 +84,7 @@ TEST_F(InGamePanel, ADragRaceShowsTheDragLevelAndNeverTheUpgradeArea) {
     ASSERT_TRUE(Shown("RunnerGroup/Upgrades"));
     game->Tap(std::string(kPanel) + "/DragRace");
     game->Seconds(2.0f);
-    ASSERT_TRUE(Brisa::Game::LevelController::instance()->IsLoadingDragLevel());
+    ASSERT_TRUE(Brisa::Game::LevelController::Instance()->IsLoadingDragLevel());
     ASSERT_TRUE(TillerNavigation::Nav::Panel()->CompareActiveContentType("InGamePanel"));
     EXPECT_EQ(LevelLabel(), "LEVEL 3");
     EXPECT_FALSE(Shown("RunnerGroup/Upgrades"));

@@ -1,4 +1,4 @@
-#include "progression/InGamePanel.h"
+#include "progression/hud/InGamePanel.h"
 
 #include <string>
 #include <utility>
@@ -44,7 +44,7 @@ void InGamePanel::Unsubscribe() {
 
 void InGamePanel::LayOutForLevel() {
     const PlayerData& data = PlayerData::Instance();
-    const LevelController* levels = LevelController::instance();
+    const LevelController* levels = LevelController::Instance();
     const bool isDragRace = levels && levels->IsLoadingDragLevel();
     if (Platform::Text* label = _levelText.Get())
         label->SetText("LEVEL " +
@@ -53,7 +53,7 @@ void InGamePanel::LayOutForLevel() {
     SetShown(_dragGroup.Get(), isDragRace);
     SetShown(_upgradePanel.Get(), !isDragRace && isUpgradeAvailable);
     if (TransitionButton* button = _transitionButton.Get()) {
-        button->gameObject().SetActive(!isDragRace);
+        button->GetGameObject().SetActive(!isDragRace);
         if (!isDragRace)
             button->UpdateButton();
     }
@@ -66,7 +66,7 @@ void InGamePanel::OnGameStarted() {
     if (isUpgradeAvailable)
         SetShown(_upgradePanel.Get(), false);
     if (TransitionButton* button = _transitionButton.Get())
-        button->gameObject().SetActive(false);
+        button->GetGameObject().SetActive(false);
     ShowExperience(true);
 }
 

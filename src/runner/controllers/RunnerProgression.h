@@ -44,7 +44,7 @@ class RunnerProgression {
 public:
     RunnerProgression() = delete;
 
-    static const IRunnerProgression& Get();
+    static const IRunnerProgression& Instance();
     // Null goes back to the game's source.
     static void SetSource(const IRunnerProgression* source);
 };

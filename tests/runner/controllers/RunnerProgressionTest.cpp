@@ -5,7 +5,7 @@
 #include "progression/LevelExperienceController.h"
 #include "progression/UpgradeContainer.h"
 #include "runner/RunnerTestSupport.h"
-#include "runner/model/RunnerProgression.h"
+#include "runner/controllers/RunnerProgression.h"
 
 using namespace Brisa::Game;
 using Brisa::Runner::RunnerProgression;
@@ -30,12 +30,12 @@ protected:
 
 TEST_F(RunnerProgressionTest, WithoutTheControllersTheRunnerStillHasNumbers) {
     Data().SetWeaponLevel(6);
-    const auto& source = RunnerProgression::Get();
+    const auto& source = RunnerProgression::Instance();
     EXPECT_EQ(source.GetWeaponUpgradeLevel(), 6);
     EXPECT_EQ(source.GetWeaponCoefOfLevel(7), 8);
     EXPECT_EQ(source.GetCurrentAttackSpeedCoef(), 1);
     EXPECT_EQ(source.GetCurrentCarLevel(), 1);
-    EXPECT_EQ(engine.scene().FindObjectOfType<UpgradeContainer>(), nullptr) << "none was made";
+    EXPECT_EQ(engine.GetScene().FindObjectOfType<UpgradeContainer>(), nullptr) << "none was made";
 }
 
 TEST_F(RunnerProgressionTest, ReadsTheUpgradeTablesAndKeepsWeaponLevelsInsideTheTable) {
@@ -51,7 +51,7 @@ TEST_F(RunnerProgressionTest, ReadsTheUpgradeTablesAndKeepsWeaponLevelsInsideThe
     Data().SetAttackSpeedLevel(2);
     experience.ChangeExperience(12);
 
-    const auto& source = RunnerProgression::Get();
+    const auto& source = RunnerProgression::Instance();
     EXPECT_EQ(source.GetWeaponUpgradeLevel(), 3);
     EXPECT_EQ(source.GetCurrentAttackSpeedCoef(), 1.05f);
     EXPECT_EQ(source.GetCurrentCarLevel(), 2);

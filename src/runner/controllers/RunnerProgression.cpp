@@ -1,4 +1,4 @@
-#include "runner/model/RunnerProgression.h"
+#include "runner/controllers/RunnerProgression.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ using Game::UpgradeType;
 template <typename T>
 const T* FindInScene() {
     Platform::Engine* engine = Platform::Engine::TryCurrent();
-    return engine ? engine->scene().FindObjectOfType<T>() : nullptr;
+    return engine ? engine->GetScene().FindObjectOfType<T>() : nullptr;
 }
 
 class GameProgression final : public IRunnerProgression {
@@ -55,7 +55,7 @@ const IRunnerProgression* installed = nullptr;
 
 }  // namespace
 
-const IRunnerProgression& RunnerProgression::Get() {
+const IRunnerProgression& RunnerProgression::Instance() {
     static const GameProgression game;
     return installed ? *installed : game;
 }

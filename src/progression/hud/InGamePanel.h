@@ -33,6 +33,7 @@
 #include "navigation/PanelParams.h"
 #include "navigation/PanelView.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "progression/Compliment.h"
 #include "progression/ExperienceUI.h"
@@ -77,5 +78,7 @@ private:
     TillerUtils::EventToken _gameStartedToken = 0;
     TillerUtils::EventToken _gameEndedToken = 0;
 };
+
+inline const Platform::ComponentType<InGamePanel> kInGamePanelComponentType{"InGamePanel"};
 
 }  // namespace Brisa::Game

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Brisa::Runner {
-
-// Registers the component and data-asset names of this folder; safe to call twice.
-void RegisterEnemyComponents();
-
-}  // namespace Brisa::Runner
