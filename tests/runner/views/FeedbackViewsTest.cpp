@@ -146,6 +146,33 @@ TEST_F(FeedbackViewsTest, PopsThrownAtOnceStackAndTheNextStartsLowAgain) {
     EXPECT_EQ(popSaying("+1 SPEED")->GetTransform().Position(), usual);
 }
 
+// A car gate triggers on every contact: brushing it again while its "NEW CAR" still shows
+// neither pops nor sounds a second time; once the pop is gone the next pass says it again.
+TEST_F(FeedbackViewsTest, ACarGateBrushedTwiceSaysNewCarOnce) {
+    SpawnPlayer({0, 0, 28});
+    GameObject& gate = MakeGate("CarGate", 0);
+    Step();
+    auto popsSayingNewCar = [&] {
+        int count = 0;
+        for (DamageNumber* number : engine.GetScene().FindObjectsOfType<DamageNumber>())
+            count +=
+                number->GetLabel()->text() == "NEW CAR" && number->GetGameObject().ActiveSelf();
+        return count;
+    };
+    CarGate& carGate = *gate.GetComponent<CarGate>();
+    carGate.TryTriggerWithGate();
+    EXPECT_EQ(sounds->VoicesStarted(), 1);
+    StepSeconds(0.3f);
+    carGate.TryTriggerWithGate();
+    EXPECT_EQ(popsSayingNewCar(), 1);
+    EXPECT_EQ(sounds->VoicesStarted(), 1) << "one sound";
+
+    StepSeconds(1.5f);
+    EXPECT_EQ(popsSayingNewCar(), 0);
+    carGate.TryTriggerWithGate();
+    EXPECT_EQ(popsSayingNewCar(), 1) << "a later pass pops again";
+}
+
 TEST_F(FeedbackViewsTest, APassWithoutAPlayerStillSoundsAndSoundsStopWithTheSwitch) {
     GameObject& gate = MakeGate("PassGate", 3);
     Step();

@@ -43,6 +43,9 @@ bool GatePassFeedback::IsGoodPass() const {
 }
 
 void GatePassFeedback::OnPassed() {
+    if (_lastPopup && _lastPopup->GetGameObject().ActiveSelf() &&
+        _lastPopup->GetLabel()->text() == GetPassText())
+        return;
     ShowPopup();
     (IsGoodPass() ? _goodSound : _badSound).Play();
 }
@@ -52,7 +55,7 @@ void GatePassFeedback::ShowPopup() {
     if (!_popup || !player)
         return;
     Platform::Transform& car = player->GetTransform();
-    DamageNumberSpawner::Instance()->SpawnText(
+    _lastPopup = DamageNumberSpawner::Instance()->SpawnText(
         *_popup, car.Position() + Platform::Vector3(0, _popupHeight, 0), GetPassText(),
         IsGoodPass() ? _goodColor : _badColor, &car);
 }

@@ -14,6 +14,8 @@
 //          `_popupHeight` above the object tagged "Player", travelling with it, in
 //          `_goodColor` or `_badColor`; nothing when there is no template or no player;
 //   sound  `_goodSound` or `_badSound`.
+// A car gate triggers on every contact, so the car brushing it twice would say "NEW CAR"
+// twice: while this gate's last pop still shows, a further pass neither pops nor sounds.
 //
 // Editor fields: "_popup" ({"template": ...}), "_statLabel", "_popupHeight" (3),
 // "_goodColor", "_badColor", "_goodSound", "_badSound" (SoundCues).
@@ -28,6 +30,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "runner/controllers/gates/BaseGateBehavior.h"
 #include "runner/controllers/gates/CarGate.h"
+#include "runner/views/DamageNumber.h"
 
 namespace Brisa::Runner {
 
@@ -54,6 +57,7 @@ private:
     Game::SoundCue _goodSound;
     Game::SoundCue _badSound;
 
+    Platform::Ref<DamageNumber> _lastPopup;
     Platform::Ref<BaseGateBehavior> _gate;
     Platform::Ref<CarGate> _carGate;
     TillerUtils::EventToken _passedToken = 0;
