@@ -43,7 +43,7 @@ bool GatePassFeedback::IsGoodPass() const {
 }
 
 void GatePassFeedback::OnPassed() {
-    if (_lastPopup && _lastPopup->GetGameObject().ActiveSelf() &&
+    if (_lastPopup && _lastPopup->GetGameObject().ActiveSelf() && _lastPopup->GetLabel() &&
         _lastPopup->GetLabel()->text() == GetPassText())
         return;
     ShowPopup();
