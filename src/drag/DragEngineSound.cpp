@@ -1,11 +1,9 @@
 #include "drag/DragEngineSound.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "drag/RaceController.h"
 #include "drag/ShiftController.h"
-#include "flow/SoundController.h"
 #include "flow/level/LevelBehaviour.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -13,47 +11,39 @@
 namespace Brisa::Game {
 
 void DragEngineSound::Awake() {
-    auto& source = GetGameObject().AddComponent<Platform::AudioSource>();
-    source.SetPlayOnAwake(false);
-    source.SetLoop(true);
-    _source = &source;
+    _loop.AttachTo(GetGameObject());
 }
 
 void DragEngineSound::OnEnable() {
-    _countdownToken = RaceController::TimeToStartChanged.Add([this](int) { StartEngine(); });
-    _completedToken = RaceController::RaceCompleted.Add([this] { StopEngine(); });
-    _levelStartedToken = LevelBehaviour::Started.Add([this] { StopEngine(); });
+    using TillerUtils::Subscription;
+    _countdown =
+        Subscription::To(RaceController::TimeToStartChanged, [this](int) { StartEngine(); });
+    _completed = Subscription::To(RaceController::RaceCompleted, [this] { StopEngine(); });
+    _levelStarted = Subscription::To(LevelBehaviour::Started, [this] { StopEngine(); });
 }
 
 void DragEngineSound::OnDisable() {
-    RaceController::TimeToStartChanged.Remove(std::exchange(_countdownToken, 0));
-    RaceController::RaceCompleted.Remove(std::exchange(_completedToken, 0));
-    LevelBehaviour::Started.Remove(std::exchange(_levelStartedToken, 0));
+    _countdown.Reset();
+    _completed.Reset();
+    _levelStarted.Reset();
     StopEngine();
 }
 
 void DragEngineSound::StartEngine() {
-    const SoundController* player = SoundController::Instance();
-    Platform::AudioClip* clip = _engine.Load();
-    if (IsPlaying() || !_source || !clip || !player || !player->IsOn())
-        return;
-    _source->SetClip(clip);
-    _source->SetVolume(_engine.volume);
-    _source->SetPitch(_idlePitch);
-    _source->Play();
+    if (!IsPlaying())
+        _loop.Start(_engine, _idlePitch);
 }
 
 void DragEngineSound::StopEngine() {
-    if (IsPlaying())
-        _source->Stop();
+    _loop.Stop();
 }
 
 void DragEngineSound::Update() {
     if (!IsPlaying())
         return;
     const float pitch = PitchForNeedle();
-    if (pitch != _source->Pitch())
-        _source->SetPitch(pitch);
+    if (pitch != _loop.Source()->Pitch())
+        _loop.Source()->SetPitch(pitch);
 }
 
 float DragEngineSound::PitchForNeedle() const {

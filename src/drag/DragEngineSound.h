@@ -19,8 +19,8 @@
 // spread does not), "_idlePitch" (0.7), "_topPitch" (1.8).
 
 #include "flow/SoundCue.h"
-#include "framework/utils/Event.h"
-#include "platform/audio/AudioSource.h"
+#include "flow/SoundLoop.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -31,8 +31,8 @@ class ShiftController;
 
 class DragEngineSound : public Platform::Behaviour {
 public:
-    bool IsPlaying() const { return _source && _source->IsPlaying(); }
-    float Pitch() const { return _source ? _source->Pitch() : 0.0f; }
+    bool IsPlaying() const { return _loop.IsPlaying(); }
+    float Pitch() const { return _loop.Source() ? _loop.Source()->Pitch() : 0.0f; }
 
     void Awake() override;
     void OnEnable() override;
@@ -49,10 +49,10 @@ private:
     SoundCue _engine;
     float _idlePitch = 0.7f;
     float _topPitch = 1.8f;
-    Platform::Ref<Platform::AudioSource> _source;
-    TillerUtils::EventToken _countdownToken = 0;
-    TillerUtils::EventToken _completedToken = 0;
-    TillerUtils::EventToken _levelStartedToken = 0;
+    SoundLoop _loop;
+    TillerUtils::Subscription _countdown;
+    TillerUtils::Subscription _completed;
+    TillerUtils::Subscription _levelStarted;
 };
 
 inline const Platform::ComponentType<DragEngineSound> kDragEngineSoundComponentType{

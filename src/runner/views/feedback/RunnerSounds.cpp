@@ -1,9 +1,6 @@
 #include "runner/views/feedback/RunnerSounds.h"
 
-#include <utility>
-
 #include "drag/RaceController.h"
-#include "flow/SoundController.h"
 #include "flow/level/LevelBehaviour.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -12,40 +9,33 @@
 namespace Brisa::Runner {
 
 void RunnerSounds::Awake() {
-    auto& source = GetGameObject().AddComponent<Platform::AudioSource>();
-    source.SetPlayOnAwake(false);
-    source.SetLoop(true);
-    _musicSource = &source;
+    _musicLoop.AttachTo(GetGameObject());
 }
 
 void RunnerSounds::OnEnable() {
-    _startedToken = Game::LevelBehaviour::Started.Add([this] { StartMusic(); });
-    _gameStartedToken = InLevelController::GameStarted.Add([this] { StopMusic(); });
-    _countdownToken = Game::RaceController::TimeToStartChanged.Add([this](int) { StopMusic(); });
-    _completedToken = Game::LevelBehaviour::Completed.Add([this](bool won) { OnCompleted(won); });
+    using TillerUtils::Subscription;
+    _started = Subscription::To(Game::LevelBehaviour::Started, [this] { StartMusic(); });
+    _gameStarted = Subscription::To(InLevelController::GameStarted, [this] { StopMusic(); });
+    _countdown =
+        Subscription::To(Game::RaceController::TimeToStartChanged, [this](int) { StopMusic(); });
+    _completed =
+        Subscription::To(Game::LevelBehaviour::Completed, [this](bool won) { OnCompleted(won); });
 }
 
 void RunnerSounds::OnDisable() {
-    Game::LevelBehaviour::Started.Remove(std::exchange(_startedToken, 0));
-    InLevelController::GameStarted.Remove(std::exchange(_gameStartedToken, 0));
-    Game::RaceController::TimeToStartChanged.Remove(std::exchange(_countdownToken, 0));
-    Game::LevelBehaviour::Completed.Remove(std::exchange(_completedToken, 0));
+    _started.Reset();
+    _gameStarted.Reset();
+    _countdown.Reset();
+    _completed.Reset();
     StopMusic();
 }
 
 void RunnerSounds::StartMusic() {
-    Game::SoundController* player = Game::SoundController::Instance();
-    Platform::AudioClip* clip = _music.Load();
-    if (!_musicSource || !clip || !player || !player->IsOn())
-        return;
-    _musicSource->SetClip(clip);
-    _musicSource->SetVolume(_music.volume);
-    _musicSource->Play();
+    _musicLoop.Start(_music);
 }
 
 void RunnerSounds::StopMusic() {
-    if (_musicSource && _musicSource->IsPlaying())
-        _musicSource->Stop();
+    _musicLoop.Stop();
 }
 
 void RunnerSounds::OnCompleted(bool isSuccess) {

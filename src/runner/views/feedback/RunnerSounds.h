@@ -15,8 +15,8 @@
 // "_levelWon", "_levelLost" (SoundCues).
 
 #include "flow/SoundCue.h"
-#include "framework/utils/Event.h"
-#include "platform/audio/AudioSource.h"
+#include "flow/SoundLoop.h"
+#include "framework/utils/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/resources/ComponentRegistry.h"
 
@@ -24,7 +24,7 @@ namespace Brisa::Runner {
 
 class RunnerSounds : public Platform::Behaviour {
 public:
-    bool IsMusicPlaying() const { return _musicSource && _musicSource->IsPlaying(); }
+    bool IsMusicPlaying() const { return _musicLoop.IsPlaying(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -39,11 +39,11 @@ private:
     Game::SoundCue _music;
     Game::SoundCue _levelWon;
     Game::SoundCue _levelLost;
-    Platform::Ref<Platform::AudioSource> _musicSource;
-    TillerUtils::EventToken _startedToken = 0;
-    TillerUtils::EventToken _gameStartedToken = 0;
-    TillerUtils::EventToken _countdownToken = 0;
-    TillerUtils::EventToken _completedToken = 0;
+    Game::SoundLoop _musicLoop;
+    TillerUtils::Subscription _started;
+    TillerUtils::Subscription _gameStarted;
+    TillerUtils::Subscription _countdown;
+    TillerUtils::Subscription _completed;
 };
 
 inline const Platform::ComponentType<RunnerSounds> kRunnerSoundsComponentType{"RunnerSounds"};
